@@ -1,0 +1,33 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "app/batch.hpp"
+#include "app/cmdline.hpp"
+
+int main(int argc, char** argv) {
+  kav::Options opts;
+  try {
+    opts = kav::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "kavitron: %s\n%s", e.what(), kav::usageText().c_str());
+    return 2;
+  }
+  if (opts.help) {
+    std::fputs(kav::usageText().c_str(), stdout);
+    return 0;
+  }
+  if (opts.version) {
+    std::printf("kavitron %s\n", KAV_VERSION);
+    return 0;
+  }
+  if (!opts.dir.empty() && chdir(opts.dir.c_str()) != 0) {
+    std::fprintf(stderr, "kavitron: %s: %s\n", opts.dir.c_str(), std::strerror(errno));
+    return 1;
+  }
+  // The interactive program arrives with the screen kit; until then both run the batch.
+  return kav::runBatch(opts);
+}

@@ -1,0 +1,20 @@
+#include "core/flowstate.hpp"
+
+namespace kav {
+
+void resetFlowState() {
+  GRIDGEO = GridGeo{};
+  TIMECTL = TimeCtl{};
+  FLOWFLD = FlowFld{};
+  COEFFS = Coeffs{};
+  FLUIDPR = FluidPr{};
+  ITERCTL = IterCtl{};
+  RELAX = Relax{};
+  PREFPT = PrefPt{};
+  SOLVSEL = SolvSel{};
+  SWEEPS = Sweeps{};
+  REPCTL = RepCtl{};
+  SIPWORK = SipWork{};
+}
+
+}  // namespace kav

@@ -1,0 +1,93 @@
+#include "problem/grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/flowstate.hpp"
+#include "problem/caseparams.hpp"
+
+namespace kav {
+namespace {
+
+// Last index that may be written: a node count above the capacity is cut here and
+// refused later by the grid check.
+int lastIndex(int NDIM, int N) { return std::min(N, std::min(NDIM, Line::size())); }
+
+}  // namespace
+
+void GRID1(Line& X, int NDIM, float X0, float XL, int I1, int N) {
+  int M = N - I1 + 1;
+  if (M <= 0) return;
+  float DELTA = XL / static_cast<float>(M);
+  int last = lastIndex(NDIM, N);
+  for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
+    X(I1 + K - 1) = X0 + DELTA * 0.5F + DELTA * static_cast<float>(K - 1);
+  }
+}
+
+void GRID2(Line& X, int NDIM, float X0, float XL, int I1, int N, float& R) {
+  R = std::clamp(R, 0.1F, 5.0F);
+  int M = N - I1 + 1;
+  if (M <= 0) return;
+  float DELTA;
+  if (R == 1.0F) {
+    DELTA = XL / static_cast<float>(M);
+  } else {
+    DELTA = 2.0F * XL * (1.0F - R) /
+            (1.0F + R - std::pow(R, static_cast<float>(M)) - std::pow(R, static_cast<float>(M + 1)));
+  }
+  int last = lastIndex(NDIM, N);
+  float x = X0 + DELTA * 0.5F;
+  float gap = R * DELTA;
+  for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
+    X(I1 + K - 1) = x;
+    x += gap;
+    gap *= R;
+  }
+}
+
+void GRID3(Line& X, int NDIM, float X0, float XL, int I1, int N, float& R) {
+  if (R <= 1.0F) R = 1.000001F;
+  if (R > 10.0F) R = 10.0F;
+  int M = N - I1 + 1;
+  if (M <= 0) return;
+  float A = (R + 1.0F) / (R - 1.0F);
+  int last = lastIndex(NDIM, N);
+  for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
+    float ETA = static_cast<float>(K) / static_cast<float>(M + 1);
+    float S = 2.0F * (ETA - 0.5F);
+    float T = std::pow(A, S);
+    X(I1 + K - 1) = X0 + 0.5F * XL * ((R + 1.0F) * T - (R - 1.0F)) / (1.0F + T);
+  }
+}
+
+void GRID4(Line& X, int NDIM, float X0, float XL, float XC, int I1, int N, float& B) {
+  B = std::clamp(B, 0.000001F, 25.0F);
+  int M = N - I1 + 1;
+  if (M <= 0) return;
+  float D = XC / XL;
+  float A = (1.0F / (2.0F * B)) *
+            std::log((1.0F + (std::exp(B) - 1.0F) * D) / (1.0F + (std::exp(-B) - 1.0F) * D));
+  int last = lastIndex(NDIM, N);
+  for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
+    float ETA = static_cast<float>(K) / static_cast<float>(M + 1);
+    X(I1 + K - 1) = X0 + XC * (1.0F + std::sinh(B * (ETA - A)) / std::sinh(B * A));
+  }
+}
+
+void DOGRID() {
+  GRID3(XNODE, NMAX, 0.0F, LBOX, 2, NPTX - 1, XSTRCH);
+  // The outer nodes mirror their neighbours in the walls; with fewer than 3 nodes or
+  // more than the capacity there is no such pair to mirror.
+  if (NPTX >= 3 && NPTX <= NMAX) {
+    XNODE(1) = -XNODE(2);
+    XNODE(NPTX) = 2.0F * LBOX - XNODE(NPTX - 1);
+  }
+  GRID3(YNODE, NMAX, 0.0F, HBOX, 2, NPTY - 1, YSTRCH);
+  if (NPTY >= 3 && NPTY <= NMAX) {
+    YNODE(1) = -YNODE(2);
+    YNODE(NPTY) = 2.0F * HBOX - YNODE(NPTY - 1);
+  }
+}
+
+}  // namespace kav
