@@ -1,0 +1,96 @@
+#include "problem/conditions.hpp"
+
+#include "core/flowstate.hpp"
+#include "problem/caseparams.hpp"
+
+namespace kav {
+
+void INIT() {
+  if (FRESH) {
+    for (int I = 1; I <= NPTX; ++I) UVEL(I, NPTY) = UTOP;
+    float mean = (TTOP + TBOT) / 2.0F;
+    for (int I = 2; I <= NPTXM1; ++I)
+      for (int J = 2; J <= NPTYM1; ++J) TEMP(I, J) = mean;
+    for (int I = 1; I <= NPTX; ++I) {
+      TEMP(I, 1) = TBOT;
+      TEMP(I, NPTY) = TTOP;
+    }
+  }
+  RNORMM = UTOP * LBOX;
+  RNORMU = UTOP * UTOP * LBOX;
+  RNORMV = RNORMU;
+  RNORMT = 1.0F;
+}
+
+void PROPS() {}
+
+void MODU() {
+  float d = YNODE(2) - YSTAGV(2);
+  for (int I = 3; I <= NPTXM1; ++I) {
+    SRCLIN(I, 2) -= VISREF / d * CVDXU(I);
+    COEFS(I, 2) = 0.0F;
+  }
+  d = YSTAGV(NPTY) - YNODE(NPTYM1);
+  for (int I = 3; I <= NPTXM1; ++I) {
+    float D = VISREF / d * CVDXU(I);
+    SRCLIN(I, NPTYM1) -= D;
+    SRCCON(I, NPTYM1) += D * UTOP;
+    COEFN(I, NPTYM1) = 0.0F;
+  }
+  for (int J = 2; J <= NPTYM1; ++J) {
+    UVEL(2, J) = 0.0F;
+    UVEL(NPTX, J) = 0.0F;
+    COEFW(3, J) = 0.0F;
+    COEFE(NPTXM1, J) = 0.0F;
+  }
+}
+
+void MODV() {
+  float d = XSTAGU(NPTX) - XNODE(NPTXM1);
+  for (int J = 3; J <= NPTYM1; ++J) {
+    SRCLIN(NPTXM1, J) -= VISREF / d * CVDYV(J);
+    COEFE(NPTXM1, J) = 0.0F;
+  }
+  d = XNODE(2) - XSTAGU(2);
+  for (int J = 3; J <= NPTYM1; ++J) {
+    SRCLIN(2, J) -= VISREF / d * CVDYV(J);
+    COEFW(2, J) = 0.0F;
+  }
+  for (int I = 2; I <= NPTXM1; ++I) {
+    VVEL(I, 2) = 0.0F;
+    VVEL(I, NPTY) = 0.0F;
+    COEFS(I, 3) = 0.0F;
+    COEFN(I, NPTYM1) = 0.0F;
+  }
+  float RI = GRNUM / (RENUM * RENUM);
+  for (int I = 2; I <= NPTXM1; ++I) {
+    for (int J = 3; J <= NPTYM1; ++J) {
+      float T = 0.5F * (TEMP(I, J - 1) + TEMP(I, J));
+      float VOL = RADV(J) * CVDX(I) * CVDYV(J);
+      SRCCON(I, J) += RI * T * VOL;
+    }
+  }
+}
+
+void MODP() {}
+
+void MODT() {
+  for (int I = 2; I <= NPTXM1; ++I) {
+    float D = DIFT(I, NPTYM1) * CVDX(I) * RADV(NPTY) / (YSTAGV(NPTY) - YNODE(NPTYM1));
+    SRCCON(I, NPTYM1) += D * TTOP;
+    SRCLIN(I, NPTYM1) -= D;
+    COEFN(I, NPTYM1) = 0.0F;
+  }
+  for (int J = 2; J <= NPTYM1; ++J) {
+    COEFE(NPTXM1, J) = 0.0F;
+    COEFW(2, J) = 0.0F;
+  }
+  for (int I = 2; I <= NPTXM1; ++I) {
+    float D = DIFT(I, 2) * CVDX(I) * RADV(2) / (YNODE(2) - YSTAGV(2));
+    SRCCON(I, 2) += D * TBOT;
+    SRCLIN(I, 2) -= D;
+    COEFS(I, 2) = 0.0F;
+  }
+}
+
+}  // namespace kav
