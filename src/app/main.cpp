@@ -7,6 +7,7 @@
 
 #include "app/batch.hpp"
 #include "app/cmdline.hpp"
+#include "app/interactive.hpp"
 
 int main(int argc, char** argv) {
   kav::Options opts;
@@ -28,6 +29,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kavitron: %s: %s\n", opts.dir.c_str(), std::strerror(errno));
     return 1;
   }
-  // The interactive program arrives with the screen kit; until then both run the batch.
-  return kav::runBatch(opts);
+  return opts.batch ? kav::runBatch(opts) : kav::runInteractive(opts);
 }

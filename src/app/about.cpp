@@ -1,0 +1,36 @@
+#include <string>
+
+#include "app/gridcheck.hpp"
+#include "app/shell.hpp"
+#include "core/flowstate.hpp"
+#include "ui/keys.hpp"
+#include "ui/messages.hpp"
+
+namespace kav {
+namespace {
+
+std::string authorLine() {
+  std::string s = std::string("     The KAVITRON authors, 2026 (v") + KAV_VERSION + ")";
+  s.resize(44, ' ');
+  return s;
+}
+
+}  // namespace
+
+void ABOUT(bool startup, const ScreenBuffer& screen) {
+  const std::string capacity = gridCapacityLine();
+  RESETBKG(WBACK, WABOUT);
+  WPRINTAT(WABOUT, 1, 1, "                K A V I T R O N    ");
+  WPRINTAT(WABOUT, 3, 1, "             2D LAMINAR FLUID FLOW ");
+  WPRINTAT(WABOUT, 5, 1, authorLine());
+  WPRINTAT(WABOUT, 7, 11, capacity);
+  if (startup) {
+    SCRCURSOR(22, 3);
+    SCRPRINT(" Press ESC to exit, another key to continue");
+  }
+  Key k;
+  if (!GETKEYTIMED(k, 3)) return;
+  if (startup && k.cls == kClsEscape) endProgram(screen, 0);
+}
+
+}  // namespace kav

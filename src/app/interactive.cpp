@@ -1,0 +1,44 @@
+#include "app/interactive.hpp"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/shell.hpp"
+#include "common/error.hpp"
+#include "common/units.hpp"
+#include "ui/terminal.hpp"
+
+namespace kav {
+
+int runInteractive(const Options&) {
+  std::unique_ptr<TerminalBackend> terminal;
+  try {
+    terminal = std::make_unique<TerminalBackend>();
+  } catch (const TerminalError& e) {
+    std::fprintf(stderr, "kavitron: %s\n", e.what());
+    return 1;
+  }
+  useBackend(terminal.get());
+  int status = 1;
+  std::string failure;
+  try {
+    status = MAIN();
+  } catch (const FileError& e) {
+    failure = e.what();
+  } catch (const TerminalError& e) {
+    failure = e.what();
+  } catch (const std::exception& e) {
+    failure = std::string("internal error: ") + e.what();
+  }
+  closeAllUnits();
+  useBackend(nullptr);
+  terminal->stop();
+  if (!failure.empty()) {
+    std::fprintf(stderr, "kavitron: %s\n", failure.c_str());
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace kav

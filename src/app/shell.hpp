@@ -1,0 +1,40 @@
+#pragma once
+// The application shell: start-up, the main menu loop, the window set, the grid
+// check and the About box.
+#include "ui/screen.hpp"
+
+namespace kav {
+
+// Thrown to end the program in an orderly way (screen restored, files closed);
+// MAIN returns its status.
+struct ProgramEnd {
+  int status = 0;
+};
+
+// Start-up and the main loop; returns the exit status when the user leaves (Exit,
+// Esc in the start-up About box, a grid too large). A FileError while reading the
+// problem at start-up leaves it: the caller gives the terminal back and says why.
+int MAIN();
+
+// Defines every window of the program and titles it.
+void WININIT();
+// Returns when the grid fits the arrays; otherwise says so and ends the program.
+void TESTGRD(const ScreenBuffer& screen);
+// The About box for up to 3 seconds or a key; at start-up Esc ends the program.
+void ABOUT(bool startup, const ScreenBuffer& screen);
+
+// Restores the screen saved at start-up, shows the cursor, closes every file and
+// ends the program with status.
+[[noreturn]] void endProgram(const ScreenBuffer& screen, int status);
+
+// What the main menu's items run. The sub-systems not built yet show a message.
+struct MainMenuActions {
+  void (*fileMenu)();
+  void (*problemMenu)();
+  void (*viewMenu)();
+  void (*solve)();
+};
+MainMenuActions& mainMenuActions();
+void resetMainMenuActions();
+
+}  // namespace kav

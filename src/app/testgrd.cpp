@@ -1,0 +1,16 @@
+#include "app/gridcheck.hpp"
+#include "app/shell.hpp"
+#include "core/flowstate.hpp"
+#include "ui/messages.hpp"
+
+namespace kav {
+
+void TESTGRD(const ScreenBuffer& screen) {
+  std::vector<std::string> lines = gridCheckMessage();
+  if (lines.empty()) return;
+  MESSAGE(lines, 3, true, WMSG);
+  // The problem was refused: a script running the program should hear of it.
+  endProgram(screen, 1);
+}
+
+}  // namespace kav

@@ -1,0 +1,59 @@
+#pragma once
+// Keys as the program sees them: a class and, for extended keys, the PC scan code.
+// Every backend turns what its keyboard sends into these.
+#include "ui/screen.hpp"
+
+namespace kav {
+
+// Key classes.
+constexpr int kClsFunction = 0;   // F1 .. F12, Alt keys
+constexpr int kClsPrintable = 2;
+constexpr int kClsNumeric = 3;    // digits, "-", "." and "+"
+constexpr int kClsEnter = 4;
+constexpr int kClsEdit = 8;       // Backspace, Tab, cursor keys, Home, End, PgUp, PgDn, Ins, Del
+constexpr int kClsEscape = 16;
+constexpr int kClsControl = 32;   // Ctrl-A .. Ctrl-Z
+constexpr int kClsUnknown = -1;   // beeps and is skipped by GETKEY
+
+// Scan codes of the extended keys (class 0 and 8).
+constexpr int kScanF1 = 59;       // F1 .. F10 are 59 .. 68
+constexpr int kScanF11 = 133;
+constexpr int kScanF12 = 134;
+constexpr int kScanHome = 71;
+constexpr int kScanUp = 72;
+constexpr int kScanPgUp = 73;
+constexpr int kScanLeft = 75;
+constexpr int kScanRight = 77;
+constexpr int kScanEnd = 79;
+constexpr int kScanDown = 80;
+constexpr int kScanPgDn = 81;
+constexpr int kScanIns = 82;
+constexpr int kScanDel = 83;
+// Ordinary codes of keys with a class of their own.
+constexpr int kCodeBackspace = 8;
+constexpr int kCodeTab = 9;
+constexpr int kCodeEnter = 13;
+constexpr int kCodeEsc = 27;
+
+// A key that sends one character (7-bit; anything else is unknown).
+Key asciiKey(int c);
+// F1 .. F12 for n = 1 .. 12.
+Key fnKey(int n);
+// A cursor or editing key by scan code.
+constexpr Key editKey(int scan) { return Key{scan, kClsEdit}; }
+// Alt with a letter or digit (as the PC reports them: class 0, the Alt scan code).
+Key altKey(int c);
+
+constexpr Key kKeyEnter{kCodeEnter, kClsEnter};
+constexpr Key kKeyEsc{kCodeEsc, kClsEscape};
+constexpr Key kKeyUp{kScanUp, kClsEdit};
+constexpr Key kKeyDown{kScanDown, kClsEdit};
+constexpr Key kKeyLeft{kScanLeft, kClsEdit};
+constexpr Key kKeyRight{kScanRight, kClsEdit};
+constexpr Key kKeyHome{kScanHome, kClsEdit};
+constexpr Key kKeyEnd{kScanEnd, kClsEdit};
+constexpr Key kKeyBackspace{kCodeBackspace, kClsEdit};
+
+inline bool operator==(const Key& a, const Key& b) { return a.ch == b.ch && a.cls == b.cls; }
+
+}  // namespace kav

@@ -1,0 +1,17 @@
+#pragma once
+// The vertical menu of highlighted items in a bordered window.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kav {
+
+// Fits the window to the items (one empty inside row above them, the help row below,
+// an empty column each side), titles it unless title is blank, runs the menu with hot
+// keys and help texts, and returns the chosen item's value. fixedHelp puts the help
+// texts on screen row 22 from column 3 instead of inside the window. The window stays
+// on the screen; the current colour is 7 afterwards.
+int MENU(std::string_view title, const std::vector<std::string>& texts, const std::vector<std::string>& descs,
+         const std::vector<int>& values, int count, bool fixedHelp, int window);
+
+}  // namespace kav

@@ -1,0 +1,39 @@
+#pragma once
+// Values asked for line by line in a dialogue window, each showing its current value
+// as the default; and the yes/no box with a row of buttons.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kav {
+
+// A real in [lowest, highest]. An empty or unreadable answer keeps the value
+// ("Default assumed ... "); one out of range asks again.
+void ADEFLT(float& value, float lowest, float highest, std::string_view prompt, int window);
+// An integer in [lowest, highest], likewise.
+void IDEFLT(int& value, int lowest, int highest, std::string_view prompt, int window);
+// Y or N; anything else keeps the value ("Default Assumed ... ").
+void LDEFLT(bool& value, std::string_view prompt, int window);
+// Asks until Y or N is answered; exactly one of yes and no is true afterwards.
+void YORNT(bool& yes, bool& no, std::string_view prompt, int window);
+// Centred text lines and a row of buttons; returns the chosen button (1 = first).
+// The screen is put back as it was.
+int YORN(const std::vector<std::string>& lines, int count, const std::vector<std::string>& labels, int buttons,
+         int window);
+
+// Reads an answer typed at the window cursor and echoed there, up to capacity
+// characters (fewer when the row ends sooner); Enter ends it. Backspace takes back
+// the last character; Esc abandons the line (nullopt), as a failed read.
+std::optional<std::string> readAnswer(int window, int capacity);
+
+// Free-format numbers as typed: blanks around, one value, an exponent with E or D.
+// nullopt when the text is not such a number (or the integer does not fit).
+std::optional<float> parseReal(std::string_view text);
+std::optional<int> parseInteger(std::string_view text);
+
+// The range texts of the "Valid range: " message, filling the answer buffers.
+std::string realRangeText(float lowest, float highest);   // 25 characters
+std::string integerRangeText(int lowest, int highest);    // 20 characters
+
+}  // namespace kav
