@@ -1,0 +1,144 @@
+// Keys and the refresh pace: what the terminal sends becomes the classes and scan
+// codes of the program, Esc is seen while a solve runs, and drawing does not wait on
+// the terminal.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "common/units.hpp"
+#include "kit_fixture.hpp"
+#include "ui/cp437.hpp"
+#include "ui/terminal.hpp"
+
+namespace kav {
+namespace {
+
+using KeyboardTest = KitTest;
+
+TEST_F(KeyboardTest, DrawingIsPacedAndEveryWaitShowsTheExactScreen) {
+  ASSERT_TRUE(WDEFINE(6, 4, 5, 20, 75, kFrameBorder | kFrameWrap | kFrameScroll, 31));
+  WCLEAR(6);  // the first change is shown at once
+  const int before = script.presents;
+  EXPECT_GE(before, 1);
+  for (int i = 0; i < 2000; ++i) writeUnit(6, " Iteration :   12");  // the clock stands still
+  EXPECT_EQ(script.presents, before);
+  script.clock += kFrameMs;
+  writeUnit(6, " one frame later");
+  EXPECT_EQ(script.presents, before + 1);
+  EXPECT_TRUE(showsText(script.shown, "one frame later"));
+
+  writeUnit(6, " not shown yet");
+  EXPECT_FALSE(showsText(script.shown, "not shown yet"));
+  script.key(kKeyEnter);
+  GETKEY();
+  EXPECT_EQ(0, std::memcmp(&script.seen.back().cells, &kitScreen().cells, sizeof kitScreen().cells));
+}
+
+TEST_F(KeyboardTest, EscapeTestDiscardsWaitingKeysAndSeesEscAmongThem) {
+  script.type("ab").key(kKeyEsc).type("c").pause().type("d");
+  EXPECT_TRUE(ESCPRESSED());
+  EXPECT_FALSE(ESCPRESSED());  // the keys before the pause are gone, the rest not typed yet
+  EXPECT_EQ(GETKEY().ch, 'd');
+  EXPECT_EQ(escapeCount(), 1);
+  script.type("x");
+  EXPECT_FALSE(ESCPRESSED());
+  EXPECT_TRUE(script.empty());
+  requestEscape();  // an interrupt asked for from outside counts once
+  EXPECT_TRUE(ESCPRESSED());
+  EXPECT_FALSE(ESCPRESSED());
+}
+
+TEST_F(KeyboardTest, EscapeTestShowsProgressAtThePace) {
+  ASSERT_TRUE(WDEFINE(6, 4, 5, 20, 75, kFrameBorder | kFrameWrap | kFrameScroll, 31));
+  WCLEAR(6);
+  script.clock += kFrameMs;
+  writeUnit(6, " a");  // shown at once: a frame was due
+  writeUnit(6, " b");
+  EXPECT_FALSE(showsText(script.shown, "b "));
+  ESCPRESSED();
+  EXPECT_FALSE(showsText(script.shown, "b "));
+  script.clock += kFrameMs;
+  ESCPRESSED();  // a solve that writes nothing more still gets its last lines shown
+  EXPECT_TRUE(showsText(script.shown, "b "));
+}
+
+TEST_F(KeyboardTest, TimedWaitGivesUpAndUnknownKeysBeep) {
+  Key k;
+  script.pause();
+  EXPECT_FALSE(GETKEYTIMED(k, 3));
+  ASSERT_EQ(script.waits.size(), 1u);
+  EXPECT_EQ(script.waits[0], 3000);
+  script.junk().type("q");
+  EXPECT_TRUE(GETKEYTIMED(k, 3));
+  EXPECT_EQ(k.ch, 'q');
+  EXPECT_EQ(script.beeps, 1);
+  script.junk().junk().key(kKeyEnter);
+  EXPECT_EQ(GETKEY().cls, kClsEnter);
+  EXPECT_EQ(script.beeps, 3);
+}
+
+TEST(NullKeyboard, BatchModeAnswersEscAndWaitsForNothing) {
+  resetScreenKit();
+  EXPECT_EQ(GETKEY().cls, kClsEscape);
+  Key k;
+  EXPECT_TRUE(GETKEYTIMED(k, 3));
+  EXPECT_EQ(k.cls, kClsEscape);
+  EXPECT_FALSE(ESCPRESSED());
+  requestEscape();
+  EXPECT_TRUE(ESCPRESSED());
+  EXPECT_FALSE(ESCPRESSED());
+  EXPECT_EQ(TERMQUERY("\x1b[c", 'c', 10), "");
+  WCLEAR(6);  // no such window: nothing happens
+  resetScreenKit();
+}
+
+TEST(TerminalKeys, CursesCodesBecomeClassesAndScanCodes) {
+  struct Case {
+    int code;
+    bool isKeyCode;
+    int ch, cls;
+  };
+  // Key codes of ncurses 6.4 as get_wch reports them.
+  const Case cases[] = {
+      {259, true, 72, 8},  {258, true, 80, 8},  {260, true, 75, 8},  {261, true, 77, 8},
+      {262, true, 71, 8},  {360, true, 79, 8},  {339, true, 73, 8},  {338, true, 81, 8},
+      {330, true, 83, 8},  {331, true, 82, 8},  {263, true, 8, 8},   {265, true, 59, 0},
+      {274, true, 68, 0},  {275, true, 133, 0}, {343, true, 13, 4},  {353, true, 353, -1},
+      {27, false, 27, 16}, {13, false, 13, 4},  {9, false, 9, 8},    {127, false, 8, 8},
+      {8, false, 8, 8},    {1, false, 1, 32},   {26, false, 26, 32}, {'a', false, 'a', 2},
+      {'Z', false, 'Z', 2}, {' ', false, ' ', 2}, {'7', false, '7', 3}, {'-', false, '-', 3},
+      {'.', false, '.', 3}, {'+', false, '+', 3}, {'[', false, '[', 2}, {28, false, 28, -1},
+      {0xE9, false, 0xE9, -1},
+  };
+  for (const Case& c : cases) {
+    Key k = terminalKey(c.code, c.isKeyCode);
+    EXPECT_EQ(k.ch, c.ch) << c.code;
+    EXPECT_EQ(k.cls, c.cls) << c.code;
+  }
+  EXPECT_EQ(altKey('x').ch, 45);
+  EXPECT_EQ(altKey('Q').ch, 16);
+  EXPECT_EQ(altKey('m').ch, 50);
+  EXPECT_EQ(altKey('1').ch, 120);
+  EXPECT_EQ(altKey('x').cls, kClsFunction);
+  EXPECT_EQ(altKey('!').cls, kClsUnknown);
+}
+
+TEST(TerminalKeys, CodePageTwinsAndTheSmallTerminalLine) {
+  EXPECT_EQ(cp437ToUnicode(kChShade), U'\u2591');
+  EXPECT_EQ(cp437ToUnicode(kChVLine), U'\u2502');
+  EXPECT_EQ(cp437ToUnicode(kChHLine), U'\u2500');
+  EXPECT_EQ(cp437ToUnicode(kChTopLeft), U'\u250C');
+  EXPECT_EQ(cp437ToUnicode(kChTopRight), U'\u2510');
+  EXPECT_EQ(cp437ToUnicode(kChBottomLeft), U'\u2514');
+  EXPECT_EQ(cp437ToUnicode(kChBottomRight), U'\u2518');
+  EXPECT_EQ(cp437ToUnicode('A'), U'A');
+  EXPECT_EQ(cp437ToUnicode(0), U' ');
+  EXPECT_EQ(cp437ToUnicode(248), U'\u00B0');
+  std::string line = tooSmallText(70, 20);
+  EXPECT_NE(line.find("80 x 25"), std::string::npos);
+  EXPECT_NE(line.find("70 x 20"), std::string::npos);
+  EXPECT_LE(line.size(), 70u);
+}
+
+}  // namespace
+}  // namespace kav
