@@ -1,0 +1,66 @@
+#pragma once
+// Whole dialogues of the program with a scripted keyboard, run in a scratch folder
+// that holds the problem file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/shell.hpp"
+#include "common/units.hpp"
+#include "../ui/kit_fixture.hpp"
+
+namespace kav {
+
+class ShellTest : public KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    resetMainMenuActions();
+    home_ = std::filesystem::current_path();
+    char tmpl[] = "/tmp/kavshell-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    std::filesystem::current_path(dir_);
+  }
+  void TearDown() override {
+    closeAllUnits();
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(dir_);
+    resetMainMenuActions();
+    KitTest::TearDown();
+  }
+
+  // PROB.INP from the lid-driven example, with value lines replaced (line number, text).
+  void writeProblem(std::initializer_list<std::pair<int, const char*>> changes = {}) {
+    std::ifstream in(KAV_SOURCE_DIR "/examples/lid-driven.inp");
+    ASSERT_TRUE(in.good());
+    std::ofstream out("PROB.INP");
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      for (const auto& [at, text] : changes) {
+        if (at == n) line = text;
+      }
+      out << line << "\n";
+    }
+  }
+  static constexpr int kLineNPTX = 19;
+  static constexpr int kLineNPTY = 21;
+
+  // From the main menu to the end: Exit, then "[ Yes ]".
+  ScriptedBackend& exitKeys() { return script.key(kKeyEnd).key(kKeyEnter).key(kKeyEnter); }
+
+  // The screens seen at key waits, in order, that show text.
+  int countSeen(std::string_view text) const {
+    int n = 0;
+    for (const ScreenImage& s : script.seen) n += showsText(s, text) ? 1 : 0;
+    return n;
+  }
+
+  std::filesystem::path home_, dir_;
+};
+
+}  // namespace kav

@@ -1,0 +1,257 @@
+// Start-up, the About box, the main menu loop and its dispatch, the grid check and
+// the ways out, as whole dialogues.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/error.hpp"
+#include "core/flowstate.hpp"
+#include "shell_fixture.hpp"
+
+namespace kav {
+namespace {
+
+constexpr const char* kAboutTitle = "K A V I T R O N";
+constexpr const char* kPressEsc = " Press ESC to exit, another key to continue";
+constexpr const char* kMenuTitle = "[ Main Menu   ]";
+
+TEST_F(ShellTest, EscInTheStartUpAboutBoxEndsBeforeTheProblemIsRead) {
+  // No PROB.INP here: reading it would throw.
+  script.key(kKeyEsc);
+  EXPECT_EQ(MAIN(), 0);
+  ASSERT_EQ(script.seen.size(), 1u);
+  const ScreenImage& about = script.seen[0];
+  EXPECT_EQ(rowOf(about, 6, 16, 35), "                K A V I T R O N    ");
+  EXPECT_EQ(rowOf(about, 8, 16, 35), "             2D LAMINAR FLUID FLOW ");
+  EXPECT_EQ(rowOf(about, 12, 26, 26), "Max gridsize : [ 48 x  48]");
+  EXPECT_EQ(rowOf(about, 22, 3, 43), kPressEsc);
+  EXPECT_EQ(rowOf(about, 4, 14, 52).substr(0, 2), "+[");
+  EXPECT_FALSE(about.cursor.visible);
+  ASSERT_EQ(script.waits.size(), 1u);
+  EXPECT_EQ(script.waits[0], 3000);
+  // The screen as it was found, and the cursor back.
+  EXPECT_EQ(row(6), std::string(80, ' '));
+  EXPECT_TRUE(cursorState().visible);
+}
+
+TEST_F(ShellTest, StartUpAboutGoesOnAfterAKeyOrThreeSeconds) {
+  writeProblem();
+  for (int way = 0; way < 3; ++way) {
+    script.seen.clear();
+    if (way == 0) script.pause();
+    if (way == 1) script.type("x");
+    if (way == 2) script.key(kKeyEnter);
+    exitKeys();
+    EXPECT_EQ(MAIN(), 0) << way;
+    ASSERT_GE(script.seen.size(), 2u);
+    const ScreenImage& menu = script.seen[1];
+    EXPECT_EQ(rowOf(menu, 4, 32, 17), "+" + std::string(kMenuTitle) + "+") << dumpOf(menu);
+    EXPECT_EQ(rowOf(menu, 6, 33, 15), "  File Utils   ");
+    EXPECT_EQ(rowOf(menu, 12, 33, 15), "  Exit         ");
+    EXPECT_EQ(rowOf(menu, 22, 0, 28), "|##Save & load flow fields##");
+    EXPECT_EQ(rowOf(menu, 0, 0, 80).find("KAVITRON : 2D Laminar Flow"), 26u);
+    EXPECT_EQ(rowOf(menu, 22, 3, 43).find("Press ESC"), std::string::npos);
+    EXPECT_TRUE(FRESH);
+    EXPECT_EQ(NPTX, 32);  // the problem was read
+    EXPECT_TRUE(script.empty());
+  }
+}
+
+TEST_F(ShellTest, AboutFromTheMenuIgnoresEsc) {
+  writeProblem();
+  script.pause().type("a").key(kKeyEsc);  // Esc only closes it
+  script.type("a").pause();               // and so does waiting
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  ASSERT_EQ(script.seen.size(), 8u);
+  for (int i : {2, 4}) {
+    EXPECT_TRUE(showsText(script.seen[i], kAboutTitle)) << i;
+    EXPECT_FALSE(showsText(script.seen[i], "Press ESC")) << i;
+  }
+  EXPECT_TRUE(showsText(script.seen[3], kMenuTitle));
+  EXPECT_TRUE(showsText(script.seen[5], kMenuTitle));
+}
+
+TEST_F(ShellTest, HelpAndTheMenusNotBuiltYetAnswerWithAMessage) {
+  writeProblem();
+  script.pause();
+  script.type("h").key(kKeyEnter);
+  script.type("f").key(kKeyEnter);
+  script.type("e").key(kKeyEnter);  // "e" is Edit Prob, never Exit
+  script.type("v").key(kKeyEnter);
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  const ScreenImage* help = seenWith("Help file not found...");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(rowOf(*help, 8, 28, 22), "Help file not found...");  // window 8, centred
+  EXPECT_EQ(rowOf(*help, 11, 35, 6), "[ Ok ]");
+  EXPECT_NE(seenWith("The file menu is not available yet."), nullptr);
+  EXPECT_NE(seenWith("The problem menu is not available yet."), nullptr);
+  EXPECT_NE(seenWith("The view menu is not available yet."), nullptr);
+  EXPECT_EQ(countSeen("Exit from KAVITRON?"), 1);  // only the real exit
+}
+
+TEST_F(ShellTest, ExitAnsweredNoStaysAndBracketAnswersYes) {
+  writeProblem();
+  script.pause();
+  script.key(kKeyEnd).key(kKeyEnter).key(kKeyRight).key(kKeyEnter);  // "[ No  ]"
+  script.key(kKeyEnd).key(kKeyEnter).type("[");                      // "[ Yes ]"
+  EXPECT_EQ(MAIN(), 0);
+  EXPECT_TRUE(script.empty());
+  const ScreenImage* box = seenWith("Exit from KAVITRON?");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(rowOf(*box, 11, 31, 17), "[ Yes ]   [ No  ]");
+  EXPECT_EQ(rowOf(*box, 6, 12, 56).find("Selection"), 22u);
+  EXPECT_EQ(countSeen("Exit from KAVITRON?"), 3);
+  EXPECT_EQ(row(12), std::string(80, ' '));  // the screen as it was found
+}
+
+struct SolveLog {
+  static inline int calls = 0;
+  static inline bool reinitSeen = true;
+  static inline int geomSeen = 0;
+  static inline int polls = 0;
+};
+
+TEST_F(ShellTest, SolveRecomputesTheGeometryFirstThenPausesAtTheEnd) {
+  writeProblem();
+  SolveLog::calls = 0;
+  mainMenuActions().solve = [] {
+    ++SolveLog::calls;
+    SolveLog::reinitSeen = REINIT;
+    SolveLog::geomSeen = NPTXM1;
+    writeUnit(WCALC, " last line of the run");
+  };
+  script.pause().type("s").pause().type("x");  // the pause discards type-ahead
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(SolveLog::calls, 1);
+  EXPECT_FALSE(SolveLog::reinitSeen);
+  EXPECT_EQ(SolveLog::geomSeen, 31);  // GEOM ran before the driver
+  const ScreenImage* end = seenWith("Press any key to continue...");
+  ASSERT_NE(end, nullptr);
+  EXPECT_TRUE(showsText(*end, "last line of the run"));
+}
+
+TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
+  writeProblem({{51, "3"}});  // MAXIT: a short run once the solver is in
+  script.pause().type("s").pause().type("x");  // the pause discards type-ahead
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  const ScreenImage* end = seenWith("Press any key to continue...");
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(rowOf(*end, 4, 23, 32), "Calculating... ESC for main menu") << dumpOf(*end);
+  EXPECT_EQ(rowOf(*end, 6, 33, 15), std::string(15, ' '));  // cleared over the menu
+  // Until the iteration driver is merged its placeholder says so; then the window
+  // must carry the progress lines.
+  if (!showsText(*end, "The solver is not built yet.")) {
+    EXPECT_TRUE(showsText(*end, "Iteration :")) << dumpOf(*end);
+  }
+}
+
+TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
+  writeProblem();
+  SolveLog::polls = 0;
+  mainMenuActions().solve = [] {
+    WCLEAR(WCALC);
+    for (int i = 0; i < 100000; ++i) {
+      writeUnit(WCALC, " Iteration :");
+      ++SolveLog::polls;
+      if (ESCPRESSED()) return;
+    }
+  };
+  script.pause().type("s").key(kKeyEsc).pause();
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(SolveLog::polls, 1);
+  EXPECT_EQ(countSeen("Press any key to continue..."), 0);
+}
+
+TEST_F(ShellTest, FileErrorInAMenuBecomesAMessageAndTheProgramGoesOn) {
+  writeProblem();
+  mainMenuActions().solve = [] { throw FileError("RESULT.", "Permission denied"); };
+  mainMenuActions().fileMenu = [] {
+    throw FileError("PHIDAT.SAV", "line 3: expected a number for the field values of UVEL, found nothing at all");
+  };
+  script.pause().type("s").key(kKeyEnter).type("f").key(kKeyEnter);
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  const ScreenImage* box = seenWith("Cannot use the file RESULT.");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(showsText(*box, "Permission denied"));
+  EXPECT_TRUE(showsText(*box, "[ Ok ]"));
+  const ScreenImage* longer = seenWith("Cannot use the file PHIDAT.SAV");
+  ASSERT_NE(longer, nullptr);
+  // A reason wider than the box goes on over the next line, whole words kept.
+  EXPECT_TRUE(showsText(*longer, "line 3: expected a number for the field values of UVEL,"));
+  EXPECT_TRUE(showsText(*longer, "found nothing at all"));
+}
+
+TEST_F(ShellTest, GridCheckPasses48AndStops49) {
+  struct Case {
+    const char *nptx, *npty;
+    const char* first;  // nullptr: passes
+  };
+  const Case cases[] = {
+      {"48", "48", nullptr},
+      {"49", "48", "Grid points in X is larger than MAX allowed."},
+      {"48", "49", "Grid points in Y is larger than MAX allowed."},
+      // 50 characters: the full stop does not fit.
+      {"49", "49", "Grid points in X and Y are larger than MAX allowed"},
+  };
+  for (const Case& c : cases) {
+    resetFlowState();
+    script.seen.clear();
+    writeProblem({{kLineNPTX, c.nptx}, {kLineNPTY, c.npty}});
+    script.pause();
+    if (c.first) {
+      script.key(kKeyEnter);
+      EXPECT_EQ(MAIN(), 1) << c.nptx << " " << c.npty;
+      const ScreenImage* box = seenWith("Edit PROB.INP to fix this and re-run KAVITRN.");
+      ASSERT_NE(box, nullptr);
+      // Centred on the longest line in the message window (inside from column 10).
+      const int first = static_cast<int>(std::string(c.first).size());
+      const int x = (59 - std::max(first, 45)) / 2;
+      EXPECT_EQ(rowOf(*box, 8, 10 + x, first), c.first) << dumpOf(*box);
+      EXPECT_EQ(rowOf(*box, 8, 10 + x + first, 1), " ");
+      EXPECT_EQ(rowOf(*box, 10, 10 + x, 26), "Max gridsize : [ 48 x  48]");
+      EXPECT_EQ(countSeen(kMenuTitle), 0);
+      EXPECT_EQ(row(8), std::string(80, ' '));
+    } else {
+      exitKeys();
+      EXPECT_EQ(MAIN(), 0);
+      EXPECT_EQ(countSeen("MAX allowed"), 0);
+    }
+    EXPECT_TRUE(script.empty());
+  }
+}
+
+TEST_F(ShellTest, GridCheckRunsAgainAfterTheProblemMenu) {
+  writeProblem();
+  mainMenuActions().problemMenu = [] { NPTX = 49; };
+  script.pause().type("e").key(kKeyEnter);
+  EXPECT_EQ(MAIN(), 1);
+  EXPECT_NE(seenWith("Grid points in X is larger than MAX allowed."), nullptr);
+}
+
+TEST_F(ShellTest, ProblemFileErrorsAtStartUpNameTheFileAndLine) {
+  script.pause();
+  try {
+    MAIN();
+    FAIL() << "no PROB.INP, and no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), "PROB.INP");
+  }
+  writeProblem({{kLineNPTX, "many"}});
+  script.pause();
+  try {
+    MAIN();
+    FAIL() << "a bad line, and no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), "PROB.INP");
+    EXPECT_NE(std::string(e.what()).find("line 19"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace kav
