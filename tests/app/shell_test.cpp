@@ -141,7 +141,7 @@ TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(rowOf(*end, 4, 23, 32), "Calculating... ESC for main menu") << dumpOf(*end);
-  EXPECT_EQ(rowOf(*end, 6, 33, 15), std::string(15, ' '));  // cleared over the menu
+  EXPECT_FALSE(showsText(*end, "Main Menu"));  // drawn over the menu
   // Until the iteration driver is merged its placeholder says so; then the window
   // must carry the progress lines.
   if (!showsText(*end, "The solver is not built yet.")) {
