@@ -154,7 +154,8 @@ struct TerminalBackend::Impl {
       if (!small || resized) {
         werase(stdscr);
         std::string text = tooSmallText(cols, rows);
-        mvwaddnstr(stdscr, 0, 0, text.c_str(), std::max(0, cols - 1));
+        // The last cell of the last row is left alone, so that nothing scrolls.
+        mvwaddnstr(stdscr, 0, 0, text.c_str(), rows > 1 ? cols : std::max(0, cols - 1));
         curs_set(0);
         wnoutrefresh(stdscr);
         doupdate();
@@ -204,8 +205,8 @@ void shutdownLive() {
 }  // namespace
 
 std::string tooSmallText(int cols, int rows) {
-  return "Please make the terminal at least 80 x 25 (it is " + std::to_string(cols) + " x " +
-         std::to_string(rows) + " now).";
+  return "Please enlarge the terminal to 80 x 25 (it is " + std::to_string(cols) + " x " + std::to_string(rows) +
+         ").";
 }
 
 Key terminalKey(int code, bool isKeyCode) {

@@ -1,0 +1,203 @@
+// The built program in a real terminal (tmux at 80 x 25, TERM=tmux-256color): start-up,
+// the main menu, a solve, Esc, Exit, and the terminal given back sane on every way out.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tmux_pane.hpp"
+
+namespace kav {
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxPane::available()) GTEST_SKIP() << "tmux is missing: the end-to-end tests need it (apt-get install tmux)";
+    char tmpl[] = "/tmp/kave2e-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+
+  void copyExample(const char* name = "lid-driven") {
+    std::filesystem::copy_file(std::string(KAV_SOURCE_DIR "/examples/") + name + ".inp", dir_ / "PROB.INP");
+  }
+
+  // Runs the program from the pane's shell with the terminal modes noted before and
+  // after, and its exit status printed as "status:N:". The program runs under a shell
+  // of its own, which notes its pid and reports the status however the program ends
+  // (an interactive shell would drop the rest of the line after a Ctrl-C death).
+  static std::string commandLine() {
+    return "stty -a > before.txt; sh -c 'echo $$ > sh.pid; \"$0\"; echo \"status:$?:\"' " + shellQuote(KAV_BINARY) +
+           "; stty -a > after.txt";
+  }
+
+  // The program's pid: the child of the shell that started it.
+  pid_t programPid() {
+    const std::string parent = slurp(dir_ / "sh.pid");
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+      std::string stat = slurp(e.path() / "stat");
+      size_t close = stat.rfind(')');
+      if (close == std::string::npos) continue;
+      std::istringstream fields(stat.substr(close + 2));
+      std::string state, ppid;
+      fields >> state >> ppid;
+      if (ppid + "\n" == parent) return std::stoi(e.path().filename().string());
+    }
+    return 0;
+  }
+
+  void expectTerminalSane(TmuxPane& pane) {
+    ASSERT_TRUE(pane.waitFor([&](const std::string&) { return std::filesystem::exists(dir_ / "after.txt"); }, 3000));
+    // The shell's prompt is back on the last line.
+    ASSERT_TRUE(pane.waitFor(
+        [](const std::string& screen) {
+          std::string s = screen;
+          while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+          return s.size() >= 4 && s.compare(s.size() - 4, 4, "kav$") == 0;
+        },
+        3000))
+        << pane.last();
+    std::string before = slurp(dir_ / "before.txt"), after = slurp(dir_ / "after.txt");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(before, after) << "the terminal modes changed";
+    // Back on the user's screen: the command line typed before the program is there.
+    EXPECT_NE(pane.screen().find("stty -a > before.txt"), std::string::npos) << pane.screen();
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(EndToEnd, AboutMenuSolveEscAndExit) {
+  copyExample();
+  TmuxPane pane(dir_.string(), "session");
+  pane.run(commandLine());
+  ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
+  EXPECT_NE(pane.last().find(" Press ESC to exit, another key to continue"), std::string::npos);
+  EXPECT_NE(pane.last().find("Max gridsize : [ 48 x  48]"), std::string::npos);
+  pane.type("x");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  EXPECT_NE(pane.last().find("░░Save & load flow fields░"), std::string::npos) << pane.last();
+  // Bright white on blue, and the highlight in bright blue on light grey.
+  std::string colours = pane.screen(true);
+  EXPECT_NE(colours.find("\x1b[97m\x1b[44m"), std::string::npos);
+  EXPECT_NE(colours.find("\x1b[94m\x1b[47m File Utils"), std::string::npos);
+
+  pane.keys("Down");
+  ASSERT_TRUE(pane.waitForText("Setup & change problem parameters")) << pane.last();
+
+  pane.type("s");
+  ASSERT_TRUE(pane.waitForText("Calculating... ESC for main menu")) << pane.last();
+  ASSERT_TRUE(pane.waitFor(
+      [](const std::string& s) {
+        return s.find("Iteration :") != std::string::npos || s.find("Press any key") != std::string::npos;
+      },
+      5000))
+      << pane.last();
+  if (pane.last().find("The solver is not built yet.") == std::string::npos) {
+    EXPECT_NE(pane.last().find("Iteration :"), std::string::npos) << pane.last();
+  }
+  pane.keys("Escape");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]", 3000)) << pane.last();
+  EXPECT_EQ(pane.last().find("Calculating..."), std::string::npos);
+
+  pane.keys("End");
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
+  EXPECT_NE(pane.last().find("[ Yes ]   [ No  ]"), std::string::npos);
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
+  expectTerminalSane(pane);
+}
+
+TEST_F(EndToEnd, EscInTheAboutBoxEndsBeforeTheProblemIsRead) {
+  TmuxPane pane(dir_.string(), "esc");  // no PROB.INP: reading it would fail
+  pane.run(commandLine());
+  ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
+  pane.keys("Escape");
+  ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
+  EXPECT_EQ(pane.last().find("kavitron:"), std::string::npos);
+  expectTerminalSane(pane);
+}
+
+TEST_F(EndToEnd, BadProblemFileIsReportedAfterTheTerminalIsBack) {
+  copyExample();
+  std::string text = slurp(dir_ / "PROB.INP");
+  text.replace(text.find("\n32\n"), 4, "\nmany\n");  // NPTX, line 19
+  std::ofstream(dir_ / "PROB.INP") << text;
+  TmuxPane pane(dir_.string(), "bad");
+  pane.run(commandLine());
+  ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
+  pane.type("x");
+  ASSERT_TRUE(pane.waitForText("status:1:")) << pane.last();
+  EXPECT_NE(pane.last().find("kavitron: PROB.INP: line 19"), std::string::npos) << pane.last();
+  expectTerminalSane(pane);
+}
+
+TEST_F(EndToEnd, SignalsGiveTheTerminalBack) {
+  copyExample();
+  TmuxPane pane(dir_.string(), "signals");
+  pane.run("ulimit -c 0");
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV}) {
+    std::filesystem::remove(dir_ / "after.txt");
+    pane.run(commandLine());
+    ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << sig << pane.last();
+    pane.type("x");
+    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << sig << pane.last();
+    pid_t pid = programPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, sig), 0);
+    ASSERT_TRUE(pane.waitForText("status:" + std::to_string(128 + sig) + ":")) << sig << pane.last();
+    expectTerminalSane(pane);
+  }
+}
+
+TEST_F(EndToEnd, SmallTerminalAsksForRoomAndLargeOneGetsTheCorner) {
+  copyExample();
+  TmuxPane pane(dir_.string(), "sizes", 70, 20);
+  pane.run(commandLine());
+  ASSERT_TRUE(pane.waitForText("Please enlarge the terminal to 80 x 25 (it is 70 x 20).")) << pane.last();
+  pane.resize(100, 30);
+  ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
+  std::istringstream rows(pane.last());
+  std::string line;
+  int n = 0;
+  while (std::getline(rows, line)) {
+    if (n == 0) {
+      EXPECT_EQ(line.rfind("┌[", 0), 0u) << line;
+    } else if (n == 24) {
+      EXPECT_EQ(line.rfind("└", 0), 0u) << line;
+    } else if (n >= 25) {
+      EXPECT_TRUE(line.empty()) << n << ": " << line;
+    }
+    ++n;
+  }
+  pane.type("x");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  pane.resize(60, 20);
+  ASSERT_TRUE(pane.waitForText("(it is 60 x 20).")) << pane.last();
+  pane.resize(80, 25);
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  pane.keys("End");
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
+  pane.type("[");
+  ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
+}
+
+}  // namespace
+}  // namespace kav
