@@ -35,6 +35,9 @@ class Backend {
   virtual long long nowMs() = 0;
   // False when presenting costs nothing worth pacing (no terminal behind it).
   virtual bool paced() const { return true; }
+  // Looking for waiting keys costs a system call: the Esc test of a running solve
+  // looks at most this often (0: every time).
+  virtual int pollEveryMs() const { return 0; }
   virtual int videoMode() const { return 3; }
   virtual void showRaw(std::string_view) {}
   virtual void repaintAll() {}

@@ -34,6 +34,7 @@ bool g_dirty = false;
 long long g_lastFrame = 0;
 bool g_framed = false;  // whether g_lastFrame means anything yet
 long g_escapes = 0;
+long long g_lastPoll = 0;
 volatile std::sig_atomic_t g_escape = 0;
 
 constexpr CursorState kStartCursor{true, 6, 7};
@@ -74,6 +75,7 @@ void resetScreenKit() {
   g_attr = 7;
   g_escape = 0;
   g_escapes = 0;
+  g_lastPoll = 0;
   useBackend(nullptr);
 }
 
@@ -192,9 +194,14 @@ bool ESCPRESSED() {
   bool esc = g_escape != 0;
   g_escape = 0;
   if (g_dirty) kitTouched();  // a solve shows its progress at the frame pace
-  Key k;
-  while (g_backend->readKey(k, 0)) {
-    if (k.cls == kClsEscape) esc = true;
+  const int every = g_backend->pollEveryMs();
+  const long long now = every > 0 ? g_backend->nowMs() : 0;
+  if (every == 0 || now - g_lastPoll >= every || now < g_lastPoll) {
+    g_lastPoll = now;
+    Key k;
+    while (g_backend->readKey(k, 0)) {
+      if (k.cls == kClsEscape) esc = true;
+    }
   }
   if (esc) ++g_escapes;
   return esc;

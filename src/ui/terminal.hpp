@@ -31,6 +31,7 @@ class TerminalBackend final : public Backend {
   void beep() override;
   long long nowMs() override;
   int videoMode() const override;
+  int pollEveryMs() const override { return 2; }
   void showRaw(std::string_view bytes) override;
   void repaintAll() override;
   std::string query(std::string_view request, char terminator, int timeoutMs) override;

@@ -1,6 +1,7 @@
 // The window table: rectangles with frames, titles and cursors on the virtual screen,
 // and the output units that write into them.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/units.hpp"
@@ -61,33 +62,26 @@ void fillRows(const Window& w, int from, int to, std::uint8_t ch) {
   }
 }
 
-void scrollUp(const Window& w, int n) {
+// The columns of the inside that lie on the screen, and a row copy over them.
+void copyRow(const Window& w, int dstRow, int srcRow) {
+  if (dstRow < 0 || dstRow >= kScreenRows || srcRow < 0 || srcRow >= kScreenRows) return;
+  const int from = std::max(0, w.inLeft()), to = std::min(kScreenCols, w.inLeft() + w.width());
+  if (to <= from) return;
   ScreenImage& s = kitScreen();
+  std::memmove(&s.cells[dstRow][from], &s.cells[srcRow][from], sizeof(Cell) * (to - from));
+}
+
+void scrollUp(const Window& w, int n) {
   const int h = w.height();
   n = std::min(n, h);
-  for (int r = 0; r + n < h; ++r) {
-    int dst = w.inTop() + r, src = dst + n;
-    if (dst < 0 || src >= kScreenRows) continue;
-    for (int c = 0; c < w.width(); ++c) {
-      int x = w.inLeft() + c;
-      if (x >= 0 && x < kScreenCols) s.cells[dst][x] = s.cells[src][x];
-    }
-  }
+  for (int r = 0; r + n < h; ++r) copyRow(w, w.inTop() + r, w.inTop() + r + n);
   fillRows(w, h - n, h - 1, ' ');
 }
 
 void scrollDown(const Window& w, int n) {
-  ScreenImage& s = kitScreen();
   const int h = w.height();
   n = std::min(n, h);
-  for (int r = h - 1; r - n >= 0; --r) {
-    int dst = w.inTop() + r, src = dst - n;
-    if (src < 0 || dst >= kScreenRows) continue;
-    for (int c = 0; c < w.width(); ++c) {
-      int x = w.inLeft() + c;
-      if (x >= 0 && x < kScreenCols) s.cells[dst][x] = s.cells[src][x];
-    }
-  }
+  for (int r = h - 1; r - n >= 0; --r) copyRow(w, w.inTop() + r, w.inTop() + r - n);
   fillRows(w, 0, n - 1, ' ');
 }
 
