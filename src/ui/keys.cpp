@@ -44,4 +44,43 @@ Key altKey(int c) {
   return Key{0, kClsUnknown};
 }
 
+Key sequenceKey(std::string_view seq) {
+  if (seq.size() < 2 || (seq[0] != '[' && seq[0] != 'O')) return Key{0, kClsUnknown};
+  const char last = seq.back();
+  // A modifier ("[1;5A") does not change which key it is for the program.
+  std::string_view body = seq.substr(1, seq.size() - 2);
+  if (size_t semi = body.find(';'); semi != std::string_view::npos) body = body.substr(0, semi);
+  switch (last) {
+    case 'A': return editKey(kScanUp);
+    case 'B': return editKey(kScanDown);
+    case 'C': return editKey(kScanRight);
+    case 'D': return editKey(kScanLeft);
+    case 'H': return editKey(kScanHome);
+    case 'F': return editKey(kScanEnd);
+    case 'P': return fnKey(1);
+    case 'Q': return fnKey(2);
+    case 'R': return fnKey(3);
+    case 'S': return fnKey(4);
+    case '~': break;
+    default: return Key{0, kClsUnknown};
+  }
+  int n = 0;
+  for (char c : body) {
+    if (c < '0' || c > '9') return Key{0, kClsUnknown};
+    n = n * 10 + (c - '0');
+  }
+  switch (n) {
+    case 1: case 7: return editKey(kScanHome);
+    case 4: case 8: return editKey(kScanEnd);
+    case 2: return editKey(kScanIns);
+    case 3: return editKey(kScanDel);
+    case 5: return editKey(kScanPgUp);
+    case 6: return editKey(kScanPgDn);
+    case 11: case 12: case 13: case 14: case 15: return fnKey(n - 10);
+    case 17: case 18: case 19: case 20: case 21: return fnKey(n - 11);
+    case 23: case 24: return fnKey(n - 12);
+    default: return Key{0, kClsUnknown};
+  }
+}
+
 }  // namespace kav

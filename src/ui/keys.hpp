@@ -1,6 +1,8 @@
 #pragma once
 // Keys as the program sees them: a class and, for extended keys, the PC scan code.
 // Every backend turns what its keyboard sends into these.
+#include <string_view>
+
 #include "ui/screen.hpp"
 
 namespace kav {
@@ -43,6 +45,10 @@ Key fnKey(int n);
 constexpr Key editKey(int scan) { return Key{scan, kClsEdit}; }
 // Alt with a letter or digit (as the PC reports them: class 0, the Alt scan code).
 Key altKey(int c);
+
+// An escape sequence the terminal database did not know (seq follows the Esc: "[1~",
+// "OH" ...): the common cursor, editing and function keys; unknown otherwise.
+Key sequenceKey(std::string_view seq);
 
 constexpr Key kKeyEnter{kCodeEnter, kClsEnter};
 constexpr Key kKeyEsc{kCodeEsc, kClsEscape};

@@ -303,11 +303,16 @@ bool TerminalBackend::readKey(Key& key, int timeoutMs) {
       int r2 = wget_wch(stdscr, &next);
       k = kKeyEsc;
       if (r2 == OK && (next == '[' || next == 'O')) {
-        // Swallow the rest of it, so that its characters are not taken as typing.
+        // Read the rest of it, so that its characters are not taken as typing, and
+        // make what sense of it we can.
+        std::string seq(1, static_cast<char>(next));
         wint_t c = 0;
-        while (wget_wch(stdscr, &c) == OK && !(c >= 0x40 && c <= 0x7E && !(next == '[' && c == '['))) {
+        while (seq.size() < 16 && wget_wch(stdscr, &c) == OK) {
+          seq += static_cast<char>(c);
+          bool final = c >= 0x40 && c <= 0x7E && !(next == '[' && c == '[' && seq.size() == 2);
+          if (final || (next == 'O' && seq.size() == 2)) break;
         }
-        k = Key{0, kClsUnknown};
+        k = sequenceKey(seq);
       } else if (r2 == OK) {
         k = next >= 32 && next < 127 ? altKey(static_cast<int>(next)) : Key{0, kClsUnknown};
       } else if (r2 == KEY_CODE_YES) {

@@ -123,6 +123,21 @@ TEST(TerminalKeys, CursesCodesBecomeClassesAndScanCodes) {
   EXPECT_EQ(altKey('!').cls, kClsUnknown);
 }
 
+TEST(TerminalKeys, SequencesTheDatabaseDidNotKnow) {
+  struct Case {
+    const char* seq;
+    Key want;
+  };
+  const Case cases[] = {
+      {"[1~", kKeyHome},         {"[H", kKeyHome},          {"OH", kKeyHome},  {"[4~", kKeyEnd},
+      {"OF", kKeyEnd},           {"[1;5A", kKeyUp},         {"OB", kKeyDown},  {"[3~", editKey(kScanDel)},
+      {"[2~", editKey(kScanIns)}, {"[5~", editKey(kScanPgUp)}, {"[6~", editKey(kScanPgDn)},
+      {"OP", fnKey(1)},          {"[15~", fnKey(5)},        {"[21~", fnKey(10)}, {"[24~", fnKey(12)},
+      {"[99~", Key{0, kClsUnknown}}, {"[Z", Key{0, kClsUnknown}}, {"x", Key{0, kClsUnknown}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sequenceKey(c.seq), c.want) << c.seq;
+}
+
 TEST(TerminalKeys, CodePageTwinsAndTheSmallTerminalLine) {
   EXPECT_EQ(cp437ToUnicode(kChShade), U'\u2591');
   EXPECT_EQ(cp437ToUnicode(kChVLine), U'\u2502');
