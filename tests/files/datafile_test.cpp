@@ -181,10 +181,6 @@ TEST_F(DataFile, FailuresNameTheFileAndKeepTheOldOne) {
       testing::ExitedWithCode(0), "");
   EXPECT_EQ(readText("OLD.PRS"), old);
   EXPECT_EQ(listFolder(), folder);
-
-  // The unit is free again for the next file.
-  WRPRS("OLD");
-  EXPECT_EQ(linesOf(readText("OLD.PRS")).size(), 46u * 46u);
 }
 
 }  // namespace

@@ -3,14 +3,11 @@
 // touching the disk.
 #include "files/fieldfile.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <limits>
 
 #include "common/error.hpp"
@@ -317,21 +314,20 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
     }
     return f;
   };
-  Bytes shortRecord = good;
-  {
-    // Record 6 one value short, framed correctly.
+  // Field record `which` (2..8) changed in length by `delta` bytes, framed correctly.
+  auto resized = [](int which, int delta) {
     fillState(22, 22, 1.0F);
     Bytes f{0xFD};
     Bytes h = framed(header(22, 22, 150));
     f.insert(f.end(), h.begin(), h.end());
     for (int k = 0; k < kFields; ++k) {
       Bytes d = fieldBytes(*fieldsInFileOrder()[k], 22, 22);
-      if (k == 4) d.resize(d.size() - 4);
+      if (k + 2 == which) d.resize(static_cast<std::size_t>(static_cast<int>(d.size()) + delta));
       Bytes r = framed(d, 4);
       f.insert(f.end(), r.begin(), r.end());
     }
-    shortRecord = f;
-  }
+    return f;
+  };
   Bytes strayEscape{0xFC, 0x01, 0xFC, 0x41, 0xFE};
   Bytes unterminated = escaped(header(22, 22, 1));
   unterminated.insert(unterminated.begin(), 0xFC);
@@ -369,7 +365,8 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
       {"negative counter", crafted(header(22, 22, -1), 22, 22), "counter is negative"},
       {"counter overflowing the limit", crafted(header(22, 22, INT32_MAX), 22, 22), "too large"},
       {"odd header length", crafted(Bytes(20, 0x16), 22, 22), "header holds 20 bytes"},
-      {"field record of the wrong length", shortRecord, "record 6 holds 1932 bytes"},
+      {"field record too short", resized(6, -4), "record 6 holds 1932 bytes; a 22 x 22 field needs 1936"},
+      {"field record too long", resized(8, 4), "record 8 holds 1940 bytes"},
       {"steady file, time-marching problem", good, "saved by a steady run", true},
       {"stray escape", strayEscape, "stray escape"},
       {"unterminated escaped record", unterminated, "record 1 runs past the end"},
