@@ -9,6 +9,7 @@
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
+#include "files/fieldfile.hpp"
 #include "problem/conditions.hpp"
 #include "problem/input.hpp"
 #include "ui/screen.hpp"
@@ -26,6 +27,14 @@ void reinitIfPending() {
   INIT();
   PROPS();
   REINIT = false;
+}
+
+// Flow-field names are kept in 12 characters; a longer one would silently name
+// another file, so it is refused.
+Text12 fieldName(const std::string& name) {
+  if (name.size() > static_cast<size_t>(Text12::size()))
+    throw FileError(name, "a flow-field file name holds at most 12 characters (use -C for the folder)");
+  return Text12(name);
 }
 
 int exitStatus(SolveEnd end) {
@@ -60,11 +69,20 @@ int runBatch(const Options& opts) {
     }
     FRESH = true;
     REINIT = true;
+    if (!opts.load.empty()) {
+      reinitIfPending();
+      FLDIN = fieldName(opts.load);
+      INFIELD();
+    }
     SolveEnd end = SolveEnd::Converged;
     for (int n = 0; n < opts.solves; ++n) {
       reinitIfPending();
       end = CONTRO();
       if (end == SolveEnd::Interrupted) break;
+    }
+    if (!opts.save.empty()) {
+      FLDOUT = fieldName(opts.save);
+      OUTFIELD();
     }
     std::fflush(stdout);
     status = exitStatus(end);

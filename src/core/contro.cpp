@@ -6,6 +6,8 @@
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
 #include "core/print.hpp"
+#include "files/datafile.hpp"
+#include "files/fieldfile.hpp"
 #include "problem/conditions.hpp"
 #include "problem/usrout.hpp"
 #include "ui/screen.hpp"
@@ -194,6 +196,8 @@ SolveEnd CONTRO() {
 
   USROUT(4);
   closeUnit(LUREP);
+  if (SVFLD) OUTFIELD();
+  OUTDATA();
   return decision;
 }
 

@@ -105,14 +105,55 @@ TEST_F(BatchTest, RepeatedSolvesContinueTheRun) {
 TEST_F(BatchTest, CtrlCStopsTheSolveAsEscWould) {
   problem("lid-driven", {{51, "100000000"}, {53, "0"}});
   int raw = std::system(("cd '" + dir.path().string() + "' && timeout --preserve-status -s INT 0.5 '" KAV_BINARY
-                         "' --batch --quiet")
+                         "' --batch --quiet --save RUN.SAV")
                             .c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 130);
+  EXPECT_TRUE(fs::exists(dir.path() / "RUN.SAV"));  // the save after the solve still happens
   // The report was closed in order: its last line is a whole iteration line.
   std::string report = test::readFile(dir.path() / "RESULT.");
   ASSERT_GE(report.size(), 2U);
   EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+}
+
+// Save after a solve, load into a new run of the program: the run goes on from the
+// saved field, and the end-of-run data files come with it.
+TEST_F(BatchTest, SavedFieldLoadsAndContinues) {
+  problem("lid-driven");
+  ASSERT_EQ(test::runKavitron(dir.path(), "--batch --quiet --save RUN1.SAV").status, 0);
+  std::string saved = test::readFile(dir.path() / "RUN1.SAV");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(static_cast<unsigned char>(saved[0]), 0xFD);
+  EXPECT_TRUE(fs::exists(dir.path() / "RESULT.VEL"));
+  EXPECT_TRUE(fs::exists(dir.path() / "RESULT.PRS"));
+  EXPECT_FALSE(fs::exists(dir.path() / "RESULT.TMP"));
+  size_t reportBefore = test::readFile(dir.path() / "RESULT.").size();
+
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --load RUN1.SAV");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // Already converged: one more iteration, numbered after the saved ones.
+  size_t at = r.out.find("Iteration : ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(r.out.find("Iteration : ", at + 1), std::string::npos);
+  EXPECT_GT(std::stoi(r.out.substr(at + 12, 4)), 100);
+  std::string report = test::readFile(dir.path() / "RESULT.");
+  EXPECT_GT(report.size(), reportBefore);  // appended, not rewritten
+  EXPECT_EQ(report.find("MIXED CONVECTION CAVITY"), report.rfind("MIXED CONVECTION CAVITY"));
+}
+
+TEST_F(BatchTest, FlowFieldFailuresNameTheFileAndKeepFiles) {
+  problem("lid-driven", {{51, "2"}});
+  std::string problemText = test::readFile(dir.path() / "PROB.INP");
+  test::RunResult missing = test::runKavitron(dir.path(), "--batch --load NONE.SAV");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "kavitron: NONE.SAV: No such file or directory\n");
+  test::RunResult foreign = test::runKavitron(dir.path(), "--batch --quiet --save PROB.INP");
+  EXPECT_EQ(foreign.status, 1);
+  EXPECT_EQ(foreign.err.rfind("kavitron: PROB.INP: ", 0), 0U) << foreign.err;
+  EXPECT_EQ(test::readFile(dir.path() / "PROB.INP"), problemText);
+  test::RunResult longName = test::runKavitron(dir.path(), "--batch --quiet --save ABCDEFGHIJKLM");
+  EXPECT_EQ(longName.status, 1);
+  EXPECT_FALSE(fs::exists(dir.path() / "ABCDEFGHIJKL"));
 }
 
 TEST_F(BatchTest, CommandLine) {
