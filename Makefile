@@ -4,7 +4,7 @@ EXAMPLE ?= lid-driven
 RUNDIR  ?= run
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench clean fuzz
 
 deps:
 	@bash scripts/install-deps
@@ -26,4 +26,9 @@ bench: build
 	@$(BUILD)/bench/kavitron_bench
 
 clean:
-	rm -rf $(BUILD) build-san
+	rm -rf $(BUILD) build-san build-fuzz
+
+# The long fuzz campaign: FUZZ_SECONDS per target.
+FUZZ_SECONDS ?= 300
+fuzz: deps
+	@bash scripts/fuzz $(FUZZ_SECONDS)

@@ -1,29 +1,98 @@
 #include "app/batch.hpp"
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/gridcheck.hpp"
 #include "common/error.hpp"
+#include "common/units.hpp"
+#include "core/contro.hpp"
 #include "core/flowstate.hpp"
+#include "core/geom.hpp"
+#include "files/fieldfile.hpp"
+#include "problem/conditions.hpp"
 #include "problem/input.hpp"
+#include "ui/screen.hpp"
 
 namespace kav {
+namespace {
 
-int runBatch(const Options&) {
+// Ctrl-C stops the solve as ESC would; what follows the solve (the save) still runs.
+extern "C" void onInterrupt(int) { requestEscape(); }
+
+// What the main loop does after every menu return.
+void reinitIfPending() {
+  if (!REINIT) return;
+  GEOM();
+  INIT();
+  PROPS();
+  REINIT = false;
+}
+
+// Flow-field names are kept in 12 characters; a longer one would silently name
+// another file, so it is refused.
+Text12 fieldName(const std::string& name) {
+  if (name.size() > static_cast<size_t>(Text12::size()))
+    throw FileError(name, "a flow-field file name holds at most 12 characters (use -C for the folder)");
+  return Text12(name);
+}
+
+int exitStatus(SolveEnd end) {
+  switch (end) {
+    case SolveEnd::Converged:
+      return 0;
+    case SolveEnd::IterationLimit:
+      return 3;
+    case SolveEnd::Interrupted:
+      return 130;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int runBatch(const Options& opts) {
+  ConsoleSink console;
+  if (!opts.quiet) attachUnit(WCALC, &console);
+  struct sigaction sa {};
+  sa.sa_handler = onInterrupt;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+
+  int status = 1;
   try {
     INPUT();
+    std::vector<std::string> grid = gridCheckMessage();
+    if (!grid.empty()) {
+      for (const std::string& l : grid) std::fprintf(stderr, "kavitron: %s\n", l.c_str());
+      return 1;
+    }
+    FRESH = true;
+    REINIT = true;
+    if (!opts.load.empty()) {
+      reinitIfPending();
+      FLDIN = fieldName(opts.load);
+      INFIELD();
+    }
+    SolveEnd end = SolveEnd::Converged;
+    for (int n = 0; n < opts.solves; ++n) {
+      reinitIfPending();
+      end = CONTRO();
+      if (end == SolveEnd::Interrupted) break;
+    }
+    if (!opts.save.empty()) {
+      FLDOUT = fieldName(opts.save);
+      OUTFIELD();
+    }
+    std::fflush(stdout);
+    status = exitStatus(end);
   } catch (const FileError& e) {
+    std::fflush(stdout);
     std::fprintf(stderr, "kavitron: %s\n", e.what());
-    return 1;
+    status = 1;
   }
-  std::vector<std::string> grid = gridCheckMessage();
-  if (!grid.empty()) {
-    for (const std::string& l : grid) std::fprintf(stderr, "kavitron: %s\n", l.c_str());
-    return 1;
-  }
-  FRESH = true;
-  REINIT = true;
-  return 0;
+  attachUnit(WCALC, nullptr);
+  return status;
 }
 
 }  // namespace kav

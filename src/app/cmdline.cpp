@@ -1,26 +1,36 @@
 #include "app/cmdline.hpp"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace kav {
 
 std::string usageText() {
-  return "Usage: kavitron [-C DIR] [--batch] [--help] [--version]\n"
+  return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]]\n"
+         "                [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
          "The problem file PROB.INP and every report and data file live in the current folder.\n"
          "\n"
          "  -C DIR      work in DIR instead of the current folder\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
+         "  --quiet     batch: do not print the progress lines\n"
+         "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
+         "  --save FILE batch: save the flow field to FILE after solving\n"
+         "  --solves N  batch: run \"Solve Prob\" N times in a row, continuing the run\n"
          "  --help      show this text and exit\n"
-         "  --version   show the version and exit\n";
+         "  --version   show the version and exit\n"
+         "\n"
+         "Batch exit status: 0 converged, 3 stopped at the iteration limit, 130 interrupted\n"
+         "by Ctrl-C, 1 on any error.\n";
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options o;
+  bool batchOnly = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw std::invalid_argument("option " + a + " needs a value");
+      if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument("option " + a + " needs a value");
       return args[++i];
     };
     if (a == "-C") {
@@ -31,10 +41,25 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--quiet") {
+      o.quiet = batchOnly = true;
+    } else if (a == "--load") {
+      o.load = value();
+      batchOnly = true;
+    } else if (a == "--save") {
+      o.save = value();
+      batchOnly = true;
+    } else if (a == "--solves") {
+      const std::string& v = value();
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.solves);
+      if (ec != std::errc() || p != v.data() + v.size() || o.solves < 1)
+        throw std::invalid_argument("--solves needs a whole number of at least 1, not " + v);
+      batchOnly = true;
     } else {
       throw std::invalid_argument("unknown option " + a);
     }
   }
+  if (batchOnly && !o.batch) throw std::invalid_argument("--quiet, --load, --save and --solves go with --batch");
   return o;
 }
 

@@ -10,6 +10,11 @@ struct Options {
   bool batch = false;
   bool help = false;
   bool version = false;
+  // Batch mode only.
+  bool quiet = false;     // no progress lines
+  std::string load;       // flow field to load before the first solve
+  std::string save;       // flow field to save after the last solve
+  int solves = 1;         // "Solve Prob" this many times in a row
 };
 
 // Parses argv; throws std::invalid_argument with a message for a bad command line.

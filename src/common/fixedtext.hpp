@@ -37,6 +37,7 @@ class Text {
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
     return a.trimmed() == t;
   }
+  friend bool operator==(const Text& a, const char* b) { return a == std::string_view(b); }
 
  private:
   char c_[N];

@@ -1,15 +1,204 @@
 #include "core/contro.hpp"
 
+#include "common/textline.hpp"
 #include "common/units.hpp"
+#include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/geom.hpp"
+#include "core/print.hpp"
+#include "files/datafile.hpp"
+#include "files/fieldfile.hpp"
+#include "problem/conditions.hpp"
+#include "problem/usrout.hpp"
 #include "ui/screen.hpp"
 
 namespace kav {
+namespace {
 
-// Placeholder until the iteration driver lands: it clears the progress window and says so.
-void CONTRO() {
+// Closes the report if a file error leaves the solve early, so the next solve can
+// open it again.
+struct ReportGuard {
+  ~ReportGuard() {
+    try {
+      closeUnit(LUREP);
+    } catch (...) {
+    }
+  }
+};
+
+void toReportAndWindow(const TextLine& L) {
+  writeUnit(LUREP, L);
+  writeUnit(WCALC, L);
+}
+void toReportAndWindow(std::string_view s) {
+  writeUnit(LUREP, s);
+  writeUnit(WCALC, s);
+}
+
+void printFields() {
+  if (INCALU) PRINT(1, 1, NPTX, NPTY, XSTAGU, YNODE, UVEL, TITLU);
+  if (INCALV) PRINT(1, 1, NPTX, NPTY, XNODE, YSTAGV, VVEL, TITLV);
+  if (INCALP) PRINT(1, 1, NPTX, NPTY, XNODE, YNODE, PRESS, TITLP);
+  if (INCALT) PRINT(1, 1, NPTX, NPTY, XNODE, YNODE, TEMP, TITLT);
+}
+
+void iterationHeading() {
+  writeUnit(LUREP, "");
+  writeUnit(LUREP, "");
+  TextLine L;
+  L.add("ITER    ")
+      .add("I-----ABSOLUTE RESIDUAL SOURCE SUMS-----I  ")
+      .add("I----FIELD VALUES AT LOCATION ")
+      .add("(")
+      .I(IMON, 2)
+      .add(",")
+      .I(JMON, 2)
+      .add(")---I");
+  writeUnit(LUREP, L);
+  L.clear();
+  L.blanks(2).add("NO.").blanks(4).add("UMOM").blanks(6).add("VMOM").blanks(6).add("MASS").blanks(6).add("ENER");
+  L.blanks(9).add("U").blanks(9).add("V").blanks(9).add("P").blanks(9).add("T");
+  writeUnit(LUREP, L);
+  writeUnit(LUREP, "");
+}
+
+void timeStepHeading() {
+  TextLine L;
+  L.add(" IT=").I(NTSTEP, 5).add("   TIME=").E(TIMEV, 10, 3);
+  toReportAndWindow("");
+  toReportAndWindow("");
+  toReportAndWindow(L);
+}
+
+void reportLine() {
+  TextLine L;
+  L.add(" ").I(NITER, 3).blanks(4);
+  L.E(RESU, 10, 3).E(RESV, 10, 3).E(RESM, 10, 3).E(REST, 10, 3).blanks(3);
+  L.E(UVEL(IMON, JMON), 10, 3).E(VVEL(IMON, JMON), 10, 3).E(PRESS(IMON, JMON), 10, 3).E(TEMP(IMON, JMON), 10, 3);
+  writeUnit(LUREP, L);
+}
+
+void progressLine(int labelColumn, const char* label, float residual, char var, float value) {
+  TextLine L;
+  L.column(labelColumn).add(label).E(residual, 11, 3);
+  L.column(42).add(std::string_view(&var, 1)).add("(").I(IMON, 3).add(",").I(JMON, 3).add(") : ").E(value, 11, 3);
+  writeUnit(WCALC, L);
+}
+
+void progressLines() {
+  writeUnit(WCALC, "");
+  TextLine L;
+  L.column(15).add("Iteration : ").I(NITER, 4);
+  writeUnit(WCALC, L);
+  if (INCALP) progressLine(7, "Pressure Residual : ", RESM, 'P', PRESS(IMON, JMON));
+  if (INCALU) progressLine(5, "U-Momentum Residual : ", RESU, 'U', UVEL(IMON, JMON));
+  if (INCALV) progressLine(5, "V-Momentum Residual : ", RESV, 'V', VVEL(IMON, JMON));
+  if (INCALT) progressLine(4, "Temperature Residual : ", REST, 'T', TEMP(IMON, JMON));
+}
+
+void freshFields() {
+  for (int J = 1; J <= NPTY; ++J) {
+    for (int I = 1; I <= NPTX; ++I) {
+      UVEL(I, J) = VVEL(I, J) = PRESS(I, J) = TEMP(I, J) = PCORR(I, J) = 0.0F;
+      DENS(I, J) = DENREF;
+      VISC(I, J) = VISREF;
+      DIFT(I, J) = VISREF / PRANDL;
+    }
+  }
+}
+
+void startTimeStep() {
+  NTSTEP = NTSTEP + 1;
+  TIMEV = TIMEV + DTSTEP;
+  timeStepHeading();
+  for (int J = 1; J <= NPTY; ++J) {
+    for (int I = 1; I <= NPTX; ++I) {
+      UVELO(I, J) = UVEL(I, J);
+      VVELO(I, J) = VVEL(I, J);
+      TEMPO(I, J) = TEMP(I, J);
+      DENSO(I, J) = DENS(I, J);
+    }
+  }
+  NITER = 0;
+}
+
+}  // namespace
+
+SolveEnd CONTRO() {
   WCLEAR(WCALC);
-  writeUnit(WCALC, " The solver is not built yet.");
+  openFileUnit(LUREP, REPFIL.str(), FRESH ? FileMode::Rewrite : FileMode::Append);
+  ReportGuard guard;
+
+  if (FRESH) freshFields();
+  if (FRESH || REINIT) {
+    GEOM();
+    INIT();
+    PROPS();
+  }
+  if (FRESH) {
+    USROUT(1);
+    printFields();
+  }
+  FRESH = false;
+  REINIT = false;
+
+  SolveEnd decision = SolveEnd::Converged;
+  for (;;) {
+    if (!STEADY) startTimeStep();
+    iterationHeading();
+    for (;;) {
+      NITER = NITER + 1;
+      if (INCALU) CALCU();
+      if (INCALV) CALCV();
+      if (INCALP) CALCP();
+      if (INCALT) CALCT();
+      if (INPRO) PROPS();
+
+      RESM = RESM / RNORMM;
+      RESU = RESU / RNORMU;
+      RESV = RESV / RNORMV;
+      REST = REST / RNORMT;
+
+      reportLine();
+      progressLines();
+
+      if (ESCPRESSED()) {
+        closeUnit(LUREP);
+        return SolveEnd::Interrupted;
+      }
+
+      // Every residual must be at most SORMAX: a NaN from a diverged run never passes.
+      bool converged = RESU <= SORMAX && RESV <= SORMAX && RESM <= SORMAX && REST <= SORMAX;
+      bool more = false;
+      if (converged) {
+        decision = SolveEnd::Converged;
+      } else if (NITER >= MAXIT) {
+        toReportAndWindow("");
+        toReportAndWindow(" *** WARNING ***");
+        toReportAndWindow(" CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS");
+        toReportAndWindow("");
+        decision = SolveEnd::IterationLimit;
+      } else {
+        more = true;
+      }
+
+      USROUT(2);
+      if (NITER % NITPRI == 0) {
+        printFields();
+        if (more) iterationHeading();
+      }
+      if (!more) break;
+    }
+    USROUT(3);
+    if (NTSTEP % NSTPRI == 0 && NITER % NITPRI != 0) printFields();
+    if (STEADY || NTSTEP >= NTSMAX) break;
+  }
+
+  USROUT(4);
+  closeUnit(LUREP);
+  if (SVFLD) OUTFIELD();
+  OUTDATA();
+  return decision;
 }
 
 }  // namespace kav

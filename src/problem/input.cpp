@@ -1,13 +1,12 @@
 #include "problem/input.hpp"
 
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <string_view>
 #include <variant>
 
 #include "common/error.hpp"
+#include "common/freeformat.hpp"
 #include "core/flowstate.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/grid.hpp"
@@ -135,8 +134,6 @@ const Entry kLayout[] = {
     {128, "OUTTMP", &PV::OUTTMP},
 };
 
-bool isBlankChar(char c) { return c == ' ' || c == '\t'; }
-
 std::string quoted(std::string_view s) {
   constexpr size_t kShown = 40;
   std::string q = "\"";
@@ -166,12 +163,8 @@ class LineReader {
   std::string_view item(const char* name, const char* kind) {
     for (;;) {
       if (!next()) endOfFile(name, kind);
-      size_t b = 0;
-      while (b < text_.size() && isBlankChar(text_[b])) ++b;
-      if (b == text_.size()) continue;
-      size_t e = b;
-      while (e < text_.size() && !isBlankChar(text_[e]) && text_[e] != ',' && text_[e] != '/') ++e;
-      return std::string_view(text_).substr(b, e - b);
+      if (isBlankLine(text_)) continue;
+      return firstItem(text_);
     }
   }
 
@@ -199,50 +192,6 @@ class LineReader {
   int number_ = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// [+-] digits [. digits] | [+-] . digits, then an optional exponent with E or D.
-bool parseReal(std::string_view s, float& v) {
-  std::string t(s);
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  size_t mant = 0;
-  while (i < t.size() && isDigit(t[i])) ++i, ++mant;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && isDigit(t[i])) ++i, ++mant;
-  }
-  if (mant == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-    t[i] = 'E';
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    size_t ed = 0;
-    while (i < t.size() && isDigit(t[i])) ++i, ++ed;
-    if (ed == 0) return false;
-  }
-  if (i != t.size()) return false;
-  errno = 0;
-  v = std::strtof(t.c_str(), nullptr);
-  return errno != ERANGE || std::isfinite(v);
-}
-
-bool parseInt(std::string_view s, int& v) {
-  if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool parseLogical(std::string_view s, bool& v) {
-  if (!s.empty() && s[0] == '.') s.remove_prefix(1);
-  if (s.empty()) return false;
-  char c = s[0];
-  if (c == 'T' || c == 't') return v = true, true;
-  if (c == 'F' || c == 'f') return v = false, true;
-  return false;
-}
-
 ProblemValues readAll(std::istream& in, const std::string& name) {
   ProblemValues p{};
   LineReader r(in, name);
@@ -261,9 +210,9 @@ ProblemValues readAll(std::istream& in, const std::string& name) {
           } else {
             std::string_view item = r.item(e.name, kind);
             bool ok = false;
-            if constexpr (std::is_same_v<T, float>) ok = parseReal(item, p.*member);
-            if constexpr (std::is_same_v<T, int>) ok = parseInt(item, p.*member);
-            if constexpr (std::is_same_v<T, bool>) ok = parseLogical(item, p.*member);
+            if constexpr (std::is_same_v<T, float>) ok = readReal(item, p.*member);
+            if constexpr (std::is_same_v<T, int>) ok = readInt(item, p.*member);
+            if constexpr (std::is_same_v<T, bool>) ok = readLogical(item, p.*member);
             if (!ok) r.wrongKind(e.name, kind, item);
           }
         },

@@ -1,0 +1,38 @@
+#include "core/assembly.hpp"
+
+#include "core/flowstate.hpp"
+#include "core/linesolver.hpp"
+#include "core/simsol.hpp"
+
+namespace kav {
+
+float relaxAndSum(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL,
+                  const Line& CVX, const Line& CVY) {
+  float RES = 0.0F;
+  for (int I = ISTART; I <= NPTXM1; ++I) {
+    for (int J = JSTART; J <= NPTYM1; ++J) {
+      float AP = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
+      if (DCOEF) (*DCOEF)(I, J) = (*DCOEF)(I, J) / (AP - URF * (AP + SRCLIN(I, J)) + 1.0E-20F);
+      float r = COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) + COEFE(I, J) * PHI(I + 1, J) +
+                COEFW(I, J) * PHI(I - 1, J) - AP * PHI(I, J) + SRCCON(I, J);
+      float VOL = RADCELL(J) * CVX(I) * CVY(J);
+      if (-SRCLIN(I, J) > 0.5F * BIG * VOL) r = r / (BIG * VOL);
+      RES += std::fabs(r);
+      AP = AP / URF;
+      COEFP(I, J) = AP;
+      SRCCON(I, J) += (1.0F - URF) * AP * PHI(I, J);
+      if (DCOEF) (*DCOEF)(I, J) *= URF;
+    }
+  }
+  return RES;
+}
+
+void solveWith(int ISOL, int ISTART, int JSTART, Field& PHI, int LITER, float TOL) {
+  if (ISOL == 1) {
+    ADISOL(ISTART, JSTART, NPTXM1, NPTYM1, PHI, LITER, TOL);
+  } else if (ISOL == 2) {
+    SIMSOL(ISTART, JSTART, NPTXM1, NPTYM1, PHI, LITER);
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,24 @@
+#pragma once
+// Steps shared by the equation routines.
+#include <algorithm>
+#include <cmath>
+
+#include "common/fixedarray.hpp"
+
+namespace kav {
+
+// Hybrid central/upwind coefficient: central while the cell Peclet number |F|/D is at
+// most 2, pure upwind beyond.
+inline float hybrid(float F, float D) { return std::max(std::fabs(F) * 0.5F, D); }
+
+// The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:
+// central coefficient, the residual sum of the current field (pinned cells divided by
+// BIG times the cell volume RADCELL(J)*CVX(I)*CVY(J)) and under-relaxation. With DCOEF
+// given, the velocity-correction coefficient takes its SIMPLEC-type form too.
+float relaxAndSum(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL,
+                  const Line& CVX, const Line& CVY);
+
+// ISOL 1: line-by-line, 2: strongly implicit, anything else: no solve.
+void solveWith(int ISOL, int ISTART, int JSTART, Field& PHI, int LITER, float TOL);
+
+}  // namespace kav

@@ -1,0 +1,59 @@
+// The energy equation: convection by the current velocities, diffusion with DIFT.
+#include <algorithm>
+
+#include "core/equations.hpp"
+#include "core/flowstate.hpp"
+#include "core/assembly.hpp"
+#include "problem/conditions.hpp"
+
+namespace kav {
+
+void CALCT() {
+  for (int I = 2; I <= NPTXM1; ++I) {
+    for (int J = 2; J <= NPTYM1; ++J) {
+      float AN = RADV(J + 1) * CVDX(I);
+      float AS = RADV(J) * CVDX(I);
+      float AEW = RADN(J) * CVDY(J);
+      float VOL = RADN(J) * CVDY(J) * CVDX(I);
+
+      float CN = 0.5F * (DENS(I, J) + DENS(I, J + 1)) * VVEL(I, J + 1) * AN;
+      float CS = 0.5F * (DENS(I, J) + DENS(I, J - 1)) * VVEL(I, J) * AS;
+      float CE = 0.5F * (DENS(I, J) + DENS(I + 1, J)) * UVEL(I + 1, J) * AEW;
+      float CW = 0.5F * (DENS(I, J) + DENS(I - 1, J)) * UVEL(I, J) * AEW;
+
+      float GAMN = 0.5F * (DIFT(I, J) + DIFT(I, J + 1));
+      float GAMS = 0.5F * (DIFT(I, J) + DIFT(I, J - 1));
+      float GAME = 0.5F * (DIFT(I, J) + DIFT(I + 1, J));
+      float GAMW = 0.5F * (DIFT(I, J) + DIFT(I - 1, J));
+      float DN = GAMN * AN / DYN(J);
+      float DS = GAMS * AS / DYS(J);
+      float DE = GAME * AEW / DXE(I);
+      float DW = GAMW * AEW / DXW(I);
+
+      COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
+      COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
+      COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
+      COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
+
+      float SMPNEW = 0.0F;
+      float SMPOLD = 0.0F;
+      if (!STEADY) {
+        SMPNEW = DENS(I, J) * VOL / DTSTEP;
+        SMPOLD = DENSO(I, J) * VOL / DTSTEP;
+      }
+      float SU = SMPOLD * TEMPO(I, J);
+      float SP = -SMPOLD;
+      float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
+      float MPOS = std::max(0.0F, MOUT);
+      SRCCON(I, J) = SU + MPOS * TEMP(I, J);
+      SRCLIN(I, J) = SP - MPOS;
+    }
+  }
+
+  MODT();
+
+  REST = relaxAndSum(TEMP, nullptr, URFT, 2, 2, RADN, CVDX, CVDY);
+  solveWith(ISOLT, 2, 2, TEMP, LITERT, TOLT);
+}
+
+}  // namespace kav

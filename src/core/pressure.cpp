@@ -1,0 +1,72 @@
+// Pressure correction: continuity enforced through the velocity-correction coefficients.
+#include <cmath>
+
+#include "core/equations.hpp"
+#include "core/flowstate.hpp"
+#include "core/assembly.hpp"
+#include "problem/conditions.hpp"
+
+namespace kav {
+
+void CALCP() {
+  RESM = 0.0F;
+  for (int I = 2; I <= NPTXM1; ++I) {
+    for (int J = 2; J <= NPTYM1; ++J) {
+      float AN = RADV(J + 1) * CVDX(I);
+      float AS = RADV(J) * CVDX(I);
+      float AEW = RADN(J) * CVDY(J);
+      float VOL = RADN(J) * CVDY(J) * CVDX(I);
+
+      float DENN = 0.5F * (DENS(I, J) + DENS(I, J + 1));
+      float DENSS = 0.5F * (DENS(I, J) + DENS(I, J - 1));
+      float DENE = 0.5F * (DENS(I, J) + DENS(I + 1, J));
+      float DENW = 0.5F * (DENS(I, J) + DENS(I - 1, J));
+
+      COEFN(I, J) = DENN * AN * DCOEFV(I, J + 1);
+      COEFS(I, J) = DENSS * AS * DCOEFV(I, J);
+      COEFE(I, J) = DENE * AEW * DCOEFU(I + 1, J);
+      COEFW(I, J) = DENW * AEW * DCOEFU(I, J);
+
+      float CN = DENN * VVEL(I, J + 1) * AN;
+      float CS = DENSS * VVEL(I, J) * AS;
+      float CE = DENE * UVEL(I + 1, J) * AEW;
+      float CW = DENW * UVEL(I, J) * AEW;
+
+      float SMPNEW = 0.0F;
+      float SMPOLD = 0.0F;
+      if (!STEADY) {
+        SMPNEW = DENS(I, J) * VOL / DTSTEP;
+        SMPOLD = DENSO(I, J) * VOL / DTSTEP;
+      }
+      float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
+      SRCLIN(I, J) = 0.0F;
+      SRCCON(I, J) = -MOUT;
+      RESM += std::fabs(MOUT);
+    }
+  }
+
+  MODP();
+
+  for (int I = 2; I <= NPTXM1; ++I)
+    for (int J = 2; J <= NPTYM1; ++J)
+      COEFP(I, J) = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
+
+  solveWith(ISOLP, 2, 2, PCORR, LITERP, TOLP);
+
+  for (int I = 2; I <= NPTXM1; ++I) {
+    for (int J = 2; J <= NPTYM1; ++J) {
+      if (I != 2) UVEL(I, J) += DCOEFU(I, J) * (PCORR(I - 1, J) - PCORR(I, J));
+      if (J != 2) VVEL(I, J) += DCOEFV(I, J) * (PCORR(I, J - 1) - PCORR(I, J));
+    }
+  }
+
+  float PREF = PCORR(IPREF, JPREF);
+  for (int I = 2; I <= NPTXM1; ++I) {
+    for (int J = 2; J <= NPTYM1; ++J) {
+      PRESS(I, J) += URFP * (PCORR(I, J) - PREF);
+      PCORR(I, J) = 0.0F;
+    }
+  }
+}
+
+}  // namespace kav

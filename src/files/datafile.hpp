@@ -1,0 +1,34 @@
+#pragma once
+// Plain-text data files for post-processing: one line per interior node, row by row
+// (J outer, I inner), holding the node's x and y and one or two values, each in the
+// 15-character data-file field, written through unit LUFLD. A file is replaced only
+// by a complete new one.
+#include <string>
+#include <string_view>
+
+#include "core/flowstate.hpp"
+
+namespace kav {
+
+// Each writes base + its extension and returns that name; throws FileError naming it.
+std::string WRVEL(std::string_view base);  // ".VEL": u and v interpolated to the node
+std::string WRU(std::string_view base);    // ".U":   u at the node
+std::string WRV(std::string_view base);    // ".V":   v at the node
+std::string WRPRS(std::string_view base);  // ".PRS": PRESS
+std::string WRTMP(std::string_view base);  // ".TMP": TEMP
+std::string WRDEN(std::string_view base);  // ".DEN": DENS
+std::string WRVIS(std::string_view base);  // ".VIS": VISC
+
+// Base of the end-of-run data files: the first K characters of the report name, K
+// being the position of its first "." less one, or 8 when that is not 1..8. Blanks
+// count as characters.
+std::string DATBASE(const Text12& repfil);
+
+// Base of exported data files: the name before its first "."; a name without one, or
+// starting with one, is its own base (trailing blanks dropped).
+std::string EXPBASE(std::string_view name);
+
+// The end-of-run data files that OUTVEL, OUTPRS and OUTTMP ask for, named from REPFIL.
+void OUTDATA();
+
+}  // namespace kav

@@ -1,0 +1,357 @@
+#include "files/fieldfile.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/error.hpp"
+#include "core/flowstate.hpp"
+#include "files/replace.hpp"
+
+namespace kav {
+namespace {
+
+constexpr unsigned char kRecordEnd = 0xFE;  // escaped variant: ends every record
+constexpr int kRecords = 8;                 // the header, then seven fields
+constexpr int kFields = kRecords - 1;
+constexpr std::size_t kSteadyHeader = 12;   // NPTX, NPTY, NITER
+constexpr std::size_t kMarchHeader = 16;    // NPTX, NPTY, NTSTEP, TIMEV
+constexpr std::size_t kMaxData = 4 * NMAX * NMAX;
+// No well-formed file of either framing is longer: every data byte escaped is the worst.
+constexpr std::size_t kMaxFile = 1 + kRecords * (2 * kMaxData + 1);
+
+// The arrays of the field records, in file order.
+void fieldOrder(Field* (&f)[kFields]) {
+  Field* order[kFields] = {&UVEL, &VVEL, &PRESS, &TEMP, &VISC, &DENS, &DIFT};
+  for (int k = 0; k < kFields; ++k) f[k] = order[k];
+}
+
+// Smallest mark size n that holds base + (n - 1), base being a multiple of 4.
+int markSize(std::uint32_t base) {
+  for (int n = 1; n < 4; ++n) {
+    if (base + static_cast<std::uint32_t>(n - 1) < (std::uint32_t{1} << (8 * n))) return n;
+  }
+  return 4;
+}
+
+// ---- writing -----------------------------------------------------------------
+
+// The whole file is built here first, so that the disk sees one complete write.
+unsigned char g_out[kMaxFile];
+
+class Image {
+ public:
+  std::size_t size() const { return n_; }
+
+  void byte(std::uint32_t v) { g_out[n_++] = static_cast<unsigned char>(v & 0xFFu); }
+  void little(std::uint32_t v, int bytes) {
+    for (int k = 0; k < bytes; ++k) byte(v >> (8 * k));
+  }
+  void big(std::uint32_t v, int bytes) {
+    for (int k = bytes - 1; k >= 0; --k) byte(v >> (8 * k));
+  }
+  void i32(int v) { little(static_cast<std::uint32_t>(v), 4); }
+  void f32(float x) {
+    std::uint32_t v;
+    std::memcpy(&v, &x, sizeof v);
+    little(v, 4);
+  }
+
+  // A record whose length is known up front gets the smallest head mark.
+  void beginSized(std::size_t len) {
+    head_ = markSize(static_cast<std::uint32_t>(len * 4));
+    little(static_cast<std::uint32_t>(len * 4) + static_cast<std::uint32_t>(head_ - 1), head_);
+    start_ = n_;
+  }
+  // Otherwise a 4-byte placeholder, filled in by endRecord.
+  void beginOpen() {
+    head_ = 4;
+    headAt_ = n_;
+    little(0, 4);
+    start_ = n_;
+    open_ = true;
+  }
+  void endRecord() {
+    std::uint32_t len = static_cast<std::uint32_t>(n_ - start_);
+    if (open_) {
+      std::size_t end = n_;
+      n_ = headAt_;
+      little(len * 4 + 3, 4);
+      n_ = end;
+      open_ = false;
+    }
+    std::uint32_t tail = (len + static_cast<std::uint32_t>(head_)) * 4;
+    int m = markSize(tail);
+    big(tail + static_cast<std::uint32_t>(m - 1), m);
+  }
+
+ private:
+  std::size_t n_ = 0;
+  std::size_t start_ = 0;
+  std::size_t headAt_ = 0;
+  int head_ = 1;
+  bool open_ = false;
+};
+
+std::size_t buildImage() {
+  Image im;
+  im.byte(kFieldMarker);
+  im.beginSized(STEADY ? kSteadyHeader : kMarchHeader);
+  im.i32(NPTX);
+  im.i32(NPTY);
+  if (STEADY) {
+    im.i32(NITER);
+  } else {
+    im.i32(NTSTEP);
+    im.f32(TIMEV);
+  }
+  im.endRecord();
+  Field* fields[kFields];
+  fieldOrder(fields);
+  for (Field* f : fields) {
+    im.beginOpen();
+    for (int J = 1; J <= NPTY; ++J) {
+      for (int I = 1; I <= NPTX; ++I) im.f32((*f)(I, J));
+    }
+    im.endRecord();
+  }
+  return im.size();
+}
+
+// ---- reading -----------------------------------------------------------------
+
+unsigned char g_in[kMaxFile + 1];  // one more, to tell an overlong file
+unsigned char g_plain[kMaxFile];   // records of the escaped variant, unescaped
+
+struct Record {
+  const unsigned char* p;
+  std::size_t len;
+};
+
+std::string num(std::size_t n) { return std::to_string(n); }
+
+[[noreturn]] void pastEnd(const std::string& name, int k) {
+  throw FileError(name, "record " + num(static_cast<std::size_t>(k)) +
+                            " runs past the end of the file (the file is cut short)");
+}
+
+[[noreturn]] void trailing(const std::string& name) {
+  throw FileError(name, "holds data after the last record");
+}
+
+std::size_t readWhole(const std::string& name) {
+  // Non-blocking, so that a pipe of that name cannot hang the program.
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw FileError(name, osReason(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw FileError(name, osReason(errno));
+  if (S_ISDIR(st.st_mode)) throw FileError(name, "is a folder");
+  if (!S_ISREG(st.st_mode)) throw FileError(name, "is not a regular file");
+  std::size_t n = 0;
+  while (n < sizeof g_in) {
+    ssize_t r = ::read(fd, g_in + n, sizeof g_in - n);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      throw FileError(name, osReason(errno));
+    }
+    if (r == 0) break;
+    n += static_cast<std::size_t>(r);
+  }
+  if (n > kMaxFile) throw FileError(name, "is too long for a flow-field file");
+  return n;
+}
+
+// Records framed by length marks; returns how many the file holds.
+int splitFramed(const std::string& name, std::size_t size, Record (&rec)[kRecords]) {
+  const unsigned char* b = g_in;
+  std::size_t pos = 1;
+  int count = 0;
+  while (pos < size) {
+    if (count == kRecords) trailing(name);
+    int k = count + 1;
+    int n = (b[pos] & 3) + 1;
+    if (pos + static_cast<std::size_t>(n) > size) pastEnd(name, k);
+    std::uint32_t head = 0;
+    for (int i = 0; i < n; ++i) head |= std::uint32_t{b[pos + static_cast<std::size_t>(i)]} << (8 * i);
+    std::size_t len = head >> 2;
+    std::size_t data = pos + static_cast<std::size_t>(n);
+    if (len > size - data) pastEnd(name, k);
+    std::size_t tail = data + len;
+    // len is below the file size here, so this cannot overflow.
+    std::uint32_t want = (static_cast<std::uint32_t>(len) + static_cast<std::uint32_t>(n)) * 4;
+    int m = 0;
+    for (int t = 1; t <= 4 && m == 0 && tail + static_cast<std::size_t>(t) <= size; ++t) {
+      std::uint32_t v = 0;
+      for (int i = 0; i < t; ++i) v = (v << 8) | b[tail + static_cast<std::size_t>(i)];
+      if (v == want + static_cast<std::uint32_t>(t - 1)) m = t;
+    }
+    if (m == 0) {
+      if (tail + static_cast<std::size_t>(markSize(want)) > size) pastEnd(name, k);
+      throw FileError(name, "record " + num(static_cast<std::size_t>(k)) +
+                                ": its head and tail marks disagree (the file is damaged)");
+    }
+    rec[count++] = {b + data, len};
+    pos = tail + static_cast<std::size_t>(m);
+  }
+  return count;
+}
+
+// Records of the escaped variant: each ends with 0xFE, and 0xFC escapes a data byte
+// 0xFC or 0xFE.
+int splitEscaped(const std::string& name, std::size_t size, Record (&rec)[kRecords]) {
+  const unsigned char* b = g_in;
+  std::size_t pos = 1;
+  std::size_t out = 0;
+  int count = 0;
+  while (pos < size) {
+    if (count == kRecords) trailing(name);
+    int k = count + 1;
+    std::size_t start = out;
+    for (;;) {
+      if (pos >= size) pastEnd(name, k);
+      unsigned char c = b[pos++];
+      if (c == kRecordEnd) break;
+      if (c == kFieldMarkerEscaped) {
+        if (pos >= size) pastEnd(name, k);
+        c = b[pos++];
+        if (c != kFieldMarkerEscaped && c != kRecordEnd) {
+          throw FileError(name, "record " + num(static_cast<std::size_t>(k)) +
+                                    ": a stray escape byte (the file is damaged)");
+        }
+      }
+      g_plain[out++] = c;
+    }
+    rec[count++] = {g_plain + start, out - start};
+  }
+  return count;
+}
+
+int getI32(const unsigned char* p) {
+  std::uint32_t v = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                    std::uint32_t{p[3]} << 24;
+  int i;
+  std::memcpy(&i, &v, sizeof i);
+  return i;
+}
+
+float getF32(const unsigned char* p) {
+  int i = getI32(p);
+  float x;
+  std::memcpy(&x, &i, sizeof x);
+  return x;
+}
+
+std::string grid(long nx, long ny) { return std::to_string(nx) + " x " + std::to_string(ny); }
+
+}  // namespace
+
+void OUTFIELD() {
+  const std::string name = FLDOUT.str();
+  if (NPTX < 3 || NPTX > NMAX || NPTY < 3 || NPTY > NMAX) {
+    throw FileError(name, "a grid of " + grid(NPTX, NPTY) + " nodes cannot be saved (3..48 each way)");
+  }
+  std::size_t n = buildImage();
+  FileReplacement out(name, OldContent::FlowField);
+  out.write(g_out, n);
+  out.commit();
+}
+
+void INFIELD() {
+  const std::string name = FLDIN.str();
+  if (name.empty()) throw FileError(name, "no file name given");
+
+  // Everything is checked before anything changes: a refused file leaves the state
+  // exactly as it was.
+  std::size_t size = readWhole(name);
+  if (size == 0) throw FileError(name, "is empty, not a flow-field file");
+  Record rec[kRecords];
+  int count;
+  if (g_in[0] == kFieldMarker) {
+    count = splitFramed(name, size, rec);
+  } else if (g_in[0] == kFieldMarkerEscaped) {
+    count = splitEscaped(name, size, rec);
+  } else {
+    char why[96];
+    std::snprintf(why, sizeof why, "is not a flow-field file (its first byte is 0x%02X, not 0x%02X)",
+                  g_in[0], kFieldMarker);
+    throw FileError(name, why);
+  }
+  if (count < kRecords) {
+    throw FileError(name, "ends after record " + num(static_cast<std::size_t>(count)) +
+                              " of 8 (the file is cut short)");
+  }
+
+  const Record& h = rec[0];
+  if (STEADY) {
+    // A time-marching save also serves a steady problem: its step counts as NITER.
+    if (h.len != kSteadyHeader && h.len != kMarchHeader) {
+      throw FileError(name, "its header holds " + num(h.len) + " bytes, not 12 or 16");
+    }
+  } else if (h.len == kSteadyHeader) {
+    throw FileError(name, "was saved by a steady run; its header is too short for a "
+                          "time-marching problem (no step time)");
+  } else if (h.len != kMarchHeader) {
+    throw FileError(name, "its header holds " + num(h.len) + " bytes, not 16");
+  }
+  int nx = getI32(h.p);
+  int ny = getI32(h.p + 4);
+  int counter = getI32(h.p + 8);
+  float time = STEADY ? 0.0F : getF32(h.p + 12);
+
+  if (nx < 3 || nx > NMAX || ny < 3 || ny > NMAX) {
+    throw FileError(name, "its node counts " + grid(nx, ny) + " are outside 3..48");
+  }
+  // The grid positions stay those of the problem, so the fields must match it.
+  if (nx != NPTX || ny != NPTY) {
+    throw FileError(name, "was saved on a " + grid(nx, ny) + " grid; the problem has " +
+                              grid(NPTX, NPTY) + " nodes");
+  }
+  const char* what = STEADY ? "iteration" : "time-step";
+  if (counter < 0) throw FileError(name, std::string("its ") + what + " counter is negative");
+  const int limit = STEADY ? MAXIT : NTSMAX;
+  if (static_cast<long long>(limit) + counter > INT_MAX) {
+    throw FileError(name, std::string("its ") + what + " counter is too large");
+  }
+  const std::size_t need = 4 * static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
+  for (int k = 1; k < kRecords; ++k) {
+    if (rec[k].len != need) {
+      throw FileError(name, "record " + num(static_cast<std::size_t>(k + 1)) + " holds " +
+                                num(rec[k].len) + " bytes; a " + grid(nx, ny) +
+                                " field needs " + num(need));
+    }
+  }
+
+  NPTX = nx;
+  NPTY = ny;
+  if (STEADY) {
+    NITER = counter;
+    MAXIT += counter;
+  } else {
+    NTSTEP = counter;
+    TIMEV = time;
+    NTSMAX += counter;
+  }
+  Field* fields[kFields];
+  fieldOrder(fields);
+  for (int k = 0; k < kFields; ++k) {
+    const unsigned char* p = rec[k + 1].p;
+    for (int J = 1; J <= ny; ++J) {
+      for (int I = 1; I <= nx; ++I, p += 4) (*fields[k])(I, J) = getF32(p);
+    }
+  }
+  REINIT = true;
+  FRESH = false;
+}
+
+}  // namespace kav

@@ -1,0 +1,18 @@
+#pragma once
+// The flow-field save file: node counts, run counter, the four fields and the three
+// property arrays, as length-framed binary records, so that a solution can be
+// continued or inspected in a later run of the same problem.
+
+namespace kav {
+
+// Saves the current fields to the file named by FLDOUT. The old file of that name is
+// replaced only by a complete new one, and only if it is itself a flow-field file.
+// Throws FileError.
+void OUTFIELD();
+
+// Loads the fields saved in the file named by FLDIN. The whole file is checked
+// against the current problem first; a file that is refused leaves every member of
+// the state as it was. Throws FileError.
+void INFIELD();
+
+}  // namespace kav

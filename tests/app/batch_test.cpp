@@ -1,0 +1,187 @@
+// The real binary in batch mode: exit statuses, messages, and files written or not.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+namespace fs = std::filesystem;
+
+class BatchTest : public ::testing::Test {
+ protected:
+  test::ScratchDir dir;
+
+  void problem(const std::string& example, const std::vector<std::pair<int, std::string>>& edits = {}) {
+    std::vector<std::string> lines = test::exampleLines(example);
+    for (const auto& [n, text] : edits) lines.at(static_cast<size_t>(n - 1)) = text;
+    test::writeLines(dir.path() / "PROB.INP", lines);
+  }
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(BatchTest, BadProblemFileGivesOneMessageStatusOneAndWritesNothing) {
+  const struct {
+    std::vector<std::pair<int, std::string>> edits;
+    const char* message;
+  } cases[] = {
+      {{{19, "abc"}}, "kavitron: PROB.INP: line 19: expected an integer for NPTX, found \"abc\"\n"},
+      {{{10, "0"}}, "kavitron: PROB.INP: line 10: UTOP: the lid velocity must not be 0\n"},
+      {{{19, "49"}},
+       "kavitron: Grid points in X is larger than MAX allowed.\n"
+       "kavitron: Edit PROB.INP to fix this and re-run KAVITRN.\n"
+       "kavitron: Max gridsize : [ 48 x  48]\n"},
+      {{{21, "60"}}, "kavitron: Grid points in Y is larger than MAX allowed.\n"},
+      {{{19, "49"}, {21, "49"}}, "kavitron: Grid points in X and Y are larger than MAX allowed\n"},
+  };
+  for (const auto& c : cases) {
+    problem("lid-driven", c.edits);
+    test::RunResult r = test::runKavitron(dir.path(), "--batch");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.substr(0, std::string(c.message).size()), c.message);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(files(), std::vector<std::string>{"PROB.INP"});
+  }
+}
+
+TEST_F(BatchTest, MissingProblemFile) {
+  test::RunResult r = test::runKavitron(dir.path(), "--batch");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kavitron: PROB.INP: No such file or directory\n");
+}
+
+TEST_F(BatchTest, FullGridOf48Passes) {
+  problem("mixed-convection", {{51, "2"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet");
+  EXPECT_EQ(r.status, 3) << r.err;  // two iterations do not converge
+  EXPECT_TRUE(fs::exists(dir.path() / "MIXED."));
+}
+
+TEST_F(BatchTest, ConvergedRunExitsZeroAndWritesReportAndDataFiles) {
+  problem("lid-driven");
+  test::RunResult r = test::runKavitron(dir.path(), "--batch");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Iteration :"), std::string::npos);
+  EXPECT_NE(r.out.find("U-Momentum Residual :"), std::string::npos);
+  EXPECT_EQ(r.out.find("WARNING"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir.path() / "RESULT."));
+}
+
+TEST_F(BatchTest, IterationLimitExitsThreeWithTheWarning) {
+  problem("lid-driven", {{51, "3"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--batch");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.out.find("\n*** WARNING ***\nCONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS\n"),
+            std::string::npos);
+  std::string report = test::readFile(dir.path() / "RESULT.");
+  EXPECT_NE(report.find(" CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS\r\n"), std::string::npos);
+}
+
+TEST_F(BatchTest, QuietPrintsNothing) {
+  problem("lid-driven", {{51, "3"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "");
+}
+
+// A second solve continues the run: the report grows and the counter goes on.
+TEST_F(BatchTest, RepeatedSolvesContinueTheRun) {
+  problem("lid-driven", {{51, "3"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --solves 2");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.out.find("Iteration :    4"), std::string::npos);
+  EXPECT_EQ(r.out.find("Iteration :    5"), std::string::npos);
+  std::string report = test::readFile(dir.path() / "RESULT.");
+  EXPECT_EQ(report.find("MIXED CONVECTION CAVITY"), report.rfind("MIXED CONVECTION CAVITY"));
+  EXPECT_NE(report.find("\r\n   4     "), std::string::npos);
+}
+
+TEST_F(BatchTest, CtrlCStopsTheSolveAsEscWould) {
+  problem("lid-driven", {{51, "100000000"}, {53, "0"}});
+  int raw = std::system(("cd '" + dir.path().string() + "' && timeout --preserve-status -s INT 0.5 '" KAV_BINARY
+                         "' --batch --quiet --save RUN.SAV")
+                            .c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 130);
+  EXPECT_TRUE(fs::exists(dir.path() / "RUN.SAV"));  // the save after the solve still happens
+  // The report was closed in order: its last line is a whole iteration line.
+  std::string report = test::readFile(dir.path() / "RESULT.");
+  ASSERT_GE(report.size(), 2U);
+  EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+}
+
+// Save after a solve, load into a new run of the program: the run goes on from the
+// saved field, and the end-of-run data files come with it.
+TEST_F(BatchTest, SavedFieldLoadsAndContinues) {
+  problem("lid-driven");
+  ASSERT_EQ(test::runKavitron(dir.path(), "--batch --quiet --save RUN1.SAV").status, 0);
+  std::string saved = test::readFile(dir.path() / "RUN1.SAV");
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(static_cast<unsigned char>(saved[0]), 0xFD);
+  EXPECT_TRUE(fs::exists(dir.path() / "RESULT.VEL"));
+  EXPECT_TRUE(fs::exists(dir.path() / "RESULT.PRS"));
+  EXPECT_FALSE(fs::exists(dir.path() / "RESULT.TMP"));
+  size_t reportBefore = test::readFile(dir.path() / "RESULT.").size();
+
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --load RUN1.SAV");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // Already converged: one more iteration, numbered after the saved ones.
+  size_t at = r.out.find("Iteration : ");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(r.out.find("Iteration : ", at + 1), std::string::npos);
+  EXPECT_GT(std::stoi(r.out.substr(at + 12, 4)), 100);
+  std::string report = test::readFile(dir.path() / "RESULT.");
+  EXPECT_GT(report.size(), reportBefore);  // appended, not rewritten
+  EXPECT_EQ(report.find("MIXED CONVECTION CAVITY"), report.rfind("MIXED CONVECTION CAVITY"));
+}
+
+TEST_F(BatchTest, FlowFieldFailuresNameTheFileAndKeepFiles) {
+  problem("lid-driven", {{51, "2"}});
+  std::string problemText = test::readFile(dir.path() / "PROB.INP");
+  test::RunResult missing = test::runKavitron(dir.path(), "--batch --load NONE.SAV");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "kavitron: NONE.SAV: No such file or directory\n");
+  test::RunResult foreign = test::runKavitron(dir.path(), "--batch --quiet --save PROB.INP");
+  EXPECT_EQ(foreign.status, 1);
+  EXPECT_EQ(foreign.err.rfind("kavitron: PROB.INP: ", 0), 0U) << foreign.err;
+  EXPECT_EQ(test::readFile(dir.path() / "PROB.INP"), problemText);
+  test::RunResult longName = test::runKavitron(dir.path(), "--batch --quiet --save ABCDEFGHIJKLM");
+  EXPECT_EQ(longName.status, 1);
+  EXPECT_FALSE(fs::exists(dir.path() / "ABCDEFGHIJKL"));
+}
+
+TEST_F(BatchTest, CommandLine) {
+  test::RunResult help = test::runKavitron(dir.path(), "--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* opt : {"-C DIR", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N", "--help",
+                          "--version"})
+    EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
+  EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);
+  test::RunResult bad = test::runKavitron(dir.path(), "--frobnicate");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("unknown option --frobnicate"), std::string::npos);
+  EXPECT_EQ(test::runKavitron(dir.path(), "--solves 2").status, 2);
+  EXPECT_EQ(test::runKavitron(dir.path(), "--batch --solves 0").status, 2);
+}
+
+TEST_F(BatchTest, WorksInTheFolderGivenByDashC) {
+  fs::create_directory(dir.path() / "case");
+  std::vector<std::string> lines = test::exampleLines("lid-driven");
+  lines[50] = "2";
+  test::writeLines(dir.path() / "case" / "PROB.INP", lines);
+  test::RunResult r = test::runKavitron(dir.path(), "-C case --batch --quiet");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_TRUE(fs::exists(dir.path() / "case" / "RESULT."));
+  test::RunResult missing = test::runKavitron(dir.path(), "-C nowhere --batch");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "kavitron: nowhere: No such file or directory\n");
+}
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,170 @@
+// Whole solves held against what the physics demands and what the literature measured.
+// Each case: its setup, then the number it must meet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/contro.hpp"
+#include "core/flowstate.hpp"
+#include "problem/caseparams.hpp"
+#include "support/scratch.hpp"
+#include "ui/screen.hpp"
+
+namespace kav {
+namespace {
+
+class CaseTest : public ::testing::Test {
+ protected:
+  test::ScratchDir dir;
+  void SetUp() override { test::resetAllState(); }
+
+  // Largest mass imbalance of a scalar cell relative to the lid's flow rate.
+  static float worstCellImbalance() {
+    float worst = 0.0F;
+    for (int I = 2; I <= NPTXM1; ++I) {
+      for (int J = 2; J <= NPTYM1; ++J) {
+        float out = (UVEL(I + 1, J) - UVEL(I, J)) * RADN(J) * CVDY(J) +
+                    (VVEL(I, J + 1) * RADV(J + 1) - VVEL(I, J) * RADV(J)) * CVDX(I);
+        worst = std::max(worst, std::fabs(out));
+      }
+    }
+    return worst / (UTOP * LBOX);
+  }
+
+  // U on the vertical centre line and V on the horizontal one, read at their extremes.
+  struct Extremes {
+    float umin, yumin, vmax, xvmax, vmin, xvmin;
+  };
+  static Extremes centreLineExtremes() {
+    int IMID = NPTX / 2 + 1;
+    int JMID = NPTY / 2 + 1;
+    Extremes e{1e9F, 0, -1e9F, 0, 1e9F, 0};
+    for (int J = 2; J <= NPTYM1; ++J)
+      if (UVEL(IMID, J) < e.umin) e.umin = UVEL(IMID, J), e.yumin = YNODE(J);
+    for (int I = 2; I <= NPTXM1; ++I) {
+      if (VVEL(I, JMID) > e.vmax) e.vmax = VVEL(I, JMID), e.xvmax = XNODE(I);
+      if (VVEL(I, JMID) < e.vmin) e.vmin = VVEL(I, JMID), e.xvmin = XNODE(I);
+    }
+    return e;
+  }
+};
+
+// Flow switched off, energy on: pure conduction between the hot lid and the cold
+// bottom through insulated side walls is the straight line between them.
+TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
+  test::loadExample("mixed-convection", {{19, "12"}, {21, "17"}, {106, "6"}, {108, "8"}, {35, "F"}, {37, "F"},
+                                         {39, "F"}, {12, "3.0"}, {14, "1.0"}, {51, "500"}, {53, "1.0E-6"},
+                                         {95, "3"}});
+  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  for (int I = 2; I <= NPTXM1; ++I) {
+    for (int J = 2; J <= NPTYM1; ++J) {
+      float want = TBOT + (TTOP - TBOT) * YNODE(J) / HBOX;
+      EXPECT_NEAR(TEMP(I, J), want, 2e-5F) << I << "," << J;
+    }
+  }
+  for (int I = 1; I <= NPTX; ++I) EXPECT_EQ(UVEL(I, 5), 0.0F);
+}
+
+// Lid-driven cavity at Re = 100 against Ghia, Ghia & Shin (1982), J. Comput. Phys. 48,
+// 387-411, tables I and II: centre-line minimum u = -0.21090 at y = 0.4531, v maximum
+// 0.17527 at x = 0.2344 and minimum -0.24533 at x = 0.8047. The hybrid scheme on 48 x 48
+// nodes must come within 2 % of the extremes and one cell of their positions.
+TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
+  test::loadExample("lid-driven");
+  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  Extremes e = centreLineExtremes();
+  EXPECT_NEAR(e.umin, -0.21090F, 0.02F * 0.21090F);
+  EXPECT_NEAR(e.vmax, 0.17527F, 0.02F * 0.17527F);
+  EXPECT_NEAR(e.vmin, -0.24533F, 0.02F * 0.24533F);
+  EXPECT_NEAR(e.yumin, 0.4531F, 0.025F);
+  EXPECT_NEAR(e.xvmax, 0.2344F, 0.025F);
+  EXPECT_NEAR(e.xvmin, 0.8047F, 0.025F);
+  // Converged means every cell conserves mass.
+  EXPECT_LT(worstCellImbalance(), 1e-5F);
+  // The primary vortex: U runs against the lid low in the cavity and with it above.
+  int IMID = NPTX / 2 + 1;
+  EXPECT_LT(UVEL(IMID, 10), 0.0F);
+  EXPECT_GT(UVEL(IMID, NPTYM1), 0.0F);
+}
+
+// Mixed convection, hot lid over a cold bottom: at steady state the heat entering
+// through the lid leaves through the bottom, the side walls being insulated.
+TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
+  test::loadExample("mixed-convection");
+  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  float in = 0.0F, out = 0.0F;
+  for (int I = 2; I <= NPTXM1; ++I) {
+    in += DIFT(I, NPTYM1) * CVDX(I) * (TTOP - TEMP(I, NPTYM1)) / (YSTAGV(NPTY) - YNODE(NPTYM1));
+    out += DIFT(I, 2) * CVDX(I) * (TEMP(I, 2) - TBOT) / (YNODE(2) - YSTAGV(2));
+  }
+  EXPECT_GT(in, 0.0F);
+  EXPECT_NEAR(in, out, 0.005F * in);
+  EXPECT_LT(worstCellImbalance(), 1e-5F);
+  // Buoyancy is on and the layering is stable (hot over cold): it keeps the lid's
+  // vortex out of the lower cavity, where the flow of the same run without buoyancy
+  // is stronger.
+  int IMID = NPTX / 2 + 1;
+  float stratified = std::fabs(UVEL(IMID, 12));
+  test::resetAllState();
+  test::loadExample("mixed-convection", {{46, "0.0"}});
+  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  EXPECT_LT(stratified, 0.5F * std::fabs(UVEL(IMID, 12)));
+}
+
+// Time marching: a fresh run of three steps computes steps 1, 2 and 3; every further
+// solve adds one step.
+TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
+  test::loadExample("time-marching", {{30, "3"}});
+  CONTRO();
+  EXPECT_EQ(NTSTEP, 3);
+  EXPECT_FLOAT_EQ(TIMEV, 0.3F);
+  std::string report = test::readFile("TRANS.");
+  for (const char* step : {" IT=    1   TIME= 1.000E-01", " IT=    2   TIME= 2.000E-01", " IT=    3   TIME= 3.000E-01"})
+    EXPECT_NE(report.find(step), std::string::npos) << step;
+  EXPECT_EQ(report.find(" IT=    4"), std::string::npos);
+  CONTRO();
+  EXPECT_EQ(NTSTEP, 4);
+  report = test::readFile("TRANS.");
+  EXPECT_NE(report.find(" IT=    4   TIME= 4.000E-01"), std::string::npos);
+  EXPECT_EQ(report.find(" IT=    5"), std::string::npos);
+}
+
+// ESC stops a solve at once; the next solve continues it as if it had never stopped.
+TEST_F(CaseTest, InterruptedRunContinuesIterationForIteration) {
+  test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
+  CONTRO();
+  ASSERT_EQ(NITER, 40);
+  Field u = UVEL, t = TEMP;
+
+  test::resetAllState();
+  test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
+  requestEscape();
+  EXPECT_EQ(CONTRO(), SolveEnd::Interrupted);
+  EXPECT_EQ(NITER, 1);
+  EXPECT_FALSE(FRESH);
+  CONTRO();
+  EXPECT_EQ(NITER, 40);
+  for (int I = 1; I <= NPTX; ++I) {
+    for (int J = 1; J <= NPTY; ++J) {
+      EXPECT_EQ(UVEL(I, J), u(I, J));
+      EXPECT_EQ(TEMP(I, J), t(I, J));
+    }
+  }
+}
+
+// Both solver choices, and the axisymmetric case, reach a converged solution.
+TEST_F(CaseTest, EverySolverChoiceConverges) {
+  const struct {
+    const char* example;
+    const char* solver;
+  } cases[] = {{"lid-driven", "1"}, {"lid-driven", "2"}, {"axisymmetric", "1"}, {"axisymmetric", "2"}};
+  for (const auto& c : cases) {
+    test::resetAllState();
+    test::loadExample(c.example, {{78, c.solver}, {80, c.solver}, {82, c.solver}, {84, c.solver}, {51, "5000"}});
+    EXPECT_EQ(CONTRO(), SolveEnd::Converged) << c.example << " solver " << c.solver;
+    EXPECT_LT(worstCellImbalance(), 1e-4F) << c.example << " solver " << c.solver;
+  }
+}
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,123 @@
+// The two linear solvers on systems whose answers are known.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "core/flowstate.hpp"
+#include "core/linesolver.hpp"
+#include "core/simsol.hpp"
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+
+class SolverTest : public ::testing::Test {
+ protected:
+  static constexpr int N = 12;
+  void SetUp() override {
+    test::resetAllState();
+    NPTX = NPTY = N;
+    NPTXM1 = NPTYM1 = N - 1;
+  }
+
+  // A diagonally dominant system with random positive links and sources; boundary
+  // values of phi are fixed and random too.
+  static void randomSystem(Field& phi, unsigned seed, bool eastWest = true) {
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<float> u(0.1F, 1.0F);
+    for (int I = 1; I <= N; ++I) {
+      for (int J = 1; J <= N; ++J) {
+        COEFN(I, J) = u(gen);
+        COEFS(I, J) = u(gen);
+        COEFE(I, J) = eastWest ? u(gen) : 0.0F;
+        COEFW(I, J) = eastWest ? u(gen) : 0.0F;
+        SRCLIN(I, J) = -0.1F * u(gen);
+        SRCCON(I, J) = u(gen) - 0.5F;
+        COEFP(I, J) = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
+        phi(I, J) = (I == 1 || J == 1 || I == N || J == N) ? u(gen) : 0.0F;
+      }
+    }
+  }
+
+  static float residual(const Field& phi, int is, int js) {
+    float r = 0.0F;
+    for (int I = is; I <= N - 1; ++I)
+      for (int J = js; J <= N - 1; ++J)
+        r = std::max(r, std::fabs(COEFN(I, J) * phi(I, J + 1) + COEFS(I, J) * phi(I, J - 1) +
+                                  COEFE(I, J) * phi(I + 1, J) + COEFW(I, J) * phi(I - 1, J) + SRCCON(I, J) -
+                                  COEFP(I, J) * phi(I, J)));
+    return r;
+  }
+};
+
+TEST_F(SolverTest, NorthSouthLinesAloneSolveASystemWithoutEastWestLinks) {
+  Field phi;
+  randomSystem(phi, 1, false);
+  LISOLI(2, 2, N - 1, N - 1, phi);
+  EXPECT_LT(residual(phi, 2, 2), 1e-6F);
+}
+
+TEST_F(SolverTest, SingleNodeIsSolvedExactly) {
+  Field phi;
+  randomSystem(phi, 2);
+  ADISOL(5, 6, 5, 6, phi, 1, 0.0F);
+  float want = (COEFN(5, 6) * phi(5, 7) + COEFS(5, 6) * phi(5, 5) + COEFE(5, 6) * phi(6, 6) +
+                COEFW(5, 6) * phi(4, 6) + SRCCON(5, 6)) /
+               COEFP(5, 6);
+  EXPECT_FLOAT_EQ(phi(5, 6), want);
+  EXPECT_EQ(phi(5, 7), 0.0F);  // outside the rectangle: read, never written
+}
+
+TEST_F(SolverTest, BothSolversReachTheSameSolution) {
+  Field a, b;
+  randomSystem(a, 3);
+  randomSystem(b, 3);
+  ADISOL(2, 3, N - 1, N - 1, a, 200, 0.0F);
+  SIPALF = 0.9F;
+  SIMSOL(2, 3, N - 1, N - 1, b, 200);
+  EXPECT_LT(residual(a, 2, 3), 1e-5F);
+  EXPECT_LT(residual(b, 2, 3), 1e-5F);
+  for (int I = 2; I <= N - 1; ++I)
+    for (int J = 3; J <= N - 1; ++J) EXPECT_NEAR(a(I, J), b(I, J), 1e-5F) << I << "," << J;
+  // The row J = 2 is outside both rectangles and kept as it was.
+  for (int I = 2; I <= N - 1; ++I) EXPECT_EQ(a(I, 2), 0.0F);
+}
+
+TEST_F(SolverTest, LineSolverStopsAtTheToleranceAndMakesAtLeastOnePass) {
+  Field once, zero, loose;
+  randomSystem(once, 4);
+  randomSystem(zero, 4);
+  randomSystem(loose, 4);
+  ADISOL(2, 2, N - 1, N - 1, once, 1, 0.0F);
+  ADISOL(2, 2, N - 1, N - 1, zero, 0, 0.0F);
+  ADISOL(2, 2, N - 1, N - 1, loose, 1000, 1.0E30F);  // satisfied after the first pass
+  for (int I = 2; I <= N - 1; ++I) {
+    for (int J = 2; J <= N - 1; ++J) {
+      EXPECT_EQ(once(I, J), zero(I, J));
+      EXPECT_EQ(once(I, J), loose(I, J));
+    }
+  }
+  EXPECT_GT(residual(once, 2, 2), 1e-4F);  // one pass is not a solution
+}
+
+TEST_F(SolverTest, StronglyImplicitSolverWithNoIterationsChangesNothing) {
+  Field phi;
+  randomSystem(phi, 5);
+  Field before = phi;
+  SIMSOL(2, 2, N - 1, N - 1, phi, 0);
+  for (int I = 1; I <= N; ++I)
+    for (int J = 1; J <= N; ++J) EXPECT_EQ(phi(I, J), before(I, J));
+}
+
+TEST_F(SolverTest, ParameterZeroIsPlainIncompleteFactorisationAndStillConverges) {
+  Field phi;
+  randomSystem(phi, 6);
+  SIPALF = 0.0F;
+  SIMSOL(2, 2, N - 1, N - 1, phi, 300);
+  EXPECT_LT(residual(phi, 2, 2), 1e-5F);
+  EXPECT_EQ(SIPALF, 0.0F);
+}
+
+}  // namespace
+}  // namespace kav

@@ -1,0 +1,553 @@
+// The flow-field save file: its exact bytes, round trips, and every kind of file the
+// loader must refuse without touching the state or the saver must refuse without
+// touching the disk.
+#include "files/fieldfile.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "common/error.hpp"
+#include "filetest.hpp"
+
+namespace kav::test {
+namespace {
+
+Field* const* fieldsInFileOrder() {
+  static Field* const order[] = {&UVEL, &VVEL, &PRESS, &TEMP, &VISC, &DENS, &DIFT};
+  return order;
+}
+constexpr int kFields = 7;
+
+// A recognisable state on an nx x ny grid; a different seed gives different fields.
+// Signed zeros, a NaN, an infinity and a denormal show that values travel bit for bit.
+void fillState(int nx, int ny, float seed) {
+  NPTX = nx;
+  NPTY = ny;
+  for (int k = 0; k < kFields; ++k) {
+    Field& f = *fieldsInFileOrder()[k];
+    for (int J = 1; J <= NMAX; ++J) {
+      for (int I = 1; I <= NMAX; ++I) f(I, J) = seed * (k + 1) - 0.37F * I + 0.011F * J * J;
+    }
+  }
+  UVEL(2, 2) = std::numeric_limits<float>::quiet_NaN();
+  VVEL(3, 2) = -0.0F;
+  PRESS(1, 3) = std::numeric_limits<float>::infinity();
+  TEMP(nx, ny) = 1.0e-40F;
+}
+
+void putLE(Bytes& b, std::uint32_t v, int n) {
+  for (int k = 0; k < n; ++k) b.push_back(static_cast<unsigned char>(v >> (8 * k)));
+}
+void putBE(Bytes& b, std::uint32_t v, int n) {
+  for (int k = n - 1; k >= 0; --k) b.push_back(static_cast<unsigned char>(v >> (8 * k)));
+}
+void putFloat(Bytes& b, float x) {
+  std::uint32_t v;
+  std::memcpy(&v, &x, sizeof v);
+  putLE(b, v, 4);
+}
+
+// The fields of the current state as the file holds them: I fastest.
+Bytes fieldBytes(const Field& f, int nx, int ny) {
+  Bytes b;
+  for (int J = 1; J <= ny; ++J) {
+    for (int I = 1; I <= nx; ++I) putFloat(b, f(I, J));
+  }
+  return b;
+}
+
+Bytes header(int nx, int ny, int counter) {
+  Bytes b;
+  for (int v : {nx, ny, counter}) putLE(b, static_cast<std::uint32_t>(v), 4);
+  return b;
+}
+
+// An independent encoder of the framing, for files the saver never writes.
+int smallestMark(std::uint32_t base) {
+  if (base < 0x100) return 1;
+  if (base + 1 < 0x10000) return 2;
+  if (base + 2 < 0x1000000) return 3;
+  return 4;
+}
+Bytes framed(const Bytes& data, int head = 0, int tail = 0) {
+  std::uint32_t len = static_cast<std::uint32_t>(data.size());
+  int n = head ? head : smallestMark(len * 4);
+  Bytes r;
+  r.reserve(data.size() + 8);
+  putLE(r, len * 4 + static_cast<std::uint32_t>(n - 1), n);
+  for (unsigned char c : data) r.push_back(c);
+  std::uint32_t t = (len + static_cast<std::uint32_t>(n)) * 4;
+  int m = tail ? tail : smallestMark(t);
+  putBE(r, t + static_cast<std::uint32_t>(m - 1), m);
+  return r;
+}
+Bytes escaped(const Bytes& data) {
+  Bytes r;
+  for (unsigned char c : data) {
+    if (c == 0xFC || c == 0xFE) r.push_back(0xFC);
+    r.push_back(c);
+  }
+  r.push_back(0xFE);
+  return r;
+}
+
+// A length-framed file of the given header and the current fields.
+Bytes framedFile(const Bytes& head, int nx, int ny, int headMark = 0, int tailMark = 0) {
+  Bytes f{0xFD};
+  Bytes h = framed(head, headMark, tailMark);
+  f.insert(f.end(), h.begin(), h.end());
+  for (int k = 0; k < kFields; ++k) {
+    Bytes r = framed(fieldBytes(*fieldsInFileOrder()[k], nx, ny), 4, tailMark);
+    f.insert(f.end(), r.begin(), r.end());
+  }
+  return f;
+}
+
+bool sameBits(const Field& a, const Field& b, int nx, int ny) {
+  for (int J = 1; J <= ny; ++J) {
+    for (int I = 1; I <= nx; ++I) {
+      if (std::memcmp(&a(I, J), &b(I, J), sizeof(float)) != 0) return false;
+    }
+  }
+  return true;
+}
+
+struct Fields {
+  Field f[kFields];
+  static Fields now() {
+    Fields s;
+    for (int k = 0; k < kFields; ++k) s.f[k] = *fieldsInFileOrder()[k];
+    return s;
+  }
+  bool matchesState(int nx, int ny) const {
+    for (int k = 0; k < kFields; ++k) {
+      if (!sameBits(f[k], *fieldsInFileOrder()[k], nx, ny)) return false;
+    }
+    return true;
+  }
+};
+
+// The members a load may change, beyond the fields.
+struct Counters {
+  int NPTX, NPTY, NITER, MAXIT, NTSTEP, NTSMAX;
+  float TIMEV;
+  bool FRESH, REINIT;
+  static Counters now() {
+    return {kav::NPTX, kav::NPTY, kav::NITER, kav::MAXIT, kav::NTSTEP, kav::NTSMAX, kav::TIMEV,
+            kav::FRESH, kav::REINIT};
+  }
+  bool operator==(const Counters&) const = default;
+};
+
+void save(const char* name) {
+  FLDOUT = name;
+  OUTFIELD();
+}
+void load(const char* name) {
+  FLDIN = name;
+  INFIELD();
+}
+
+class FieldFile : public FileTest {};
+
+TEST_F(FieldFile, SteadySaveHasTheWorkedBytes) {
+  fillState(22, 22, 1.0F);
+  NITER = 150;
+  save("W22.");
+  Bytes b = readBytes("W22.");
+  ASSERT_EQ(b.size(), 15u + 7u * (4u + 1936u + 2u));
+  EXPECT_EQ(Bytes(b.begin(), b.begin() + 15),
+            (Bytes{0xFD, 0x30, 0x16, 0, 0, 0, 0x16, 0, 0, 0, 0x96, 0, 0, 0, 0x34}));
+  // Seven field records in the order U, V, P, T, VISC, DENS, DIFT, I running fastest.
+  for (int k = 0; k < kFields; ++k) {
+    auto at = b.begin() + 15 + k * 1942;
+    EXPECT_EQ(Bytes(at, at + 4), (Bytes{0x43, 0x1E, 0x00, 0x00})) << "record " << k + 2;
+    EXPECT_EQ(Bytes(at + 4, at + 1940), fieldBytes(*fieldsInFileOrder()[k], 22, 22)) << "record " << k + 2;
+    EXPECT_EQ(Bytes(at + 1940, at + 1942), (Bytes{0x1E, 0x51})) << "record " << k + 2;
+  }
+}
+
+TEST_F(FieldFile, TimeMarchingHeaderAndLargestGridMarks) {
+  STEADY = false;
+  fillState(22, 22, 2.0F);
+  NTSTEP = 10;
+  TIMEV = 0.5F;
+  NITER = 999;  // not saved by a time-marching run
+  save("T22.");
+  Bytes b = readBytes("T22.");
+  ASSERT_EQ(b.size(), 19u + 7u * 1942u);
+  EXPECT_EQ(Bytes(b.begin(), b.begin() + 23),
+            (Bytes{0xFD, 0x40, 0x16, 0, 0, 0, 0x16, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0x3F, 0x44,
+                   0x43, 0x1E, 0, 0}));
+
+  STEADY = true;
+  fillState(48, 48, 3.0F);
+  save("S48.");
+  b = readBytes("S48.");
+  ASSERT_EQ(b.size(), 15u + 7u * (4u + 9216u + 2u));
+  EXPECT_EQ(Bytes(b.begin() + 15, b.begin() + 19), (Bytes{0x03, 0x90, 0x00, 0x00}));
+  EXPECT_EQ(Bytes(b.begin() + 15 + 4 + 9216, b.begin() + 15 + 4 + 9216 + 2), (Bytes{0x90, 0x11}));
+  EXPECT_EQ(Bytes(b.end() - 2, b.end()), (Bytes{0x90, 0x11}));
+}
+
+TEST_F(FieldFile, LoadGivesBackTheSavedRunAndRaisesTheLimit) {
+  const struct {
+    bool savedSteady, loadSteady;
+  } cases[] = {{true, true}, {false, false}, {false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "saved steady " << c.savedSteady << ", loaded steady "
+                                    << c.loadSteady);
+    resetFlowState();
+    STEADY = c.savedSteady;
+    fillState(22, 22, 1.5F);
+    NITER = 150;
+    NTSTEP = 10;
+    TIMEV = 0.5F;
+    save("RUN.");
+    Fields saved = Fields::now();
+
+    STEADY = c.loadSteady;
+    fillState(22, 22, -4.0F);
+    NITER = 3;
+    MAXIT = 200;
+    NTSTEP = 1;
+    NTSMAX = 5;
+    TIMEV = 9.0F;
+    FRESH = true;
+    REINIT = false;
+    load("RUN.");
+
+    EXPECT_TRUE(saved.matchesState(22, 22));
+    EXPECT_EQ(NPTX, 22);
+    EXPECT_EQ(NPTY, 22);
+    EXPECT_FALSE(FRESH);
+    EXPECT_TRUE(REINIT);
+    if (c.loadSteady) {
+      // A time-marching file read by a steady problem: its step counts as NITER.
+      int counter = c.savedSteady ? 150 : 10;
+      EXPECT_EQ(NITER, counter);
+      EXPECT_EQ(MAXIT, 200 + counter);
+      EXPECT_EQ(NTSTEP, 1);
+      EXPECT_EQ(NTSMAX, 5);
+      EXPECT_EQ(TIMEV, 9.0F);
+    } else {
+      EXPECT_EQ(NTSTEP, 10);
+      EXPECT_EQ(TIMEV, 0.5F);
+      EXPECT_EQ(NTSMAX, 15);
+      EXPECT_EQ(NITER, 3);
+      EXPECT_EQ(MAXIT, 200);
+    }
+  }
+}
+
+TEST_F(FieldFile, RepeatedSaveLoadCyclesKeepTheFileIdentical) {
+  fillState(17, 9, 0.75F);
+  NITER = 42;
+  save("CYC.");
+  const Bytes first = readBytes("CYC.");
+  for (int cycle = 0; cycle < 100; ++cycle) {
+    load("CYC.");
+    save("CYC.");
+    ASSERT_EQ(readBytes("CYC."), first) << "cycle " << cycle;
+  }
+  EXPECT_EQ(MAXIT, 1 + 100 * 42);  // each load raises the limit again
+  EXPECT_EQ(listFolder(), std::vector<std::string>{"CYC."});
+}
+
+TEST_F(FieldFile, OtherValidFramingsAreRead) {
+  fillState(22, 22, 2.5F);
+  // Bytes 0xFC and 0xFE in the data exercise the escapes of the escaped variant.
+  std::uint32_t awkward = 0x3FFEFCFE;
+  std::memcpy(&VVEL(5, 5), &awkward, 4);
+  Fields model = Fields::now();
+  Bytes escapedFile = escaped(header(22, 22, 7));
+  escapedFile.insert(escapedFile.begin(), 0xFC);
+  for (int k = 0; k < kFields; ++k) {
+    Bytes r = escaped(fieldBytes(*fieldsInFileOrder()[k], 22, 22));
+    escapedFile.insert(escapedFile.end(), r.begin(), r.end());
+  }
+  const struct {
+    const char* what;
+    Bytes file;
+  } cases[] = {
+      {"4-byte head mark on the header", framedFile(header(22, 22, 7), 22, 22, 4)},
+      {"tail marks wider than needed", framedFile(header(22, 22, 7), 22, 22, 0, 3)},
+      {"escaped variant", escapedFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fillState(22, 22, -1.0F);
+    NITER = 0;
+    writeBytes("ALT.", c.file);
+    ASSERT_NO_THROW(load("ALT."));
+    EXPECT_TRUE(model.matchesState(22, 22));
+    EXPECT_EQ(NITER, 7);
+  }
+}
+
+// Every refused file: the error names the file and says what is wrong, and the state
+// is exactly as before (a save after the failed load equals one before it).
+TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
+  fillState(22, 22, 1.0F);
+  NITER = 150;
+  save("GOOD.");
+  const Bytes good = readBytes("GOOD.");
+  const std::size_t rec = 1942;  // one 22 x 22 field record
+  auto cut = [&](std::size_t n) { return Bytes(good.begin(), good.begin() + static_cast<long>(n)); };
+  auto with = [&](std::size_t at, unsigned char v) {
+    Bytes b = good;
+    b[at] = v;
+    return b;
+  };
+  // A well-framed file of this header and seven records of 4 * nx * ny bytes each.
+  auto crafted = [](const Bytes& head, int nx, int ny) {
+    Bytes f{0xFD};
+    Bytes h = framed(head);
+    f.insert(f.end(), h.begin(), h.end());
+    for (int k = 0; k < kFields; ++k) {
+      Bytes r = framed(Bytes(4 * static_cast<std::size_t>(nx * ny), static_cast<unsigned char>(0x10 + k)), 4);
+      f.insert(f.end(), r.begin(), r.end());
+    }
+    return f;
+  };
+  // Field record `which` (2..8) changed in length by `delta` bytes, framed correctly.
+  auto resized = [](int which, int delta) {
+    fillState(22, 22, 1.0F);
+    Bytes f{0xFD};
+    Bytes h = framed(header(22, 22, 150));
+    f.insert(f.end(), h.begin(), h.end());
+    for (int k = 0; k < kFields; ++k) {
+      Bytes d = fieldBytes(*fieldsInFileOrder()[k], 22, 22);
+      if (k + 2 == which) d.resize(static_cast<std::size_t>(static_cast<int>(d.size()) + delta));
+      Bytes r = framed(d, 4);
+      f.insert(f.end(), r.begin(), r.end());
+    }
+    return f;
+  };
+  Bytes strayEscape{0xFC, 0x01, 0xFC, 0x41, 0xFE};
+  Bytes unterminated = escaped(header(22, 22, 1));
+  unterminated.insert(unterminated.begin(), 0xFC);
+  unterminated.pop_back();
+  Bytes plus = good;
+  plus.push_back(0);
+
+  fillState(20, 22, 1.0F);
+  save("G20.");
+  const Bytes other = readBytes("G20.");
+
+  const struct {
+    const char* what;
+    Bytes file;
+    const char* reason;
+    bool marching = false;
+  } cases[] = {
+      {"zero-length file", Bytes{}, "is empty"},
+      {"wrong marker", with(0, 0x41), "first byte is 0x41"},
+      {"marker only", cut(1), "ends after record 0 of 8"},
+      {"cut in the header's data", cut(2), "record 1 runs past the end"},
+      {"cut in the header's tail mark", cut(14), "record 1 runs past the end"},
+      {"cut after the header", cut(15), "ends after record 1 of 8"},
+      {"cut in a head mark", cut(17), "record 2 runs past the end"},
+      {"cut in field data", cut(1000), "record 2 runs past the end"},
+      {"cut after record 5", cut(15 + 4 * rec), "ends after record 5 of 8"},
+      {"cut in the last tail mark", cut(good.size() - 1), "record 8 runs past the end"},
+      {"head mark of record 3 changed", with(15 + rec + 1, 0x1F), "record 3: its head and tail marks disagree"},
+      {"tail mark of record 2 changed", with(15 + rec - 1, 0x55), "record 2: its head and tail marks disagree"},
+      {"size code of a head mark changed", with(15 + 2 * rec, 0x40), "record 4: its head and tail marks disagree"},
+      {"data after the last record", plus, "after the last record"},
+      {"other grid size", other, "saved on a 20 x 22 grid; the problem has 22 x 22"},
+      {"counts above 48", crafted(header(49, 49, 1), 49, 49), "49 x 49 are outside 3..48"},
+      {"counts below 3", crafted(header(2, 22, 1), 2, 22), "2 x 22 are outside 3..48"},
+      {"negative counter", crafted(header(22, 22, -1), 22, 22), "counter is negative"},
+      {"counter overflowing the limit", crafted(header(22, 22, INT32_MAX), 22, 22), "too large"},
+      {"odd header length", crafted(Bytes(20, 0x16), 22, 22), "header holds 20 bytes"},
+      {"field record too short", resized(6, -4), "record 6 holds 1932 bytes; a 22 x 22 field needs 1936"},
+      {"field record too long", resized(8, 4), "record 8 holds 1940 bytes"},
+      {"steady file, time-marching problem", good, "saved by a steady run", true},
+      {"stray escape", strayEscape, "stray escape"},
+      {"unterminated escaped record", unterminated, "record 1 runs past the end"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetFlowState();
+    STEADY = !c.marching;
+    fillState(22, 22, 7.0F);
+    NITER = 5;
+    MAXIT = 40;
+    NTSTEP = 2;
+    NTSMAX = 3;
+    TIMEV = 0.25F;
+    FRESH = true;
+    REINIT = false;
+    save("BEFORE.");
+    const Counters before = Counters::now();
+    writeBytes("BAD.", c.file);
+    try {
+      load("BAD.");
+      ADD_FAILURE() << "loaded";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file(), "BAD.");
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
+    }
+    EXPECT_EQ(Counters::now(), before);
+    save("AFTER.");
+    EXPECT_EQ(readBytes("AFTER."), readBytes("BEFORE."));
+  }
+}
+
+TEST_F(FieldFile, LoadRefusesWhatIsNotAFile) {
+  ASSERT_EQ(mkdir("DIR.", 0755), 0);
+  ASSERT_EQ(mkfifo("PIPE.", 0644), 0);  // must not block waiting for a writer
+  const struct {
+    const char* name;
+    std::string reason;
+  } cases[] = {
+      {"DIR.", "is a folder"},
+      {"PIPE.", "is not a regular file"},
+      {"NONE.", osReason(ENOENT)},
+      {"", "no file name given"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fillState(22, 22, 1.0F);
+    Fields before = Fields::now();
+    try {
+      load(c.name);
+      ADD_FAILURE() << "loaded";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file(), c.name);
+      EXPECT_EQ(e.reason(), c.reason);
+    }
+    EXPECT_TRUE(before.matchesState(22, 22));
+    EXPECT_TRUE(FRESH);
+  }
+}
+
+TEST_F(FieldFile, SaveReplacesOnlyFlowFieldFiles) {
+  fillState(22, 22, 1.0F);
+  NITER = 150;
+  save("FRESH.");
+  const Bytes want = readBytes("FRESH.");
+
+  // Accepted: an older flow-field file (its permissions kept), an empty file, and a
+  // link, which stays a link to the renewed file.
+  fillState(22, 22, 9.0F);
+  save("OLD.");
+  chmod("OLD.", 0640);
+  writeText("EMPTY.", "");
+  fillState(22, 22, 9.0F);
+  save("real.fld");
+  ASSERT_EQ(symlink("real.fld", "LINK."), 0);
+  fillState(22, 22, 1.0F);
+  for (const char* name : {"OLD.", "EMPTY.", "LINK."}) {
+    SCOPED_TRACE(name);
+    ASSERT_NO_THROW(save(name));
+    EXPECT_EQ(readBytes(name), want);
+  }
+  struct stat st {};
+  ASSERT_EQ(stat("OLD.", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  ASSERT_EQ(lstat("LINK.", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(readBytes("real.fld"), want);
+
+  // Refused, and left exactly as they were.
+  const std::string problem = "MIXED CONVECTION CAVITY\r\n 1.0  LBOX\r\n";
+  writeText("PROB.INP", problem);
+  ASSERT_EQ(mkdir("SAVES", 0755), 0);
+  ASSERT_EQ(mkfifo("PIPE", 0644), 0);
+  ASSERT_EQ(symlink("missing.fld", "DANGLE"), 0);
+  const std::vector<std::string> folder = listFolder();
+  const struct {
+    const char* name;
+    std::string reason;
+  } cases[] = {
+      {"PROB.INP", "exists and is not a flow-field file; it is left as it is"},
+      {"SAVES", "is a folder"},
+      {"PIPE", "is not a regular file"},
+      {"DANGLE", "is a link that leads to no file"},
+      {"NODIR/X.", osReason(ENOENT)},
+      {"", "no file name given"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      save(c.name);
+      ADD_FAILURE() << "saved";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file(), c.name);
+      EXPECT_EQ(e.reason(), c.reason);
+    }
+    EXPECT_EQ(listFolder(), folder);  // nothing created, no temporary left
+  }
+  EXPECT_EQ(readText("PROB.INP"), problem);
+  EXPECT_TRUE(listFolder("SAVES").empty());
+  ASSERT_EQ(lstat("PIPE", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A write that fails part-way (here: the file-size limit) and a folder we may not
+// write in both leave the old save intact and no temporary behind.
+TEST_F(FieldFile, FailedSaveKeepsTheOldFile) {
+  fillState(22, 22, 1.0F);
+  NITER = 150;
+  save("KEEP.");
+  const Bytes old = readBytes("KEEP.");
+  const std::vector<std::string> folder = listFolder();
+  fillState(22, 22, 5.0F);
+
+  EXPECT_EXIT(
+      {
+        limitFileSize(4096);
+        try {
+          save("KEEP.");
+        } catch (const FileError& e) {
+          std::_Exit(e.file() == "KEEP." && e.reason() == osReason(EFBIG) ? 0 : 3);
+        }
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readBytes("KEEP."), old);
+  EXPECT_EQ(listFolder(), folder);
+
+  // Writable itself, so that only the folder stands in the way.
+  ASSERT_EQ(chmod("KEEP.", 0666), 0);
+  ASSERT_EQ(chmod(".", 0555), 0);
+  EXPECT_EXIT(
+      {
+        dropPrivileges();
+        try {
+          save("KEEP.");
+        } catch (const FileError& e) {
+          std::_Exit(e.file() == "KEEP." && e.reason() == osReason(EACCES) ? 0 : 3);
+        }
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "");
+  ASSERT_EQ(chmod(".", 0777), 0);
+  EXPECT_EQ(readBytes("KEEP."), old);
+  EXPECT_EQ(listFolder(), folder);
+
+  // A write-protected save stays protected.
+  ASSERT_EQ(chmod("KEEP.", 0444), 0);
+  EXPECT_EXIT(
+      {
+        dropPrivileges();
+        try {
+          save("KEEP.");
+        } catch (const FileError& e) {
+          std::_Exit(e.reason() == osReason(EACCES) ? 0 : 3);
+        }
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readBytes("KEEP."), old);
+  EXPECT_EQ(listFolder(), folder);
+}
+
+}  // namespace
+}  // namespace kav::test

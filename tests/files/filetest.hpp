@@ -1,0 +1,100 @@
+#pragma once
+// Shared pieces of the file tests: a fresh state and a fresh working folder per test,
+// and small helpers to read, write and list files.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/flowstate.hpp"
+#include "problem/caseparams.hpp"
+
+namespace kav::test {
+
+using Bytes = std::vector<unsigned char>;
+
+inline Bytes readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string readText(const std::string& path) {
+  Bytes b = readBytes(path);
+  return std::string(b.begin(), b.end());
+}
+
+inline void writeBytes(const std::string& path, const Bytes& b) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+inline void writeText(const std::string& path, const std::string& s) {
+  writeBytes(path, Bytes(s.begin(), s.end()));
+}
+
+// Names in the working folder, sorted: shows a left-over temporary at once.
+inline std::vector<std::string> listFolder(const std::string& dir = ".") {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// For forked children: file writes beyond `bytes` fail with EFBIG instead of
+// raising a signal.
+inline void limitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit rl {bytes, bytes};
+  setrlimit(RLIMIT_FSIZE, &rl);
+}
+
+// For forked children: a superuser ignores permissions, so become nobody first.
+inline void dropPrivileges() {
+  if (geteuid() != 0) return;
+  if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(90);
+}
+
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetFlowState();
+    CASEPAR = CasePar{};
+    GRIDPAR = GridPar{};
+    char cwd[PATH_MAX];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    home_ = cwd;
+    char tmpl[] = "/tmp/kavfiles.XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    // Open to everyone, so that a child running as nobody can work in it.
+    chmod(dir_.c_str(), 0777);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(home_.c_str()), 0);
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_, ec)) {
+      if (e.is_directory()) chmod(e.path().c_str(), 0777);
+    }
+    chmod(dir_.c_str(), 0777);
+    std::filesystem::remove_all(dir_, ec);
+    resetFlowState();
+  }
+
+  std::string home_;
+  std::string dir_;
+};
+
+}  // namespace kav::test

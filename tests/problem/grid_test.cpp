@@ -1,0 +1,129 @@
+// Node placement: the two-sided clustering the cavity uses, and its family.
+#include "problem/grid.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/flowstate.hpp"
+#include "problem/caseparams.hpp"
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::resetAllState(); }
+};
+
+// Seven nodes over a unit width: the interior five by GRID3, the outer two mirrored.
+TEST_F(GridTest, WorkedNodePositions) {
+  const struct {
+    float stretch;
+    double want[7];
+  } cases[] = {
+      {10.0F, {-0.16605, 0.16605, 0.33284, 0.5, 0.66716, 0.83395, 1.16605}},
+      {2.0F, {-0.14933, 0.14933, 0.31892, 0.5, 0.68108, 0.85067, 1.14933}},
+      {1.01F, {-0.0236, 0.0236, 0.14228, 0.5, 0.85772, 0.9764, 1.0236}},
+  };
+  for (const auto& c : cases) {
+    NPTX = 7;
+    NPTY = 3;
+    LBOX = 1.0F;
+    HBOX = 1.0F;
+    XSTRCH = c.stretch;
+    YSTRCH = 2.0F;
+    DOGRID();
+    for (int I = 1; I <= 7; ++I) EXPECT_NEAR(XNODE(I), c.want[I - 1], 0.000005) << "R=" << c.stretch << " I=" << I;
+  }
+}
+
+TEST_F(GridTest, StretchingFactorsAreClampedAndStoredBack) {
+  const struct {
+    float given, stored;
+  } cases[] = {{1.0F, 1.000001F}, {0.5F, 1.000001F}, {50.0F, 10.0F}, {3.0F, 3.0F}};
+  for (const auto& c : cases) {
+    float r = c.given;
+    Line x;
+    GRID3(x, 48, 0.0F, 1.0F, 2, 6, r);
+    EXPECT_EQ(r, c.stored) << c.given;
+  }
+}
+
+TEST_F(GridTest, WallsLieMidwayAndOddCountsPutANodeAtTheMiddle) {
+  for (int n : {7, 8, 48}) {
+    NPTX = NPTY = n;
+    LBOX = 2.0F;
+    HBOX = 0.5F;
+    XSTRCH = 1.5F;
+    YSTRCH = 9.0F;
+    DOGRID();
+    EXPECT_FLOAT_EQ(0.5F * (XNODE(1) + XNODE(2)), 0.0F);
+    EXPECT_NEAR(0.5F * (XNODE(n - 1) + XNODE(n)), 2.0F, 1e-6);
+    EXPECT_NEAR(0.5F * (YNODE(n - 1) + YNODE(n)), 0.5F, 1e-6);
+    for (int I = 2; I <= n; ++I) EXPECT_GT(XNODE(I), XNODE(I - 1));
+    if (n % 2 == 1) {
+      EXPECT_NEAR(XNODE(n / 2 + 1), 1.0F, 1e-6);
+    } else {
+      EXPECT_NEAR(0.5F * (XNODE(n / 2) + XNODE(n / 2 + 1)), 1.0F, 1e-6);
+    }
+  }
+}
+
+TEST_F(GridTest, TooManyNodesStayInsideTheArrays) {
+  NPTX = 60;
+  NPTY = 49;
+  LBOX = HBOX = 1.0F;
+  XSTRCH = YSTRCH = 2.0F;
+  DOGRID();  // would abort on an index past 48 in checked builds
+  EXPECT_GT(XNODE(48), XNODE(47));
+}
+
+TEST_F(GridTest, UniformAndGeometricMembers) {
+  Line x;
+  GRID1(x, 48, 1.0F, 2.0F, 2, 5);  // 4 cells of 0.5
+  EXPECT_FLOAT_EQ(x(2), 1.25F);
+  EXPECT_FLOAT_EQ(x(5), 2.75F);
+  EXPECT_EQ(x(6), 0.0F);  // nothing written past N
+
+  float r = 1.0F;
+  Line u;
+  GRID2(u, 48, 0.0F, 1.0F, 1, 4, r);
+  EXPECT_FLOAT_EQ(u(1), 0.125F);
+  EXPECT_FLOAT_EQ(u(4), 0.875F);
+
+  // With ratio R the gaps grow by R and the end lies half a gap past the last node.
+  r = 1.5F;
+  GRID2(u, 48, 0.0F, 1.0F, 1, 4, r);
+  float g1 = u(2) - u(1), g2 = u(3) - u(2), g3 = u(4) - u(3);
+  EXPECT_NEAR(g2 / g1, 1.5F, 1e-5);
+  EXPECT_NEAR(g3 / g2, 1.5F, 1e-5);
+  EXPECT_NEAR(u(4) + 0.5F * g3 * 1.5F, 1.0F, 1e-5);
+  r = 9.0F;
+  GRID2(u, 48, 0.0F, 1.0F, 1, 4, r);
+  EXPECT_EQ(r, 5.0F);
+}
+
+TEST_F(GridTest, ClusteringAboutAnInteriorPoint) {
+  float b = 4.0F;
+  Line x;
+  GRID4(x, 48, 0.0F, 1.0F, 0.3F, 1, 19, b);
+  int closest = 1;
+  for (int I = 2; I <= 19; ++I) {
+    EXPECT_GT(x(I), x(I - 1));
+    if (std::fabs(x(I) - 0.3F) < std::fabs(x(closest) - 0.3F)) closest = I;
+  }
+  EXPECT_GT(x(1), 0.0F);
+  EXPECT_LT(x(19), 1.0F);
+  // The spacing is finest where the nodes cluster.
+  float near = x(closest + 1) - x(closest);
+  EXPECT_LT(near, x(2) - x(1));
+  EXPECT_LT(near, x(19) - x(18));
+  b = 100.0F;
+  GRID4(x, 48, 0.0F, 1.0F, 0.3F, 1, 19, b);
+  EXPECT_EQ(b, 25.0F);
+}
+
+}  // namespace
+}  // namespace kav

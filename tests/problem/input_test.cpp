@@ -1,0 +1,185 @@
+// Reading the problem file: the layout, the four reading kinds, the derived values,
+// and a clear refusal, with nothing changed, of what cannot be used.
+#include "problem/input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "common/error.hpp"
+#include "core/flowstate.hpp"
+#include "problem/caseparams.hpp"
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::resetAllState(); }
+
+  // The error text of reading the lid-driven example with the given edits.
+  static std::string failure(const std::vector<std::pair<int, std::string>>& edits) {
+    try {
+      test::loadExample("lid-driven", edits);
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.file(), "PROB.INP");
+      return e.reason();
+    }
+    return "(no error)";
+  }
+};
+
+TEST_F(InputTest, ExampleLandsInTheState) {
+  test::loadExample("mixed-convection");
+  EXPECT_EQ(NPTX, 48);
+  EXPECT_EQ(NPTY, 48);
+  EXPECT_FLOAT_EQ(LBOX, 1.0F);
+  EXPECT_FLOAT_EQ(GRNUM, 1.0E4F);
+  EXPECT_FLOAT_EQ(PRANDL, 0.71F);
+  EXPECT_TRUE(INCALT);
+  EXPECT_TRUE(STEADY);
+  EXPECT_FALSE(AXISYM);
+  EXPECT_EQ(REPFIL, "MIXED.");
+  EXPECT_EQ(FLDOUT, "PHIDAT.");
+  // Derived right after the flow parameters.
+  EXPECT_FALSE(INPRO);
+  EXPECT_FLOAT_EQ(RANUM, 1.0E4F * 0.71F);
+  EXPECT_FLOAT_EQ(VISREF, UTOP * LBOX / RENUM);
+  EXPECT_FLOAT_EQ(DENREF, 1.0F);
+  // The grid is built from the values just read.
+  EXPECT_NEAR(0.5F * (XNODE(47) + XNODE(48)), 1.0F, 1e-6);
+}
+
+TEST_F(InputTest, LineEndsCrLfAndLfReadTheSame) {
+  test::ScratchDir dir;
+  test::writeLines("PROB.INP", test::exampleLines("axisymmetric"), "\r\n");
+  INPUT();
+  EXPECT_TRUE(AXISYM);
+  EXPECT_EQ(REPFIL.full(), "AXI.        ");  // no CR kept in a name
+  EXPECT_EQ(NPTY, 22);
+}
+
+TEST_F(InputTest, ReadingKinds) {
+  // Comments after a value, logical spellings, names taken column by column.
+  test::loadExample("lid-driven", {{19, "  12   nodes, say"},
+                                   {106, "5"},
+                                   {17, ".true."},
+                                   {28, "f"},
+                                   {32, "2.5E-1,rest"},
+                                   {35, "T"},
+                                   {37, ".F."},
+                                   {44, "+1.0D2"},
+                                   {51, "7/"},
+                                   {116, " LEADING"},
+                                   {120, "ABCDEFGHIJKLMNOP"},
+                                   {1, ""},
+                                   {4, ""},
+                                   {5, ""}});
+  EXPECT_EQ(NPTX, 12);
+  EXPECT_TRUE(AXISYM);
+  EXPECT_FALSE(STEADY);
+  EXPECT_FLOAT_EQ(DTSTEP, 0.25F);
+  EXPECT_TRUE(INCALU);
+  EXPECT_FALSE(INCALV);
+  EXPECT_FLOAT_EQ(RENUM, 100.0F);
+  EXPECT_EQ(MAXIT, 7);
+  EXPECT_EQ(FLDIN.full(), " LEADING    ");
+  EXPECT_EQ(FLDOUT.full(), "ABCDEFGHIJKL");
+}
+
+TEST_F(InputTest, LinesAfter128AreIgnoredAndReReadingResetsInpro) {
+  std::vector<std::string> lines = test::exampleLines("lid-driven");
+  lines.push_back("whatever follows");
+  lines.push_back("not a number");
+  std::ostringstream s;
+  for (const auto& l : lines) s << l << "\n";
+  INPRO = true;
+  std::istringstream in(s.str());
+  readProblem(in, "PROB.INP");
+  EXPECT_FALSE(INPRO);
+  EXPECT_FALSE(OUTTMP);
+}
+
+TEST_F(InputTest, StretchingFactorsAreStoredClamped) {
+  test::loadExample("lid-driven", {{23, "1.0"}, {25, "50"}});
+  EXPECT_FLOAT_EQ(XSTRCH, 1.000001F);
+  EXPECT_FLOAT_EQ(YSTRCH, 10.0F);
+}
+
+TEST_F(InputTest, BadValuesAreRefusedNamingLineWhatWasExpectedAndFound) {
+  const struct {
+    std::vector<std::pair<int, std::string>> edits;
+    const char* want;
+  } cases[] = {
+      {{{19, "abc"}}, "line 19: expected an integer for NPTX, found \"abc\""},
+      {{{19, "22.0"}}, "line 19: expected an integer for NPTX, found \"22.0\""},
+      {{{17, "YES"}}, "line 17: expected a logical value (T or F) for AXISYM, found \"YES\""},
+      {{{6, "1.0x"}}, "line 6: expected a real number for LBOX, found \"1.0x\""},
+      // A blank value line reads the label that follows as the value.
+      {{{44, ""}}, "line 45: expected a real number for RENUM, found \"Grashof\""},
+      {{{19, "2"}}, "line 19: NPTX: the node count must be at least 3"},
+      {{{21, "-1"}}, "line 21: NPTY: the node count must be at least 3"},
+      {{{106, "1"}}, "line 106: IMON: the node must lie inside the cavity (2 to NPTX-1)"},
+      {{{108, "48"}}, "line 108: JMON: the node must lie inside the cavity (2 to NPTY-1)"},
+      {{{73, "48"}}, "line 73: IPREF: the node must lie inside the cavity (2 to NPTX-1)"},
+      {{{75, "0"}}, "line 75: JPREF: the node must lie inside the cavity (2 to NPTY-1)"},
+      {{{110, "0"}}, "line 110: NITPRI: the print interval must be at least 1"},
+      {{{112, "0"}}, "line 112: NSTPRI: the print interval must be at least 1"},
+      {{{64, "0.0"}}, "line 64: URFU: a relaxation factor must be above 0"},
+      {{{70, "-0.5"}}, "line 70: URFT: a relaxation factor must be above 0"},
+      {{{28, "F"}, {32, "0"}}, "line 32: DTSTEP: the time step of a time-marching problem must be above 0"},
+      {{{44, "0"}}, "line 44: RENUM: the Reynolds number must be above 0"},
+      {{{48, "0"}}, "line 48: PRANDL: the Prandtl number must be above 0"},
+      {{{10, "0.0"}}, "line 10: UTOP: the lid velocity must not be 0"},
+      {{{6, "0"}}, "line 6: LBOX: the cavity width must be above 0"},
+      {{{8, "-1"}}, "line 8: HBOX: the cavity height must be above 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(failure(c.edits), c.want);
+}
+
+TEST_F(InputTest, SteadyProblemIgnoresTheTimeStep) {
+  test::loadExample("lid-driven", {{32, "0"}});
+  EXPECT_TRUE(STEADY);
+}
+
+TEST_F(InputTest, EndOfFileBeforeLine128) {
+  std::vector<std::string> lines = test::exampleLines("lid-driven");
+  lines.resize(99);
+  std::ostringstream s;
+  for (const auto& l : lines) s << l << "\n";
+  std::istringstream in(s.str());
+  try {
+    readProblem(in, "PROB.INP");
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.reason(), "line 100: expected a real number for TOLP, found the end of the file");
+  }
+}
+
+TEST_F(InputTest, MissingFile) {
+  test::ScratchDir dir;
+  try {
+    INPUT();
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.file(), "PROB.INP");
+    EXPECT_EQ(e.reason(), "No such file or directory");
+  }
+}
+
+// A failed re-read must leave the problem that was there.
+TEST_F(InputTest, FailedReadChangesNothing) {
+  test::loadExample("mixed-convection");
+  float x5 = XNODE(5);
+  EXPECT_THROW(test::loadExample("time-marching", {{120, "NEWNAME"}, {126, "maybe"}}), FileError);
+  EXPECT_EQ(NPTX, 48);
+  EXPECT_TRUE(STEADY);
+  EXPECT_EQ(FLDOUT, "PHIDAT.");
+  EXPECT_EQ(REPFIL, "MIXED.");
+  EXPECT_EQ(XNODE(5), x5);
+  EXPECT_FLOAT_EQ(GRNUM, 1.0E4F);
+}
+
+}  // namespace
+}  // namespace kav

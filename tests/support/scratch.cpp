@@ -1,0 +1,83 @@
+#include "support/scratch.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/flowstate.hpp"
+#include "problem/caseparams.hpp"
+#include "problem/input.hpp"
+
+namespace kav::test {
+namespace fs = std::filesystem;
+
+ScratchDir::ScratchDir() {
+  old_ = fs::current_path();
+  std::string tmpl = (fs::temp_directory_path() / "kavitron-test-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = tmpl;
+  fs::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  fs::current_path(old_, ec);
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+std::vector<std::string> exampleLines(const std::string& name) {
+  std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/" + name + ".inp");
+  if (!in) throw std::runtime_error("no example " + name);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+void writeLines(const fs::path& path, const std::vector<std::string>& lines, const std::string& eol) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& l : lines) out << l << eol;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void resetAllState() {
+  resetFlowState();
+  CASEPAR = CasePar{};
+  GRIDPAR = GridPar{};
+}
+
+void loadExample(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
+  std::vector<std::string> lines = exampleLines(name);
+  for (const auto& [n, text] : edits) lines.at(static_cast<size_t>(n - 1)) = text;
+  std::ostringstream s;
+  for (const std::string& l : lines) s << l << "\n";
+  std::istringstream in(s.str());
+  readProblem(in, "PROB.INP");
+}
+
+RunResult runKavitron(const fs::path& dir, const std::string& args) {
+  fs::path out = dir / ".kav-stdout";
+  fs::path err = dir / ".kav-stderr";
+  std::string cmd = "cd '" + dir.string() + "' && '" KAV_BINARY "' " + args + " >'" + out.string() + "' 2>'" +
+                    err.string() + "' </dev/null";
+  int raw = std::system(cmd.c_str());
+  RunResult r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.out = readFile(out);
+  r.err = readFile(err);
+  fs::remove(out);
+  fs::remove(err);
+  return r;
+}
+
+}  // namespace kav::test

@@ -1,0 +1,46 @@
+#pragma once
+// Test helpers: a scratch folder per test, example problem files with edited lines,
+// the fresh start-up state, and the real binary run in a folder.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kav::test {
+
+// A fresh temporary folder that the test works in; the old working folder comes back
+// and the folder is removed at the end.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path old_;
+};
+
+// The lines of examples/NAME.inp.
+std::vector<std::string> exampleLines(const std::string& name);
+// Writes lines (joined with eol) to path.
+void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                const std::string& eol = "\n");
+std::string readFile(const std::filesystem::path& path);
+
+// Every state group back to its start-up values, the case groups included.
+void resetAllState();
+
+// Reads examples/NAME.inp with the given 1-based lines replaced, into the live state.
+void loadExample(const std::string& name, const std::vector<std::pair<int, std::string>>& edits = {});
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+// Runs the built kavitron with args in dir and collects its output.
+RunResult runKavitron(const std::filesystem::path& dir, const std::string& args);
+
+}  // namespace kav::test
