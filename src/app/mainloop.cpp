@@ -60,11 +60,9 @@ void fileErrorBox(const FileError& e) {
 
 void solve() {
   CURSOROFF();
-  const long interrupted = escapeCount();
-  g_actions.solve();
   // A solve that ran to its end keeps its last lines (and any warning) on the screen
   // until the user has seen them; Esc goes straight back to the menu.
-  if (escapeCount() == interrupted) {
+  if (g_actions.solve() != SolveEnd::Interrupted) {
     PAUSEW(WCALC);
     CURSOROFF();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The application shell: start-up, the main menu loop, the window set, the grid
 // check and the About box.
+#include "core/contro.hpp"
 #include "ui/screen.hpp"
 
 namespace kav {
@@ -32,7 +33,7 @@ struct MainMenuActions {
   void (*fileMenu)();
   void (*problemMenu)();
   void (*viewMenu)();
-  void (*solve)();
+  SolveEnd (*solve)();
 };
 MainMenuActions& mainMenuActions();
 void resetMainMenuActions();

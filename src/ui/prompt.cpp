@@ -1,11 +1,9 @@
 #include "ui/prompt.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cctype>
-#include <cmath>
 #include <cstdlib>
 
+#include "common/freeformat.hpp"
 #include "common/numform.hpp"
 #include "common/units.hpp"
 #include "ui/keys.hpp"
@@ -44,53 +42,18 @@ std::string rangeBound(float x) {
   return e;
 }
 
-std::string firstToken(std::string_view text) {
-  size_t b = text.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  size_t e = text.find_first_of(" ,/", b);
-  return std::string(text.substr(b, e == std::string_view::npos ? std::string_view::npos : e - b));
-}
-
 }  // namespace
 
 std::optional<float> parseReal(std::string_view text) {
-  std::string t = firstToken(text);
-  // sign, digits with at most one point (one digit at least), exponent E or D.
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  int digits = 0;
-  bool point = false;
-  for (; i < t.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(t[i]))) ++digits;
-    else if (t[i] == '.' && !point) point = true;
-    else break;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < t.size()) {
-    if (t[i] != 'e' && t[i] != 'E' && t[i] != 'd' && t[i] != 'D') return std::nullopt;
-    t[i] = 'E';
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    int expDigits = 0;
-    for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i) ++expDigits;
-    if (expDigits == 0 || i != t.size()) return std::nullopt;
-  }
-  double v = std::strtod(t.c_str(), nullptr);
-  return static_cast<float>(v);  // beyond the real range it is infinite, and out of range
+  float v = 0.0F;
+  if (!readReal(firstItem(text), v)) return std::nullopt;
+  return v;
 }
 
 std::optional<int> parseInteger(std::string_view text) {
-  std::string t = firstToken(text);
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  if (i == t.size()) return std::nullopt;
-  for (size_t j = i; j < t.size(); ++j) {
-    if (!std::isdigit(static_cast<unsigned char>(t[j]))) return std::nullopt;
-  }
-  errno = 0;
-  long long v = std::strtoll(t.c_str(), nullptr, 10);
-  if (errno == ERANGE || v < -2147483648LL || v > 2147483647LL) return std::nullopt;
-  return static_cast<int>(v);
+  int v = 0;
+  if (!readInt(firstItem(text), v)) return std::nullopt;
+  return v;
 }
 
 std::string realRangeText(float lowest, float highest) {

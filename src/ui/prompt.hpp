@@ -27,8 +27,8 @@ int YORN(const std::vector<std::string>& lines, int count, const std::vector<std
 // the last character; Esc abandons the line (nullopt), as a failed read.
 std::optional<std::string> readAnswer(int window, int capacity);
 
-// Free-format numbers as typed: blanks around, one value, an exponent with E or D.
-// nullopt when the text is not such a number (or the integer does not fit).
+// Free-format numbers as typed, read as the problem file's are: the first item, an
+// exponent with E or D. nullopt when it is not such a number or does not fit.
 std::optional<float> parseReal(std::string_view text);
 std::optional<int> parseInteger(std::string_view text);
 

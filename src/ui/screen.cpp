@@ -1,10 +1,8 @@
 #include "ui/screen.hpp"
 
-#include <time.h>
 
 #include <algorithm>
 #include <csignal>
-#include <cstring>
 
 #include "ui/backend.hpp"
 #include "ui/keys.hpp"
@@ -33,7 +31,6 @@ int g_attr = 7;
 bool g_dirty = false;
 long long g_lastFrame = 0;
 bool g_framed = false;  // whether g_lastFrame means anything yet
-long g_escapes = 0;
 long long g_lastPoll = 0;
 volatile std::sig_atomic_t g_escape = 0;
 
@@ -74,7 +71,6 @@ void resetScreenKit() {
   g_screen.cursor = kStartCursor;
   g_attr = 7;
   g_escape = 0;
-  g_escapes = 0;
   g_lastPoll = 0;
   useBackend(nullptr);
 }
@@ -203,11 +199,8 @@ bool ESCPRESSED() {
       if (k.cls == kClsEscape) esc = true;
     }
   }
-  if (esc) ++g_escapes;
   return esc;
 }
-
-long escapeCount() { return g_escapes; }
 
 void requestEscape() noexcept { g_escape = 1; }
 

@@ -122,8 +122,6 @@ void WAITKEY();
 // Non-blocking: true when a waiting key was Esc (waiting keys are discarded), or when
 // an interrupt was requested since the last call.
 bool ESCPRESSED();
-// How many times ESCPRESSED has answered true.
-long escapeCount();
 
 // Async-signal-safe: makes the next ESCPRESSED report true (Ctrl-C in batch mode).
 void requestEscape() noexcept;

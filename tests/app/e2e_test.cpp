@@ -21,6 +21,14 @@ std::string slurp(const std::filesystem::path& p) {
   return s.str();
 }
 
+// The number of the last "Iteration :" line on the screen ("" when none).
+std::string lastIteration(const std::string& screen) {
+  size_t at = screen.rfind("Iteration :");
+  if (at == std::string::npos) return {};
+  size_t end = screen.find('\n', at);
+  return screen.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -102,18 +110,16 @@ TEST_F(EndToEnd, AboutMenuSolveEscAndExit) {
 
   pane.type("s");
   ASSERT_TRUE(pane.waitForText("Calculating... ESC for main menu")) << pane.last();
-  ASSERT_TRUE(pane.waitFor(
-      [](const std::string& s) {
-        return s.find("Iteration :") != std::string::npos || s.find("Press any key") != std::string::npos;
-      },
-      5000))
+  // The progress lines scroll while the solve runs (2000 iterations at 48 x 48 take
+  // longer than this test waits).
+  ASSERT_TRUE(pane.waitForText("Iteration :")) << pane.last();
+  const std::string first = lastIteration(pane.last());
+  ASSERT_TRUE(pane.waitFor([&](const std::string& s) { return lastIteration(s) != first; }, 5000))
       << pane.last();
-  if (pane.last().find("The solver is not built yet.") == std::string::npos) {
-    EXPECT_NE(pane.last().find("Iteration :"), std::string::npos) << pane.last();
-  }
   pane.keys("Escape");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]", 3000)) << pane.last();
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]", 1500)) << "Esc did not stop the solve at once" << pane.last();
   EXPECT_EQ(pane.last().find("Calculating..."), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "RESULT."));
 
   pane.keys("End");
   pane.keys("Enter");
@@ -137,7 +143,7 @@ TEST_F(EndToEnd, EscInTheAboutBoxEndsBeforeTheProblemIsRead) {
 TEST_F(EndToEnd, BadProblemFileIsReportedAfterTheTerminalIsBack) {
   copyExample();
   std::string text = slurp(dir_ / "PROB.INP");
-  text.replace(text.find("\n32\n"), 4, "\nmany\n");  // NPTX, line 19
+  text.replace(text.find("\n48\n"), 4, "\nmany\n");  // NPTX, line 19
   std::ofstream(dir_ / "PROB.INP") << text;
   TmuxPane pane(dir_.string(), "bad");
   pane.run(commandLine());

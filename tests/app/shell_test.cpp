@@ -52,7 +52,7 @@ TEST_F(ShellTest, StartUpAboutGoesOnAfterAKeyOrThreeSeconds) {
     EXPECT_EQ(rowOf(menu, 0, 0, 80).find("KAVITRON : 2D Laminar Flow"), 26u);
     EXPECT_EQ(rowOf(menu, 22, 3, 43).find("Press ESC"), std::string::npos);
     EXPECT_TRUE(FRESH);
-    EXPECT_EQ(NPTX, 32);  // the problem was read
+    EXPECT_EQ(NPTX, 48);  // the problem was read
     EXPECT_TRUE(script.empty());
   }
 }
@@ -121,32 +121,47 @@ TEST_F(ShellTest, SolveRecomputesTheGeometryFirstThenPausesAtTheEnd) {
     SolveLog::reinitSeen = REINIT;
     SolveLog::geomSeen = NPTXM1;
     writeUnit(WCALC, " last line of the run");
+    return SolveEnd::IterationLimit;
   };
   script.pause().type("s").pause().type("x");  // the pause discards type-ahead
   exitKeys();
   EXPECT_EQ(MAIN(), 0);
   EXPECT_EQ(SolveLog::calls, 1);
   EXPECT_FALSE(SolveLog::reinitSeen);
-  EXPECT_EQ(SolveLog::geomSeen, 31);  // GEOM ran before the driver
+  EXPECT_EQ(SolveLog::geomSeen, 47);  // GEOM ran before the driver
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   EXPECT_TRUE(showsText(*end, "last line of the run"));
 }
 
 TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
-  writeProblem({{51, "3"}});  // MAXIT: a short run once the solver is in
-  script.pause().type("s").pause().type("x");  // the pause discards type-ahead
+  writeProblem({{51, "3"}});  // MAXIT: three iterations, then the warning
+  script.pause().type("s").pause().type("x");
   exitKeys();
   EXPECT_EQ(MAIN(), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(rowOf(*end, 4, 23, 32), "Calculating... ESC for main menu") << dumpOf(*end);
   EXPECT_FALSE(showsText(*end, "Main Menu"));  // drawn over the menu
-  // Until the iteration driver is merged its placeholder says so; then the window
-  // must carry the progress lines.
-  if (!showsText(*end, "The solver is not built yet.")) {
-    EXPECT_TRUE(showsText(*end, "Iteration :")) << dumpOf(*end);
-  }
+  // The last progress lines and the warning stay until a key is pressed.
+  EXPECT_TRUE(showsText(*end, "Iteration :    3")) << dumpOf(*end);
+  EXPECT_TRUE(showsText(*end, "Pressure Residual : ")) << dumpOf(*end);
+  EXPECT_TRUE(showsText(*end, "*** WARNING ***")) << dumpOf(*end);
+  EXPECT_TRUE(showsText(*end, "CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS")) << dumpOf(*end);
+  EXPECT_EQ(NITER, 3);
+  EXPECT_FALSE(FRESH);
+  EXPECT_TRUE(std::filesystem::exists("RESULT."));
+}
+
+TEST_F(ShellTest, EscStopsTheRealDriverAndTheNextSolveGoesOn) {
+  writeProblem();
+  // Esc is waiting when the driver first looks; the next solve continues the run.
+  script.pause().type("s").key(kKeyEsc).pause();
+  script.type("s").key(kKeyEsc).pause();
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(NITER, 2);  // one iteration in each solve
+  EXPECT_EQ(countSeen("Press any key to continue..."), 0);
 }
 
 TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
@@ -157,8 +172,9 @@ TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
     for (int i = 0; i < 100000; ++i) {
       writeUnit(WCALC, " Iteration :");
       ++SolveLog::polls;
-      if (ESCPRESSED()) return;
+      if (ESCPRESSED()) return SolveEnd::Interrupted;
     }
+    return SolveEnd::Converged;
   };
   script.pause().type("s").key(kKeyEsc).pause();
   exitKeys();
@@ -169,7 +185,7 @@ TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
 
 TEST_F(ShellTest, FileErrorInAMenuBecomesAMessageAndTheProgramGoesOn) {
   writeProblem();
-  mainMenuActions().solve = [] { throw FileError("RESULT.", "Permission denied"); };
+  mainMenuActions().solve = []() -> SolveEnd { throw FileError("RESULT.", "Permission denied"); };
   mainMenuActions().fileMenu = [] {
     throw FileError("PHIDAT.SAV", "line 3: expected a number for the field values of UVEL, found nothing at all");
   };

@@ -39,7 +39,6 @@ TEST_F(KeyboardTest, EscapeTestDiscardsWaitingKeysAndSeesEscAmongThem) {
   EXPECT_TRUE(ESCPRESSED());
   EXPECT_FALSE(ESCPRESSED());  // the keys before the pause are gone, the rest not typed yet
   EXPECT_EQ(GETKEY().ch, 'd');
-  EXPECT_EQ(escapeCount(), 1);
   script.type("x");
   EXPECT_FALSE(ESCPRESSED());
   EXPECT_TRUE(script.empty());

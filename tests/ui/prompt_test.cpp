@@ -199,7 +199,7 @@ TEST(PromptNumbers, FreeFormat) {
       EXPECT_FLOAT_EQ(*v, c.want) << c.text;
     }
   }
-  EXPECT_TRUE(std::isinf(*parseReal("1e50")));  // beyond the real range: out of any range
+  EXPECT_EQ(parseReal("1e50"), std::nullopt);  // beyond single precision: not a real
   EXPECT_EQ(parseInteger(" 42 "), 42);
   EXPECT_EQ(parseInteger("-7"), -7);
   EXPECT_EQ(parseInteger("1.5"), std::nullopt);
