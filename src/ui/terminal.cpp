@@ -97,7 +97,9 @@ struct TerminalBackend::Impl {
     attr_t a = A_NORMAL;
     int fg = attr & 15, bg = (attr >> 4) & 7;
     if (!colour) {
-      if (bg != 0) a |= A_REVERSE;
+      // As a monochrome adapter shows them: light backgrounds (the title bars, the
+      // highlight) in reverse, the coloured windows as normal text.
+      if (bg == 7 || (bg != 0 && (fg & 7) == 0)) a |= A_REVERSE;
       if (fg & 8) a |= A_BOLD;
     } else if (!bright && (fg & 8)) {
       a |= A_BOLD;
