@@ -1,0 +1,6 @@
+#pragma once
+#include "graphics/plotdev.hpp"
+
+namespace kav {
+PictureSink& terminalPictureSink();
+}
