@@ -151,6 +151,7 @@ void drawPicture(cairo_t* cr, const DisplayList& list, const CairoStyle& style) 
 
   Painter p(cr, style);
   for (const GItem& it : list) {
+    if (!finiteItem(it)) continue;
     switch (it.kind) {
       case GItem::LINE:
         p.color(it.color);

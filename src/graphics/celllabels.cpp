@@ -89,7 +89,7 @@ double normalAngle(double a) {
 void placeLabels(const DisplayList& list, float maxHeight, const InkMap& ink, CellGrid& grid) {
   Placer placer(ink, grid);
   for (const GItem& it : list) {
-    if (it.kind != GItem::TEXT || it.height >= maxHeight) continue;
+    if (it.kind != GItem::TEXT || it.height >= maxHeight || !finiteItem(it)) continue;
     std::string_view t = it.text;
     size_t b = t.find_first_not_of(' ');
     if (b == std::string_view::npos) continue;

@@ -4,6 +4,7 @@
 // corner, y up. Between GSTART and GPEN code 999 every call is recorded in a
 // display list, with the origin moves already applied, so that one picture can be
 // shown in the terminal, written to a file or read back by a test.
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ struct GItem {
 };
 
 using DisplayList = std::vector<GItem>;
+
+// False for a primitive with a NaN or infinite coordinate (a diverged field): the
+// renderers leave such primitives out rather than spoil the picture.
+inline bool finiteItem(const GItem& it) {
+  return std::isfinite(it.x0) && std::isfinite(it.y0) && std::isfinite(it.x1) &&
+         std::isfinite(it.y1) && std::isfinite(it.height) && std::isfinite(it.angle) &&
+         std::isfinite(it.radius);
+}
 
 // The 16-colour PC palette as 0xRRGGBB.
 extern const unsigned kPalette[16];

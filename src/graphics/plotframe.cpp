@@ -1,6 +1,7 @@
 #include "graphics/plotframe.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/numform.hpp"
 #include "graphics/plotdev.hpp"
@@ -65,6 +66,13 @@ void PLTSCL(float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& 
     BOXW = (XMAX - XMIN) * SX;
     BOXH = (YMAX - YMIN) * SY;
   }
+}
+
+void PLTSPAN(float& LO, float& HI) {
+  if (HI != LO) return;
+  const float d = LO != 0 ? 0.5F * std::fabs(LO) : 0.5F;
+  LO -= d;
+  HI += d;
 }
 
 void AXES(float X0, float Y0, float XMIN, float YMIN, float XMAX, float YMAX, float XLEN,

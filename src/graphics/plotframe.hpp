@@ -81,6 +81,10 @@ void PLTBOX(float& BOXW, float& BOXH);
 void PLTSCL(float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& BOXH, float& SX,
             float& SY);
 
+// A data range of zero width (a window one node wide) is widened by half its value
+// (by 0.5 at zero) each way, so that it still spans the box.
+void PLTSPAN(float& LO, float& HI);
+
 // Frame of a box XLEN x YLEN with lower-left corner (X0, Y0) for data XMIN..XMAX,
 // YMIN..YMAX; with LABELS, ticks and numbered scales. Current colour; pen left up
 // at (X0, Y0).
