@@ -3,11 +3,13 @@
 #include <chafa.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "graphics/cairorender.hpp"
 #include "graphics/cellgrid.hpp"
+#include "graphics/palettepng.hpp"
 #include "graphics/termcells.hpp"
 
 namespace kav {
@@ -19,8 +21,12 @@ Surface pixelImage(const DisplayList& list, const PixelArea& a) {
   const int w = a.cols * a.cellWidth;
   const int pageH = a.rows * a.cellHeight;
   const int h = std::max(a.rows - 1, 1) * a.cellHeight;
+  // Without antialiasing the picture keeps to the 16 colours: crisp on the terminal,
+  // a small sixel palette and a 4-bit PNG.
   CairoStyle st = pageStyle(w, pageH);
   st.cellTexts = false;  // real characters go over the image
+  st.antialias = false;
+  st.lineWidth = std::max(1.0, std::floor(std::min(st.scaleX, st.scaleY) / 90.0));
   return renderImage(list, w, h, st);
 }
 
@@ -98,7 +104,7 @@ std::string itermBytes(const std::string& png, const PixelArea& a) {
 
 std::string pixelImagePng(const DisplayList& list, const PixelArea& area) {
   Surface img = pixelImage(list, area);
-  return encodePng(img.get());
+  return encodePalettePng(img.get());
 }
 
 std::string pixelPicture(const DisplayList& list, GraphicsMode mode, const PixelArea& area) {
