@@ -80,14 +80,16 @@ std::string kittyBytes(const std::string& png, const PixelArea& a) {
   // z=-1 keeps the image under the text, so the cell texts show over it.
   std::snprintf(head, sizeof head, "\x1b_Ga=T,f=100,i=%d,q=2,C=1,z=-1,c=%d,r=%d,", kKittyImageId,
                 a.cols, std::max(a.rows - 1, 1));
-  for (size_t at = 0; at < data.size() || at == 0; at += kKittyChunk) {
-    const bool more = at + kKittyChunk < data.size();
-    out += at == 0 ? head : "\x1b_G";
+  size_t at = 0;
+  do {
+    const size_t n = std::min(kKittyChunk, data.size() - at);
+    const bool more = at + n < data.size();
+    out += at == 0 ? head : "\x1b_Gq=2,";
     out += more ? "m=1;" : "m=0;";
-    out.append(data, at, kKittyChunk);
+    out.append(data, at, n);
     out += "\x1b\\";
-    if (data.empty()) break;
-  }
+    at += n;
+  } while (at < data.size());
   return out;
 }
 
