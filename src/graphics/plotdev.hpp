@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/screen.hpp"  // the character cells of GCELLTXT: kScreenCols x kScreenRows
+
 namespace kav {
 
 constexpr float kPageWidth = 11.0F;
 constexpr float kPageHeight = 8.5F;
-constexpr int kScreenCols = 80;  // the character cells of GCELLTXT
-constexpr int kScreenRows = 25;
 constexpr int kHighestColor = 15;
 
 // One primitive of a picture, in page units with the origin applied.
