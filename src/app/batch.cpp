@@ -10,6 +10,8 @@
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
 #include "files/fieldfile.hpp"
+#include "graphics/picturefile.hpp"
+#include "graphics/zoomwindow.hpp"
 #include "problem/conditions.hpp"
 #include "problem/input.hpp"
 #include "ui/screen.hpp"
@@ -49,6 +51,20 @@ int exitStatus(SolveEnd end) {
   return 1;
 }
 
+// Each picture on its own: one that cannot be written keeps none of the others back.
+bool writePictures(const std::vector<PlotRequest>& plots) {
+  bool ok = true;
+  for (const PlotRequest& p : plots) {
+    try {
+      writePicture(p.picture, p.file);
+    } catch (const FileError& e) {
+      std::fprintf(stderr, "kavitron: %s\n", e.what());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
 }  // namespace
 
 int runBatch(const Options& opts) {
@@ -69,6 +85,7 @@ int runBatch(const Options& opts) {
     }
     FRESH = true;
     REINIT = true;
+    ZOOMINIT();
     if (!opts.load.empty()) {
       reinitIfPending();
       FLDIN = fieldName(opts.load);
@@ -85,7 +102,7 @@ int runBatch(const Options& opts) {
       OUTFIELD();
     }
     std::fflush(stdout);
-    status = exitStatus(end);
+    status = writePictures(opts.plots) ? exitStatus(end) : 1;
   } catch (const FileError& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "kavitron: %s\n", e.what());

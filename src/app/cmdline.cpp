@@ -1,13 +1,16 @@
 #include "app/cmdline.hpp"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
+
+#include "graphics/cairorender.hpp"
 
 namespace kav {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]]\n"
-         "                [--help] [--version]\n"
+         "                [--plot KIND=FILE]... [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
          "The problem file PROB.INP and every report and data file live in the current folder.\n"
          "\n"
@@ -17,12 +20,32 @@ std::string usageText() {
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
          "  --save FILE batch: save the flow field to FILE after solving\n"
          "  --solves N  batch: run \"Solve Prob\" N times in a row, continuing the run\n"
+         "  --plot KIND=FILE\n"
+         "              batch: after the solve, draw a picture as the view menu would and write it\n"
+         "              to FILE (.png, .svg or .pdf); KIND is vectors, streamlines, contour:VAR,\n"
+         "              profiles:VAR or sketch, VAR one of U, V, P, T, DEN, VIS; repeatable\n"
          "  --help      show this text and exit\n"
          "  --version   show the version and exit\n"
          "\n"
          "Batch exit status: 0 converged, 3 stopped at the iteration limit, 130 interrupted\n"
          "by Ctrl-C, 1 on any error.\n";
 }
+
+namespace {
+
+PlotRequest plotRequest(const std::string& v) {
+  const size_t eq = v.find('=');
+  std::optional<PictureSpec> picture;
+  if (eq != std::string::npos) picture = parsePictureSpec(v.substr(0, eq));
+  if (!picture || eq + 1 >= v.size())
+    throw std::invalid_argument("--plot needs KIND=FILE, KIND one of vectors, streamlines, contour:VAR, "
+                                "profiles:VAR, sketch and VAR one of U, V, P, T, DEN, VIS, not " + v);
+  PlotRequest r{*picture, v.substr(eq + 1)};
+  if (!knownPictureType(r.file)) throw std::invalid_argument("--plot: the file must end in .png, .svg or .pdf, not " + r.file);
+  return r;
+}
+
+}  // namespace
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options o;
@@ -55,11 +78,14 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       if (ec != std::errc() || p != v.data() + v.size() || o.solves < 1)
         throw std::invalid_argument("--solves needs a whole number of at least 1, not " + v);
       batchOnly = true;
+    } else if (a == "--plot") {
+      o.plots.push_back(plotRequest(value()));
+      batchOnly = true;
     } else {
       throw std::invalid_argument("unknown option " + a);
     }
   }
-  if (batchOnly && !o.batch) throw std::invalid_argument("--quiet, --load, --save and --solves go with --batch");
+  if (batchOnly && !o.batch) throw std::invalid_argument("--quiet, --load, --save, --solves and --plot go with --batch");
   return o;
 }
 

@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "graphics/picturefile.hpp"
+
 namespace kav {
+
+// --plot KIND=FILE: a picture written after the solve.
+struct PlotRequest {
+  PictureSpec picture;
+  std::string file;
+};
 
 struct Options {
   std::string dir;   // -C DIR: work in DIR
@@ -15,6 +23,7 @@ struct Options {
   std::string load;       // flow field to load before the first solve
   std::string save;       // flow field to save after the last solve
   int solves = 1;         // "Solve Prob" this many times in a row
+  std::vector<PlotRequest> plots;  // pictures written after the last solve
 };
 
 // Parses argv; throws std::invalid_argument with a message for a bad command line.

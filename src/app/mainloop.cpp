@@ -8,6 +8,8 @@
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
+#include "graphics/viewmenu.hpp"
+#include "graphics/zoomwindow.hpp"
 #include "problem/conditions.hpp"
 #include "problem/input.hpp"
 #include "ui/menu.hpp"
@@ -36,9 +38,8 @@ const MainItem kMainMenu[] = {
 void notBuilt(const char* what) { MESSAGE({std::string(what) + " is not available yet."}, 1, true, WMSG); }
 void noFileMenu() { notBuilt("The file menu"); }
 void noProblemMenu() { notBuilt("The problem menu"); }
-void noViewMenu() { notBuilt("The view menu"); }
 
-MainMenuActions g_actions{noFileMenu, noProblemMenu, noViewMenu, CONTRO};
+MainMenuActions g_actions{noFileMenu, noProblemMenu, VIEWMENU, CONTRO};
 
 // A file that could not be used: its name and the reason, and the program goes on.
 void fileErrorBox(const FileError& e) {
@@ -100,7 +101,7 @@ void dispatch(int choice, const ScreenBuffer& screen) {
 }  // namespace
 
 MainMenuActions& mainMenuActions() { return g_actions; }
-void resetMainMenuActions() { g_actions = MainMenuActions{noFileMenu, noProblemMenu, noViewMenu, CONTRO}; }
+void resetMainMenuActions() { g_actions = MainMenuActions{noFileMenu, noProblemMenu, VIEWMENU, CONTRO}; }
 
 void endProgram(const ScreenBuffer& screen, int status) {
   SCRRESTORE(screen);
@@ -127,6 +128,7 @@ int MAIN() {
     TESTGRD(screen);
     FRESH = true;
     REINIT = true;
+    ZOOMINIT();
 
     for (;;) {
       RESETBKG(WBACK, 0);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "common/error.hpp"
@@ -121,14 +123,47 @@ std::string lowerExtension(const std::string& path) {
   return ext;
 }
 
-void check(cairo_status_t st, const std::string& path) {
-  if (st != CAIRO_STATUS_SUCCESS) throw FileError(path, cairo_status_to_string(st));
-}
-
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
+
+// The picture file, opened and written here rather than by Cairo, so that a failure
+// gives the system's reason. A file not written whole is removed.
+class PictureFile {
+ public:
+  explicit PictureFile(const std::string& path) : path_(path), f_(std::fopen(path.c_str(), "wb")) {
+    if (f_ == nullptr) throw FileError(path, osReason(errno));
+  }
+  ~PictureFile() {
+    if (f_ == nullptr) return;
+    std::fclose(f_);
+    std::remove(path_.c_str());
+  }
+  PictureFile(const PictureFile&) = delete;
+  PictureFile& operator=(const PictureFile&) = delete;
+
+  static cairo_status_t write(void* self, const unsigned char* data, unsigned int length) {
+    auto* file = static_cast<PictureFile*>(self);
+    if (std::fwrite(data, 1, length, file->f_) == length) return CAIRO_STATUS_SUCCESS;
+    if (file->err_ == 0) file->err_ = errno;
+    return CAIRO_STATUS_WRITE_ERROR;
+  }
+
+  // Closes the file; a Cairo failure st or a failed write raises FileError.
+  void finish(cairo_status_t st) {
+    if (std::fclose(f_) != 0 && err_ == 0) err_ = errno;
+    f_ = nullptr;
+    if (err_ == 0 && st == CAIRO_STATUS_SUCCESS) return;
+    std::remove(path_.c_str());
+    throw FileError(path_, err_ != 0 ? osReason(err_) : cairo_status_to_string(st));
+  }
+
+ private:
+  std::string path_;
+  std::FILE* f_;
+  int err_ = 0;
+};
 
 }  // namespace
 
@@ -197,30 +232,36 @@ std::string encodePng(cairo_surface_t* image) {
 
 void writePictureFile(const DisplayList& list, const std::string& path, int pixelWidth) {
   const std::string ext = lowerExtension(path);
+  if (!knownPictureType(path)) throw FileError(path, "unknown picture type (use .png, .svg or .pdf)");
   constexpr double kPoints = 72.0;  // per inch, the unit of SVG and PDF surfaces
+  PictureFile file(path);
   if (ext == "png") {
     int w = std::max(pixelWidth, 1100);
     int h = static_cast<int>(std::lround(w * kPageHeight / kPageWidth));
     Surface img = renderImage(list, w, h, pageStyle(w, h));
-    check(cairo_surface_write_to_png(img.get(), path.c_str()), path);
+    file.finish(cairo_surface_write_to_png_stream(img.get(), PictureFile::write, &file));
     return;
   }
-  Surface s;
-  if (ext == "svg") {
-    s.reset(cairo_svg_surface_create(path.c_str(), kPageWidth * kPoints, kPageHeight * kPoints));
-  } else if (ext == "pdf") {
-    s.reset(cairo_pdf_surface_create(path.c_str(), kPageWidth * kPoints, kPageHeight * kPoints));
-  } else {
-    throw FileError(path, "unknown picture type (use .png, .svg or .pdf)");
+  Surface s(ext == "svg"
+                ? cairo_svg_surface_create_for_stream(PictureFile::write, &file, kPageWidth * kPoints,
+                                                      kPageHeight * kPoints)
+                : cairo_pdf_surface_create_for_stream(PictureFile::write, &file, kPageWidth * kPoints,
+                                                      kPageHeight * kPoints));
+  cairo_status_t st = cairo_surface_status(s.get());
+  if (st == CAIRO_STATUS_SUCCESS) {
+    cairo_t* cr = cairo_create(s.get());
+    drawPicture(cr, list, pageStyle(kPageWidth * kPoints, kPageHeight * kPoints));
+    st = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(s.get());
+    if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s.get());
   }
-  check(cairo_surface_status(s.get()), path);
-  cairo_t* cr = cairo_create(s.get());
-  drawPicture(cr, list, pageStyle(kPageWidth * kPoints, kPageHeight * kPoints));
-  cairo_status_t st = cairo_status(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(s.get());
-  check(st, path);
-  check(cairo_surface_status(s.get()), path);
+  file.finish(st);
+}
+
+bool knownPictureType(const std::string& path) {
+  const std::string ext = lowerExtension(path);
+  return ext == "png" || ext == "svg" || ext == "pdf";
 }
 
 }  // namespace kav

@@ -41,4 +41,7 @@ std::string encodePng(cairo_surface_t* image);
 // PDF are 11 x 8.5 inches. Failures raise FileError.
 void writePictureFile(const DisplayList& list, const std::string& path, int pixelWidth = 1100);
 
+// Whether writePictureFile knows the format of path's extension.
+bool knownPictureType(const std::string& path);
+
 }  // namespace kav

@@ -65,6 +65,7 @@ void PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
                std::string_view TITLE) {
   I1 = std::clamp(I1, 1, NMAX), I2 = std::clamp(I2, 1, NMAX);
   J1 = std::clamp(J1, 1, NMAX), J2 = std::clamp(J2, 1, NMAX);
+  if (FLATWIN(I1, J1, I2, J2)) return;
   XORIG = 1.0F;
   YORIG = 1.5F;
   DIAGF = 0.5F;
@@ -76,9 +77,7 @@ void PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
   ask.askLogical(GRIDLN, "Draw Grid lines ? ", WINPUT);
   ask.askInteger(NCONT, 2, 10000, "Number of contours required : ", WINPUT);
 
-  float XMIN = XA(I1), XMAX = XA(I2), YMIN = YA(J1), YMAX = YA(J2);
-  PLTSPAN(XMIN, XMAX);
-  PLTSPAN(YMIN, YMAX);
+  const float XMIN = XA(I1), XMAX = XA(I2), YMIN = YA(J1), YMAX = YA(J2);
   float FMAX = -1.0E30F, FMIN = 1.0E30F;
   for (int I = I1; I <= I2; ++I) {
     for (int J = J1; J <= J2; ++J) {

@@ -1,7 +1,6 @@
 #include "graphics/plotframe.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/numform.hpp"
 #include "graphics/plotdev.hpp"
@@ -68,11 +67,18 @@ void PLTSCL(float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& 
   }
 }
 
-void PLTSPAN(float& LO, float& HI) {
-  if (HI != LO) return;
-  const float d = LO != 0 ? 0.5F * std::fabs(LO) : 0.5F;
-  LO -= d;
-  HI += d;
+bool FLATWIN(int I1, int J1, int I2, int J2) {
+  if (I1 < I2 && J1 < J2) return false;
+  GSTART(0, 1, 0);
+  int NROWS = 0;
+  SYSINFO(NROWS);
+  GCOLOR(ICOLTL);
+  GCELLTXT(NROWS / 2, 11, "The plot window is one node wide or high: nothing to draw.");
+  GCOLOR(ICOLFR);
+  GCELLTXT(NROWS - 1, 45, "Strike Any Key to Continue ...");
+  GWAITKEY();
+  GPEN(0, 0, 999);
+  return true;
 }
 
 void AXES(float X0, float Y0, float XMIN, float YMIN, float XMAX, float YMAX, float XLEN,

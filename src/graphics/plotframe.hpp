@@ -81,9 +81,10 @@ void PLTBOX(float& BOXW, float& BOXH);
 void PLTSCL(float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& BOXH, float& SX,
             float& SY);
 
-// A data range of zero width (a window one node wide) is widened by half its value
-// (by 0.5 at zero) each way, so that it still spans the box.
-void PLTSPAN(float& LO, float& HI);
+// A window one node wide or high has no cell to draw and its scales would divide by
+// zero: true, after a picture saying so and the key wait, when I1..I2, J1..J2 is such
+// a window.
+bool FLATWIN(int I1, int J1, int I2, int J2);
 
 // Frame of a box XLEN x YLEN with lower-left corner (X0, Y0) for data XMIN..XMAX,
 // YMIN..YMAX; with LABELS, ticks and numbered scales. Current colour; pen left up

@@ -7,6 +7,7 @@
 #include "core/flowstate.hpp"
 #include "graphics/plotdev.hpp"
 #include "graphics/plotframe.hpp"
+#include "graphics/zoomwindow.hpp"
 #include "ui/screen.hpp"
 
 namespace kav {
@@ -51,16 +52,13 @@ void legend(float QMIN, float QMAX) {
 }  // namespace
 
 void PLOTVECTR() {
-  // The window lies among the interior nodes; kept there whatever was entered.
-  const int I1 = std::max(IWIN1, 2), I2 = std::min(IWIN2, NPTX - 1);
-  const int J1 = std::max(JWIN1, 2), J2 = std::min(JWIN2, NPTY - 1);
-  float XMIN = XNODE(I1), XMAX = XNODE(I2), YMIN = YNODE(J1), YMAX = YNODE(J2);
-  float XLO = XMIN, XHI = XMAX, YLO = YMIN, YHI = YMAX;
-  PLTSPAN(XLO, XHI);
-  PLTSPAN(YLO, YHI);
+  int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
+  ZOOMNOW(I1, J1, I2, J2);
+  if (FLATWIN(I1, J1, I2, J2)) return;
+  const float XMIN = XNODE(I1), XMAX = XNODE(I2), YMIN = YNODE(J1), YMAX = YNODE(J2);
   float BOXW = 0, BOXH = 0, SX = 0, SY = 0;
   PLTBOX(BOXW, BOXH);
-  PLTSCL(XLO, XHI, YLO, YHI, BOXW, BOXH, SX, SY);
+  PLTSCL(XMIN, XMAX, YMIN, YMAX, BOXW, BOXH, SX, SY);
 
   Field Q;
   float QMAX = 1.0E-30F, QMIN = 1.0E30F, UMAX = 1.0E-30F, VMAX = 1.0E-30F;
@@ -83,7 +81,7 @@ void PLOTVECTR() {
   int NROWS = 0;
   SYSINFO(NROWS);
   GCOLOR(ICOLFR);
-  AXES(0, 0, XLO, YLO, XHI, YHI, BOXW, BOXH, LABAXS);
+  AXES(0, 0, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, LABAXS);
   GCOLOR(ICOLTL);
   GCELLTXT(2, 3, "VELOCITY VECTORS");
   GCELLTXT(NROWS - 1, 45, "Press ESC to abort.");
@@ -104,8 +102,8 @@ void PLOTVECTR() {
       const float FY = (YNODE(J) - YNODE(J - 1)) / (YNODE(J + 1) - YNODE(J - 1));
       const float UP = (1.0F - FX) * UVEL(I, J) + FX * UVEL(I + 1, J);
       const float VP = (1.0F - FY) * VVEL(I, J) + FY * VVEL(I, J + 1);
-      arrow((XNODE(I) - XLO) * SX, (YNODE(J) - YLO) * SY, (XNODE(I) + SC * UP - XLO) * SX,
-            (YNODE(J) + SC * VP - YLO) * SY);
+      arrow((XNODE(I) - XMIN) * SX, (YNODE(J) - YMIN) * SY, (XNODE(I) + SC * UP - XMIN) * SX,
+            (YNODE(J) + SC * VP - YMIN) * SY);
       if (ESCPRESSED()) {
         aborted = true;
         break;

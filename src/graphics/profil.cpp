@@ -11,15 +11,13 @@
 namespace kav {
 namespace {
 
-// The node column whose interval holds x: the last I in 2..NPTX - 1 with
-// XNODE(I) <= x <= XNODE(I + 1), else 1 between the west boundary node and the
-// first interior one, else 0 (no column).
+// The node column whose interval holds x, which lies within the interior nodes: the
+// last I in 2..NPTX - 1 with XNODE(I) <= x <= XNODE(I + 1).
 int stationColumn(float x) {
-  int found = 0;
+  int found = 2;
   for (int I = 2; I <= NPTX - 1; ++I) {
     if (XNODE(I) <= x && x <= XNODE(I + 1)) found = I;
   }
-  if (found == 0 && XNODE(1) <= x && x <= XNODE(2)) found = 1;
   return found;
 }
 
@@ -33,18 +31,19 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
   const float YMIN = (YNODE(1) + YNODE(2)) / 2, YMAX = (YNODE(NPTY - 1) + YNODE(NPTY)) / 2;
   const float SX = BOXW / (XMAX - XMIN), SY = BOXH / (YMAX - YMIN);
 
+  // A station outside the interior nodes (between a wall and its nearest node) has no
+  // pair of columns around it: it moves to the nearest interior node column.
+  Line XS;
   int IST[NMAX] = {};
-  for (int K = 1; K <= NST; ++K) IST[K - 1] = stationColumn(XST(K));
-  float FMIN = 0, FMAX = 0;
-  bool any = false;
   for (int K = 1; K <= NST; ++K) {
-    const int I = IST[K - 1];
-    if (I == 0) continue;
+    XS(K) = std::clamp(XST(K), XNODE(2), XNODE(NPTX - 1));
+    IST[K - 1] = stationColumn(XS(K));
+  }
+  float FMIN = NST > 0 ? F(IST[0], 2) : 0, FMAX = FMIN;
+  for (int K = 1; K <= NST; ++K) {
     for (int J = 2; J <= NPTY - 1; ++J) {
-      if (!any) FMIN = FMAX = F(I, J);
-      any = true;
-      FMIN = std::min(FMIN, F(I, J));
-      FMAX = std::max(FMAX, F(I, J));
+      FMIN = std::min(FMIN, F(IST[K - 1], J));
+      FMAX = std::max(FMAX, F(IST[K - 1], J));
     }
   }
   const float FRANGE = 1.1F * (std::fabs(FMIN) + std::fabs(FMAX));
@@ -68,22 +67,20 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
   const float divisor = static_cast<float>(std::max(2 * NST, 8)) * FRANGE;
   for (int K = 1; K <= NST; ++K) {
     const int I = IST[K - 1];
-    if (I == 0) continue;
-    const float XS = XST(K);
-    // A field that is zero along every station has no amplitude: its curve lies on
-    // the station line.
+    // A field without variation along the stations has no amplitude to scale: its
+    // curves lie on the station lines.
     for (int J = 2; J <= NPTY - 1; ++J) {
-      XPRO(J) = XS;
-      if (FRANGE > 0) {
-        const float FR = (XS - XNODE(I)) / (XNODE(I + 1) - XNODE(I));
+      XPRO(J) = XS(K);
+      if (FMAX != FMIN) {
+        const float FR = (XS(K) - XNODE(I)) / (XNODE(I + 1) - XNODE(I));
         const float FS = F(I, J) + FR * (F(I + 1, J) - F(I, J));
-        XPRO(J) = XS + FS * VSCALE * XNODE(NPTX) / divisor;
+        XPRO(J) = XS(K) + FS * VSCALE * XNODE(NPTX) / divisor;
       }
     }
-    XPRO(NPTY) = XS;  // back on the station line at the top wall
+    XPRO(NPTY) = XS(K);  // back on the station line at the top wall
     GCOLOR(ICOLFR);
-    pen(XS, YLOC(NPTY), 3);
-    pen(XS, 0, 2);
+    pen(XS(K), YLOC(NPTY), 3);
+    pen(XS(K), 0, 2);
     GCOLOR(ICOLPF);
     pen(XPRO(2), YLOC(2), 3);
     for (int J = 3; J <= NPTY; ++J) pen(XPRO(J), YLOC(J), 2);

@@ -9,8 +9,8 @@
 namespace kav {
 
 // Draws F at the NST stations XST(1..NST), shows it and waits for a key. A station
-// left of the first interior node uses the west boundary node's column; one beyond
-// the last node has nothing to draw and is left out.
+// outside the interior nodes is drawn at the nearest interior node column; a field
+// with no variation along the stations draws its curves on the station lines.
 void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE);
 
 }  // namespace kav

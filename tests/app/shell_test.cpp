@@ -78,7 +78,6 @@ TEST_F(ShellTest, HelpAndTheMenusNotBuiltYetAnswerWithAMessage) {
   script.type("h").key(kKeyEnter);
   script.type("f").key(kKeyEnter);
   script.type("e").key(kKeyEnter);  // "e" is Edit Prob, never Exit
-  script.type("v").key(kKeyEnter);
   exitKeys();
   EXPECT_EQ(MAIN(), 0);
   const ScreenImage* help = seenWith("Help file not found...");
@@ -87,7 +86,6 @@ TEST_F(ShellTest, HelpAndTheMenusNotBuiltYetAnswerWithAMessage) {
   EXPECT_EQ(rowOf(*help, 11, 35, 6), "[ Ok ]");
   EXPECT_NE(seenWith("The file menu is not available yet."), nullptr);
   EXPECT_NE(seenWith("The problem menu is not available yet."), nullptr);
-  EXPECT_NE(seenWith("The view menu is not available yet."), nullptr);
   EXPECT_EQ(countSeen("Exit from KAVITRON?"), 1);  // only the real exit
 }
 

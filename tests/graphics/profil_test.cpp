@@ -80,40 +80,52 @@ TEST_F(Profiles, StationLinesAndTheReturnAtTheTopWall) {
   EXPECT_NEAR(cv[0].x0, px(0.5F + 4.0F * 1.125F / (8 * 1.1F * 17)), 1e-5);
 }
 
-TEST_F(Profiles, NegativeValuesLieLeftAndAZeroFieldOnTheLine) {
-  for (int j = 1; j <= 6; ++j) F(3, j) = -1.0F;
+TEST_F(Profiles, NegativeValuesLieLeft) {
+  for (int j = 1; j <= 6; ++j) F(3, j) = -static_cast<float>(j);
   XST(1) = 0.375F;
   PROFIL(F, XST, 1, "V");
   for (const GItem& l : curve(0)) EXPECT_LE(l.x0, px(0.375F) + 1e-6);
   EXPECT_LT(curve(0)[0].x0, px(0.375F));
+}
 
-  F.fill(0.0F);
-  PROFIL(F, XST, 1, "V");
-  for (const GItem& l : curve(0)) {
-    EXPECT_FLOAT_EQ(l.x0, px(0.375F));
-    EXPECT_FLOAT_EQ(l.x1, px(0.375F));
+TEST_F(Profiles, AFieldWithoutVariationDrawsItsCurvesOnTheStationLines) {
+  // Zero everywhere, and a constant: no amplitude to scale, so no offset at all.
+  for (float value : {0.0F, 1.0F, -3.0F}) {
+    F.fill(value);
+    XST(1) = 0.375F;
+    XST(2) = 0.5F;
+    PROFIL(F, XST, 2, "DENSITY");
+    ASSERT_EQ(stationLines().size(), 2U) << value;
+    for (size_t k = 0; k < 2; ++k) {
+      const float x = px(k == 0 ? 0.375F : 0.5F);
+      for (const GItem& l : curve(k)) {
+        EXPECT_FLOAT_EQ(l.x0, x) << value;
+        EXPECT_FLOAT_EQ(l.x1, x) << value;
+      }
+    }
   }
 }
 
-TEST_F(Profiles, StationsTheGridCannotPlace) {
-  // Left of the first interior node: between the boundary node and it. Beyond the
-  // last node: left out.
+TEST_F(Profiles, StationsOutsideTheInteriorMoveToTheNearestNodeColumn) {
+  // Between the west wall and node 2, and beyond the east wall: drawn at nodes 2 and
+  // 5 with those columns' values as they are.
   XST(1) = 0.0F;
   XST(2) = 2.0F;
-  XST(3) = 0.375F;
   for (int j = 1; j <= 6; ++j) {
-    F(1, j) = 0.0F;
+    F(1, j) = 100.0F;  // the boundary columns play no part
+    F(6, j) = 100.0F;
     F(2, j) = 2.0F * static_cast<float>(j);
+    F(5, j) = -static_cast<float>(j);
   }
-  PROFIL(F, XST, 3, "P");
+  PROFIL(F, XST, 2, "P");
   auto st = stationLines();
   ASSERT_EQ(st.size(), 2U);
-  EXPECT_FLOAT_EQ(st[0].x0, px(0.0F));
-  EXPECT_FLOAT_EQ(st[1].x0, px(0.375F));
-  // x = 0 is halfway from XNODE(1) to XNODE(2): FS = j. FMIN 0 (column 1), FMAX 5
-  // (column 3), so FRANGE = 5.5.
-  auto cv = curve(0);
-  EXPECT_NEAR(cv[0].x0, px(2.0F * 1.125F / (8 * 5.5F)), 1e-5);
+  EXPECT_FLOAT_EQ(st[0].x0, px(XNODE(2)));
+  EXPECT_FLOAT_EQ(st[1].x0, px(XNODE(5)));
+  // FMIN -5 (column 5), FMAX 10 (column 2): FRANGE = 16.5.
+  const float d = 8 * 16.5F;
+  EXPECT_NEAR(curve(0)[0].x0, px(XNODE(2) + 4.0F * 1.125F / d), 1e-5);
+  EXPECT_NEAR(curve(1)[0].x0, px(XNODE(5) - 2.0F * 1.125F / d), 1e-5);
 }
 
 TEST_F(Profiles, WholeCavityAlwaysScaledTitleAndPrompt) {

@@ -1,0 +1,12 @@
+#pragma once
+// The view menu ("View Fields"): vector, streamline, contour and profile plots, the
+// report file, and the plot settings (zoom window, axis scaling, vector scale,
+// profile stations).
+
+namespace kav {
+
+// Returns when "Main Menu" is chosen. The profile stations start afresh as five
+// evenly spread ones on every visit.
+void VIEWMENU();
+
+}  // namespace kav
