@@ -69,6 +69,19 @@ TEST_F(Contours, AsksForGridLinesAndLevelsInTheInputWindow) {
   EXPECT_EQ(NCONT, 12);
 }
 
+TEST_F(Contours, AWindowOneColumnWideAsksNothingAndDrawsAMessage) {
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j) F(i, j) = static_cast<float>(i * j);
+  PLOTCNTUR(3, 1, 3, 5, XA, YA, F, "TEMP");
+  EXPECT_EQ(answers.log, "");
+  EXPECT_TRUE(lines().empty());
+  auto cs = cells();
+  ASSERT_EQ(cs.size(), 2U);
+  EXPECT_EQ(cs[0].text, "The plot window is one node wide or high: nothing to draw.");
+  EXPECT_EQ(sink.shown.size(), 1U);
+  EXPECT_FALSE(plotDevice().active);
+}
+
 TEST_F(Contours, UniformFieldDrawsNoLineAndOneValueInTheLegend) {
   F.fill(0.5F);
   PLOTCNTUR(1, 1, 6, 6, XA, YA, F, "PRESSURE");

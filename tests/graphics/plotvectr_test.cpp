@@ -179,6 +179,23 @@ TEST_F(Vectors, EscStopsAtOnceWithoutLegendOrKeyWait) {
   EXPECT_FLOAT_EQ(plotDevice().xorg, 0);
 }
 
+TEST_F(Vectors, AWindowOneNodeWideOrHighDrawsAMessageInstead) {
+  uniform(1.0F, 0.0F);
+  const int windows[][4] = {{3, 3, 2, 4}, {2, 4, 4, 4}, {4, 3, 2, 4}};  // I1, I2, J1, J2
+  for (const auto& w : windows) {
+    IWIN1 = w[0], IWIN2 = w[1], JWIN1 = w[2], JWIN2 = w[3];
+    sink.shown.clear();
+    PLOTVECTR();
+    EXPECT_TRUE(lines().empty()) << w[0] << " " << w[2];
+    auto cs = cells();
+    ASSERT_EQ(cs.size(), 2U);
+    EXPECT_EQ(describeItem(cs[0]), "CELL 15 12 11 \"The plot window is one node wide or high: nothing to draw.\"");
+    EXPECT_EQ(describeItem(cs[1]), "CELL 15 24 45 \"Strike Any Key to Continue ...\"");
+    EXPECT_EQ(sink.shown.size(), 1U);
+    EXPECT_FALSE(plotDevice().active);
+  }
+}
+
 TEST_F(Vectors, ProportionalAxesShrinkTheBox) {
   // A window twice as wide as high: one scale, 8 / 1.0, and a box 8 x 4.
   NPTX = 9;
