@@ -1,0 +1,141 @@
+// Batch pictures from the real binary: every kind of a solved example as an image
+// with the colours it should have, SVG and PDF, files that cannot be written, and
+// command lines that ask for pictures wrongly.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+namespace fs = std::filesystem;
+
+struct SurfaceFree {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+
+// Pixels of a PNG near each colour asked for (within 40 on every channel, so the
+// smoothed edges of lines count less than their cores).
+class Png {
+ public:
+  explicit Png(const fs::path& path) : s_(cairo_image_surface_create_from_png(path.string().c_str())) {}
+  bool valid() const { return cairo_surface_status(s_.get()) == CAIRO_STATUS_SUCCESS; }
+  int width() const { return cairo_image_surface_get_width(s_.get()); }
+  int height() const { return cairo_image_surface_get_height(s_.get()); }
+  int near(unsigned rgb) const {
+    cairo_surface_flush(s_.get());
+    const unsigned char* data = cairo_image_surface_get_data(s_.get());
+    const int stride = cairo_image_surface_get_stride(s_.get());
+    int n = 0;
+    for (int y = 0; y < height(); ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+      for (int x = 0; x < width(); ++x) {
+        bool close = true;
+        for (int shift : {16, 8, 0}) {
+          const int a = static_cast<int>((row[x] >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
+          close = close && std::abs(a - b) <= 40;
+        }
+        n += close ? 1 : 0;
+      }
+    }
+    return n;
+  }
+
+ private:
+  std::unique_ptr<cairo_surface_t, SurfaceFree> s_;
+};
+
+constexpr unsigned kWhite = 0xFFFFFF, kRed = 0xAA0000, kBlue = 0x0000AA, kYellow = 0xFFFF55, kMagenta = 0xAA00AA;
+
+class BatchPictures : public ::testing::Test {
+ protected:
+  void SetUp() override { test::writeLines(dir.path() / "PROB.INP", test::exampleLines("lid-driven")); }
+  test::ScratchDir dir;
+};
+
+TEST_F(BatchPictures, EveryKindOfASolvedCavityHasItsColours) {
+  const test::RunResult r = test::runKavitron(
+      dir.path(),
+      "--batch --quiet --plot vectors=vec.png --plot streamlines=str.png --plot contour:U=u.png "
+      "--plot profiles:v=v.png --plot sketch=sketch.png --plot contour:P=p.SVG --plot profiles:U=u.pdf");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const struct {
+    const char* file;
+    std::map<unsigned, int> least;  // colour: the fewest pixels of it
+  } cases[] = {
+      // Arrows in every band from the lid's red down to the still core's blue.
+      {"vec.png", {{kWhite, 2000}, {kRed, 800}, {kYellow, 1000}, {kBlue, 700}}},
+      // Streamlines round the vortex, red at the walls and blue at its centre.
+      {"str.png", {{kWhite, 2000}, {kRed, 2000}, {kYellow, 1000}, {kBlue, 500}}},
+      {"u.png", {{kWhite, 2000}, {kRed, 500}, {kBlue, 1000}}},
+      // Profile curves in magenta beside white station lines.
+      {"v.png", {{kWhite, 2500}, {kMagenta, 1000}}},
+      // The grid in magenta, the walls and labels in white.
+      {"sketch.png", {{kWhite, 8000}, {kMagenta, 20000}}},
+  };
+  for (const auto& c : cases) {
+    Png png(dir.path() / c.file);
+    ASSERT_TRUE(png.valid()) << c.file;
+    EXPECT_EQ(png.width(), 1100) << c.file;
+    EXPECT_EQ(png.height(), 850) << c.file;
+    for (const auto& [colour, least] : c.least) EXPECT_GE(png.near(colour), least) << c.file << " " << std::hex << colour;
+  }
+  // Colours that do not belong: no band colours in the sketch, no grid colour among vectors.
+  EXPECT_EQ(Png(dir.path() / "sketch.png").near(kRed), 0);
+  EXPECT_EQ(Png(dir.path() / "vec.png").near(kMagenta), 0);
+
+  const std::string svg = test::readFile(dir.path() / "p.SVG");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("width=\"792pt\""), std::string::npos);
+  EXPECT_EQ(test::readFile(dir.path() / "u.pdf").rfind("%PDF", 0), 0U);
+}
+
+TEST_F(BatchPictures, AFileThatCannotBeWrittenIsNamedWithItsReasonAndTheOthersStillCome) {
+  fs::create_directory(dir.path() / "locked");
+  fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  const bool root = ::geteuid() == 0;  // root writes anywhere: only the missing folder fails then
+  const test::RunResult r = test::runKavitron(
+      dir.path(), "--batch --quiet --plot vectors=nowhere/vec.png --plot sketch=sketch.png --plot sketch=locked/s.pdf");
+  EXPECT_EQ(r.status, 1);
+  std::string want = "kavitron: nowhere/vec.png: No such file or directory\n";
+  if (!root) want += "kavitron: locked/s.pdf: Permission denied\n";
+  EXPECT_EQ(r.err, want);
+  EXPECT_TRUE(Png(dir.path() / "sketch.png").valid());
+  EXPECT_TRUE(fs::exists(dir.path() / "RESULT."));  // the solve itself went on as usual
+  fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+}
+
+TEST_F(BatchPictures, BadPictureRequestsAreRefusedBeforeAnythingRuns) {
+  const struct {
+    const char* args;
+    const char* message;
+  } cases[] = {
+      {"--batch --plot vectors=vec.gif", "--plot: the file must end in .png, .svg or .pdf, not vec.gif"},
+      {"--batch --plot contour:W=w.png", "--plot needs KIND=FILE"},
+      {"--batch --plot contours:U=u.png", "--plot needs KIND=FILE"},
+      {"--batch --plot vectors", "--plot needs KIND=FILE"},
+      {"--batch --plot vectors=", "--plot needs KIND=FILE"},
+      {"--plot sketch=s.png", "--quiet, --load, --save, --solves and --plot go with --batch"},
+  };
+  for (const auto& c : cases) {
+    const test::RunResult r = test::runKavitron(dir.path(), c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "RESULT.")) << c.args;
+  }
+  const test::RunResult help = test::runKavitron(dir.path(), "--help");
+  EXPECT_NE(help.out.find("  --plot KIND=FILE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kav
