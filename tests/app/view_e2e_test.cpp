@@ -1,0 +1,141 @@
+// The view menu in a real terminal (tmux at 80 x 25, TERM=tmux-256color): a vector
+// picture in braille cells and the text screen back after it, and the report viewer
+// refusing before a solve and showing the report after one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/scratch.hpp"
+#include "tmux_pane.hpp"
+
+namespace kav {
+namespace {
+namespace fs = std::filesystem;
+
+// Braille patterns are U+2800 .. U+28FF: E2 A0..A3 xx in UTF-8.
+int brailleCells(const std::string& screen) {
+  int n = 0;
+  for (size_t i = 0; i + 2 < screen.size(); ++i) {
+    const auto b0 = static_cast<unsigned char>(screen[i]), b1 = static_cast<unsigned char>(screen[i + 1]);
+    if (b0 == 0xE2 && b1 >= 0xA0 && b1 <= 0xA3) ++n;
+  }
+  return n;
+}
+
+class ViewEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxPane::available()) GTEST_SKIP() << "tmux is missing: the end-to-end tests need it (apt-get install tmux)";
+    char tmpl[] = "/tmp/kavview-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    fs::create_directory(dir_ / "bin");
+  }
+  void TearDown() override {
+    if (!dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // The lid-driven example, with its iteration limit (line 51) set.
+  void writeProblem(const std::string& maxit) {
+    std::vector<std::string> lines = test::exampleLines("lid-driven");
+    lines.at(50) = maxit;
+    test::writeLines(dir_ / "PROB.INP", lines);
+  }
+
+  // The program with no pager or viewer of the user's to find: what shows the report
+  // is the program's own choice, the same on every machine.
+  std::string commandLine() const {
+    return "env -u PAGER -u KAVITRON_VIEWER PATH=" + shellQuote((dir_ / "bin").string()) + " " +
+           shellQuote(KAV_BINARY) + "; echo \"status:$?:\"";
+  }
+
+  void startAtTheMainMenu(TmuxPane& pane) {
+    pane.run(commandLine());
+    ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
+    pane.type("x");
+    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  }
+
+  void exitFromTheMainMenu(TmuxPane& pane) {
+    pane.keys("End");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ViewEndToEnd, VectorsPlotInBrailleThenTheViewMenuAsItWas) {
+  writeProblem("2000");
+  TmuxPane pane(dir_.string(), "vectors");
+  startAtTheMainMenu(pane);
+  pane.type("v");
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  const std::string menu = pane.screen();
+  EXPECT_NE(menu.find("│  Vectors plot        │"), std::string::npos) << menu;
+
+  pane.type("v");
+  ASSERT_TRUE(pane.waitForText("Strike Any Key to Continue ...")) << pane.last();
+  const std::string picture = pane.last();
+  EXPECT_NE(picture.find("VELOCITY VECTORS"), std::string::npos) << picture;
+  EXPECT_NE(picture.find("Vector norm range"), std::string::npos) << picture;
+  EXPECT_GT(brailleCells(picture), 500) << picture;
+  EXPECT_EQ(picture.find("View Menu"), std::string::npos) << picture;
+
+  pane.type("x");
+  ASSERT_TRUE(pane.waitFor([&](const std::string& s) { return s == menu; }, 5000))
+      << "not the view menu as it was:\n" << pane.last();
+  EXPECT_EQ(brailleCells(pane.last()), 0);
+
+  pane.type("m");
+  ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
+  exitFromTheMainMenu(pane);
+}
+
+TEST_F(ViewEndToEnd, ReportViewerRefusesBeforeASolveAndShowsTheReportAfterIt) {
+  writeProblem("3");  // a short solve
+  TmuxPane pane(dir_.string(), "report");
+  startAtTheMainMenu(pane);
+  pane.type("v");
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  pane.keys("Down Down Down Down");
+  ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("No results available yet-start calculations first.")) << pane.last();
+  pane.keys("Enter");  // "[ Ok ]"
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  pane.type("m");
+
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  pane.type("s");
+  ASSERT_TRUE(pane.waitForText("Press any key to continue...", 20000)) << pane.last();
+  pane.type("x");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  ASSERT_TRUE(fs::exists(dir_ / "RESULT."));
+
+  pane.type("v");
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  pane.keys("Down Down Down Down");
+  ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("MIXED CONVECTION CAVITY")) << pane.last();
+  const std::string report = pane.last();
+  EXPECT_NE(report.find("UTOP                              :  1.000E+00"), std::string::npos) << report;
+  EXPECT_EQ(report.find("No results available"), std::string::npos) << report;
+  EXPECT_EQ(report.find("View Menu"), std::string::npos) << report;
+
+  pane.keys("Escape");
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  EXPECT_EQ(pane.last().find("MIXED CONVECTION CAVITY"), std::string::npos) << pane.last();
+  pane.type("m");
+  ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
+  exitFromTheMainMenu(pane);
+}
+
+}  // namespace
+}  // namespace kav
