@@ -38,10 +38,11 @@ void marker(float x, float y, std::string_view name) {
   label(x - textWidth(name) / 2, y - kMarker - kTextHeight, name);
 }
 
-// Label, value in exponent form 8 wide with two decimals, unit: 35 characters.
+// Label, value in exponent form 8 wide with two decimals, unit: 35 characters. A
+// negative value takes one more column for its sign rather than fill with asterisks.
 std::string valueLine(std::string_view name, float value, std::string_view unit) {
   std::string s(name);
-  s += formE0(value, 8, 2);
+  s += formE0(value, value < 0 ? 9 : 8, 2);
   s += unit;
   s.resize(kValueLine, ' ');
   return s;
@@ -81,7 +82,12 @@ void SUMDATA() {
   BAR(0, kHeight, 0, kLid, kWidth, kLid, kHatchDiagonal, kDensity);
   const float top = kHeight + kTextHeight;
   label(kWidth / 2, top, TTOP > TBOT ? "Hot  Wall" : "Cold Wall");
-  label(kWidth - textWidth("Moving -->"), top, "Moving -->");
+  // The arrow points the way the lid moves: a negative velocity moves it towards -x.
+  if (UTOP < 0) {
+    label(0, top, "<-- Moving");
+  } else {
+    label(kWidth - textWidth("Moving -->"), top, "Moving -->");
+  }
 
   BAR(0, 0, 0, kWall, kWidth, kWall, kHatchDiagonal, kDensity);
   label(kWidth / 2, -kTextHeight, TTOP < TBOT ? "Hot  Wall" : "Cold Wall");

@@ -222,5 +222,15 @@ TEST_F(Sketch, ProblemValuesInTheTextRows) {
   for (const GItem& c : cells()) EXPECT_EQ(c.color, ICOLTL) << c.text;
 }
 
+TEST_F(Sketch, ALidMovingTowardsMinusXPointsThatWayAndKeepsItsSign) {
+  UTOP = -2.5F;
+  SUMDATA();
+  EXPECT_TRUE(textsSaying("Moving -->").empty());
+  auto moving = textsSaying("<-- Moving");
+  ASSERT_EQ(moving.size(), 1U);
+  EXPECT_FLOAT_EQ(moving[0].x0, 1.5F);  // from the lid's left end
+  EXPECT_EQ(cellAt(20, 2), "Top Velocity    : -0.25E+01 m/s    ");
+}
+
 }  // namespace
 }  // namespace kav
