@@ -21,7 +21,7 @@ std::string usageText() {
          "  --save FILE batch: save the flow field to FILE after solving\n"
          "  --solves N  batch: run \"Solve Prob\" N times in a row, continuing the run\n"
          "  --plot KIND=FILE\n"
-         "              batch: after the solve, draw a picture as the view menu would and write it\n"
+         "              batch: after the solve, draw a picture as the menus would and write it\n"
          "              to FILE (.png, .svg or .pdf); KIND is vectors, streamlines, contour:VAR,\n"
          "              profiles:VAR or sketch, VAR one of U, V, P, T, DEN, VIS; repeatable\n"
          "  --help      show this text and exit\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +51,28 @@ class Placer {
         bestCost = c;
       }
     }
-    put(*best, s, colour);
+    if (bestCost < kLabelClash) {
+      put(*best, s, colour);
+      return;
+    }
+    // Every wanted spot covers an earlier label: the nearest free columns of those
+    // rows, else no label at all rather than two over each other.
+    std::optional<Spot> aside;
+    int asideCost = 0;
+    for (const Spot& p : spots) {
+      for (int shift = 1; shift < kScreenCols; ++shift) {
+        for (int first : {p.first - shift, p.first + shift}) {
+          if (first < 0 || first > kScreenCols - n) continue;
+          const Spot q{p.row, first, p.penalty + shift};
+          const int c = cost(q, n);
+          if (c < kLabelClash && (!aside || c < asideCost)) {
+            aside = q;
+            asideCost = c;
+          }
+        }
+      }
+    }
+    if (aside) put(*aside, s, colour);
   }
 
  private:

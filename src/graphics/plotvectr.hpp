@@ -5,6 +5,8 @@
 namespace kav {
 
 // Draws, shows and waits for a key; Esc while the arrows are drawn ends it at once.
+// The window is taken within the grid's interior; one node wide or high, it gets a
+// picture saying so instead.
 void PLOTVECTR();
 
 }  // namespace kav

@@ -86,5 +86,16 @@ TEST_F(Labels, OnlySmallTextsAndTheirContent) {
   for (int r = 0; r < kScreenRows; ++r) EXPECT_EQ(row(grid, r), std::string(kScreenCols, ' '));
 }
 
+TEST_F(Labels, ALabelWithNoFreeRowNearItGoesAsideAndNeverOverAnother) {
+  // Ten legend lines at one place: its eight rows fill up, the rest find free columns
+  // in them, each label whole.
+  DisplayList list;
+  for (int k = 0; k < 10; ++k) list.push_back(text(7.7F, 7.0F, 0.14F, 0, ("label-" + std::to_string(k)).c_str()));
+  place(list);
+  std::string all;
+  for (int r = 0; r < kScreenRows; ++r) all += row(grid, r) + "\n";
+  for (int k = 0; k < 10; ++k) EXPECT_NE(all.find("label-" + std::to_string(k)), std::string::npos) << k << all;
+}
+
 }  // namespace
 }  // namespace kav
