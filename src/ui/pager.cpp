@@ -33,6 +33,14 @@ std::string shown(const std::string& line) {
   return out;
 }
 
+// "File [path] <what>", the path on a line of its own when the box is too narrow.
+void tellFile(const std::string& path, const std::string& what, int window) {
+  const WindowDim d = WGETDIM(window);
+  std::vector<std::string> lines{"File [" + path + "] " + what};
+  if (static_cast<int>(lines[0].size()) > d.right - d.left - 2) lines = {"File [" + path + "]", what};
+  MESSAGE(lines, static_cast<int>(lines.size()), true, window);
+}
+
 }  // namespace
 
 bool PAGETEXT(const std::string& path, int pageWindow) {
@@ -60,11 +68,8 @@ void MORE(std::string_view name, int pageWindow, int msgWindow) {
   std::string path;
   bool exists = false;
   CHKEXST(name, path, exists);
-  if (!exists) {
-    MESSAGE({"File [" + path + "] not found."}, 1, true, msgWindow);
-    return;
-  }
-  if (!PAGETEXT(path, pageWindow)) MESSAGE({"File [" + path + "] cannot be read."}, 1, true, msgWindow);
+  if (!exists) tellFile(path, "not found.", msgWindow);
+  else if (!PAGETEXT(path, pageWindow)) tellFile(path, "cannot be read.", msgWindow);
 }
 
 }  // namespace kav
