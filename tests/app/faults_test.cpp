@@ -100,6 +100,15 @@ TEST_F(FaultTest, DamagedFlowFieldsAreRefusedByName) {
       << r.err;
 }
 
+TEST_F(FaultTest, ReportThatCannotBeOpened) {
+  std::vector<std::string> lines = test::exampleLines("lid-driven");
+  lines[121] = "nowhere/REP.";
+  test::writeLines(dir.path() / "PROB.INP", lines);
+  test::RunResult r = test::runKavitron(dir.path(), "--batch");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kavitron: nowhere/REP.: No such file or directory\n");
+}
+
 TEST_F(FaultTest, ProblemFileUnreadableOrBinary) {
   fs::permissions(dir.path() / "PROB.INP", fs::perms::none);
   test::RunResult r = runAsNobody("--batch");
