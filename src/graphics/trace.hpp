@@ -1,0 +1,48 @@
+#pragma once
+// Contour line tracing: one iso-line of a field at the level CLEVEL, followed cell
+// by cell from a grid edge it crosses until it leaves the plot window or closes on
+// itself. Inside a cell the field is four linear triangles around the centre, whose
+// value is the mean of the corners; that settles the path through saddle cells.
+#include "common/fixedarray.hpp"
+
+namespace kav {
+
+// Plot coordinates, filled by the contour plot.
+struct CntPlt {
+  Line XPLT;           // x of grid column I in plot units
+  Line YPLT;           // y of grid row J in plot units
+  float XORIG = 1.0F;  // page x of the window's first column
+  float YORIG = 1.5F;  // page y of the window's first row
+  int ICOLCN = 15;     // colour of the level being traced
+};
+
+// Tracing state.
+struct CntTrc {
+  bool BNDTRC = false;  // tracing lines that start on the window's boundary
+  float CLEVEL = 0.0F;  // the level
+  float DIAGF = 0.5F;   // position of a cell's centre along each diagonal
+  // EDGMRK(I, J): the vertical edge from node (I, J - 1) to node (I, J) is crossed
+  // upward by the level and not yet traced.
+  Array2<bool, NMAX, NMAX> EDGMRK;
+};
+
+inline CntPlt CNTPLT;
+inline CntTrc CNTTRC;
+
+inline Line& XPLT = CNTPLT.XPLT;
+inline Line& YPLT = CNTPLT.YPLT;
+inline float& XORIG = CNTPLT.XORIG;
+inline float& YORIG = CNTPLT.YORIG;
+inline int& ICOLCN = CNTPLT.ICOLCN;
+inline bool& BNDTRC = CNTTRC.BNDTRC;
+inline float& CLEVEL = CNTTRC.CLEVEL;
+inline float& DIAGF = CNTTRC.DIAGF;
+inline Array2<bool, NMAX, NMAX>& EDGMRK = CNTTRC.EDGMRK;
+
+// Traces from the edge between the high node (I, J) and the low node (I + DI, J + DJ),
+// (DI, DJ) one of (+-1, 0), (0, +-1), inside the window I1..I2, J1..J2. Nodes at or
+// above CLEVEL are high. The higher values stay on the right of the direction of
+// travel. Leaves the pen up at (XORIG, YORIG).
+void TRACE(const Field& F, int I, int J, int DI, int DJ, int I1, int J1, int I2, int J2);
+
+}  // namespace kav

@@ -1,0 +1,141 @@
+// The profile plot: stations, offsets and their divisor, the top-wall return, and
+// stations the grid cannot place.
+#include "graphics/profil.hpp"
+
+#include "graphics/plotfixture.hpp"
+
+namespace kav {
+namespace {
+
+using test::near;
+
+// Six nodes each way 0.25 apart: walls at 0 and 1, so plot x = 1 + 8 x, y = 1.5 + 5 y.
+class Profiles : public test::PlotTest {
+ protected:
+  void SetUp() override {
+    PlotTest::SetUp();
+    NPTX = NPTY = 6;
+    for (int i = 1; i <= 6; ++i) XNODE(i) = YNODE(i) = 0.25F * (static_cast<float>(i) - 1.5F);
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) F(i, j) = static_cast<float>(j);  // 2 .. 5 inside
+  }
+  static float px(float x) { return 1.0F + 8.0F * x; }
+  static float py(float y) { return 1.5F + 5.0F * y; }
+  // The curve of station k (from 0): its lines in the profile colour.
+  std::vector<GItem> curve(size_t k) const {
+    auto all = select([](const GItem& l) { return l.kind == GItem::LINE && l.color == ICOLPF; });
+    const size_t n = static_cast<size_t>(NPTY - 2);  // J = 3 .. NPTY
+    return std::vector<GItem>(all.begin() + static_cast<long>(k * n), all.begin() + static_cast<long>((k + 1) * n));
+  }
+  // The line drawn just before each curve.
+  std::vector<GItem> stationLines() const {
+    std::vector<GItem> out;
+    auto ls = lines();
+    for (size_t k = 0; k + 1 < ls.size(); ++k) {
+      if (ls[k].color == ICOLFR && ls[k + 1].color == ICOLPF) {
+        EXPECT_FLOAT_EQ(ls[k].x0, ls[k].x1);
+        EXPECT_FLOAT_EQ(ls[k].y0, 6.5F);  // from the top wall
+        EXPECT_FLOAT_EQ(ls[k].y1, 1.5F);  // down to y = 0
+        out.push_back(ls[k]);
+      }
+    }
+    return out;
+  }
+  Field F;
+  Line XST;
+};
+
+TEST_F(Profiles, OffsetsDividedByTheLargerOfEightAndTwiceTheStations) {
+  // FMIN 2, FMAX 5: FRANGE = 7.7; the offset of value f is f * XNODE(6) / (d * 7.7).
+  const struct {
+    int nst;
+    float vscale, d;
+  } cases[] = {{1, 1, 8}, {4, 1, 8}, {5, 1, 10}, {7, 1, 14}, {4, 2, 4}};
+  for (const auto& c : cases) {
+    VSCALE = c.vscale;
+    for (int k = 1; k <= c.nst; ++k) XST(k) = 0.375F;  // on node 3: its values as they are
+    PROFIL(F, XST, c.nst, "U");
+    auto cv = curve(0);
+    ASSERT_EQ(cv.size(), 4U);
+    EXPECT_NEAR(cv[0].x0, px(0.375F + 2.0F * 1.125F / (c.d * 7.7F)), 1e-5) << c.nst;  // J = 2
+    EXPECT_FLOAT_EQ(cv[0].y0, py(YNODE(2)));
+    EXPECT_NEAR(cv[2].x1, px(0.375F + 5.0F * 1.125F / (c.d * 7.7F)), 1e-5) << c.nst;  // J = 5
+  }
+}
+
+TEST_F(Profiles, StationLinesAndTheReturnAtTheTopWall) {
+  for (int i = 1; i <= 6; ++i) F(i, 6) = 100.0F;  // the top wall's value is not drawn
+  XST(1) = 0.5F;  // halfway between nodes 3 and 4
+  XST(2) = 0.8F;
+  for (int j = 1; j <= 6; ++j) F(4, j) = 3.0F * static_cast<float>(j);
+  PROFIL(F, XST, 2, "T");
+  auto st = stationLines();
+  ASSERT_EQ(st.size(), 2U);
+  EXPECT_FLOAT_EQ(st[0].x0, px(0.5F));
+  EXPECT_FLOAT_EQ(st[1].x0, px(0.8F));
+  auto cv = curve(0);
+  EXPECT_FLOAT_EQ(cv.back().x1, px(0.5F));  // back on its line
+  EXPECT_FLOAT_EQ(cv.back().y1, py(1.0F));  // at the top wall
+  // Halfway: FS = (j + 3j) / 2 = 2j; FMIN, FMAX from columns 3 and 4: 2 and 15.
+  EXPECT_NEAR(cv[0].x0, px(0.5F + 4.0F * 1.125F / (8 * 1.1F * 17)), 1e-5);
+}
+
+TEST_F(Profiles, NegativeValuesLieLeftAndAZeroFieldOnTheLine) {
+  for (int j = 1; j <= 6; ++j) F(3, j) = -1.0F;
+  XST(1) = 0.375F;
+  PROFIL(F, XST, 1, "V");
+  for (const GItem& l : curve(0)) EXPECT_LE(l.x0, px(0.375F) + 1e-6);
+  EXPECT_LT(curve(0)[0].x0, px(0.375F));
+
+  F.fill(0.0F);
+  PROFIL(F, XST, 1, "V");
+  for (const GItem& l : curve(0)) {
+    EXPECT_FLOAT_EQ(l.x0, px(0.375F));
+    EXPECT_FLOAT_EQ(l.x1, px(0.375F));
+  }
+}
+
+TEST_F(Profiles, StationsTheGridCannotPlace) {
+  // Left of the first interior node: between the boundary node and it. Beyond the
+  // last node: left out.
+  XST(1) = 0.0F;
+  XST(2) = 2.0F;
+  XST(3) = 0.375F;
+  for (int j = 1; j <= 6; ++j) {
+    F(1, j) = 0.0F;
+    F(2, j) = 2.0F * static_cast<float>(j);
+  }
+  PROFIL(F, XST, 3, "P");
+  auto st = stationLines();
+  ASSERT_EQ(st.size(), 2U);
+  EXPECT_FLOAT_EQ(st[0].x0, px(0.0F));
+  EXPECT_FLOAT_EQ(st[1].x0, px(0.375F));
+  // x = 0 is halfway from XNODE(1) to XNODE(2): FS = j. FMIN 0 (column 1), FMAX 5
+  // (column 3), so FRANGE = 5.5.
+  auto cv = curve(0);
+  EXPECT_NEAR(cv[0].x0, px(2.0F * 1.125F / (8 * 5.5F)), 1e-5);
+}
+
+TEST_F(Profiles, WholeCavityAlwaysScaledTitleAndPrompt) {
+  IWIN1 = JWIN1 = 3;  // the zoom window and these settings do not apply
+  IWIN2 = JWIN2 = 4;
+  LABAXS = false;
+  PROPAX = true;
+  XST(1) = 0.5F;
+  PROFIL(F, XST, 1, "*-*- U- VELOCITY -*-*");
+  auto ls = lines();
+  ASSERT_GE(ls.size(), 4U);
+  EXPECT_FLOAT_EQ(ls[0].x1, 9.0F);  // the box 8 x 5 over the walls
+  EXPECT_FLOAT_EQ(ls[1].y1, 6.5F);
+  EXPECT_EQ(texts().size(), 33U);  // the scales are drawn: 11 + 11 + 11 numbers
+  auto cs = cells();
+  ASSERT_EQ(cs.size(), 2U);
+  EXPECT_EQ(describeItem(cs[0]), "CELL 15 2 3 \"*-*- U- VELOCITY -*-* PROFILES\"");
+  EXPECT_EQ(describeItem(cs[1]), "CELL 15 24 45 \"Strike Any Key to Continue ...\"");
+  EXPECT_EQ(sink.shown.size(), 1U);
+  EXPECT_FALSE(plotDevice().active);
+  EXPECT_FLOAT_EQ(plotDevice().xorg, 0);
+}
+
+}  // namespace
+}  // namespace kav
