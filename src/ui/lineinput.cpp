@@ -29,7 +29,7 @@ void INPUTCHR(int window, std::string& text, bool& escaped, int maxLen) {
       text.clear();
       return;
     } else if (k.cls == kClsPrintable || k.cls == kClsNumeric) {
-      // A full line takes no more: the characters past it would be lost unseen.
+      // A full line takes no more keys; none is counted that the text cannot hold.
       if (count < maxLen) {
         WPUTCHAR(window, row, start + count, k.ch);
         text += static_cast<char>(k.ch);
