@@ -19,8 +19,11 @@ run: build
 	@test -f $(RUNDIR)/PROB.INP || cp examples/$(EXAMPLE).inp $(RUNDIR)/PROB.INP
 	@$(BUILD)/kavitron -C $(RUNDIR)
 
+# Every test, then a few seconds of each fuzz target.
+FUZZ_SMOKE_SECONDS ?= 5
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@bash scripts/fuzz $(FUZZ_SMOKE_SECONDS)
 
 bench: build
 	@$(BUILD)/bench/kavitron_bench

@@ -4,15 +4,16 @@
 #include <cstdio>
 
 #include "app/gridcheck.hpp"
+#include "app/reinit.hpp"
 #include "common/error.hpp"
 #include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
-#include "core/geom.hpp"
+#include "files/datafile.hpp"
+#include "files/export.hpp"
 #include "files/fieldfile.hpp"
 #include "graphics/picturefile.hpp"
 #include "graphics/zoomwindow.hpp"
-#include "problem/conditions.hpp"
 #include "problem/input.hpp"
 #include "ui/screen.hpp"
 
@@ -21,15 +22,6 @@ namespace {
 
 // Ctrl-C stops the solve as ESC would; what follows the solve (the save) still runs.
 extern "C" void onInterrupt(int) { requestEscape(); }
-
-// What the main loop does after every menu return.
-void reinitIfPending() {
-  if (!REINIT) return;
-  GEOM();
-  INIT();
-  PROPS();
-  REINIT = false;
-}
 
 // Flow-field names are kept in 12 characters; a longer one would silently name
 // another file, so it is refused.
@@ -100,6 +92,13 @@ int runBatch(const Options& opts) {
     if (!opts.save.empty()) {
       FLDOUT = fieldName(opts.save);
       OUTFIELD();
+    }
+    for (const Options::Export& x : opts.exports) {
+      const std::string base = EXPBASE(x.name);
+      for (const ExportFile& f : exportFiles(x.variable)) {
+        f.write(base);
+        if (!opts.quiet) std::printf("File [%s%s] created.\n", base.c_str(), f.label);
+      }
     }
     std::fflush(stdout);
     status = writePictures(opts.plots) ? exitStatus(end) : 1;

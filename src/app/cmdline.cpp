@@ -9,8 +9,8 @@
 namespace kav {
 
 std::string usageText() {
-  return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]]\n"
-         "                [--plot KIND=FILE]... [--help] [--version]\n"
+  return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
+         "                [--export VAR=NAME]... [--plot KIND=FILE]...] [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
          "The problem file PROB.INP and every report and data file live in the current folder.\n"
          "\n"
@@ -20,6 +20,9 @@ std::string usageText() {
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
          "  --save FILE batch: save the flow field to FILE after solving\n"
          "  --solves N  batch: run \"Solve Prob\" N times in a row, continuing the run\n"
+         "  --export VAR=NAME\n"
+         "              batch: after solving, write the data files of VAR (U, V, P, T, DEN, VIS)\n"
+         "              named from NAME's part before its first \".\" (U=RUN1.DAT: RUN1.VEL, RUN1.U)\n"
          "  --plot KIND=FILE\n"
          "              batch: after the solve, draw a picture as the menus would and write it\n"
          "              to FILE (.png, .svg or .pdf); KIND is vectors, streamlines, contour:VAR,\n"
@@ -81,11 +84,23 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--plot") {
       o.plots.push_back(plotRequest(value()));
       batchOnly = true;
+    } else if (a == "--export") {
+      const std::string& v = value();
+      static const char* const kVariables[] = {"U", "V", "P", "T", "DEN", "VIS"};
+      size_t eq = v.find('=');
+      int variable = 0;
+      for (int k = 0; k < 6 && eq != std::string::npos; ++k)
+        if (v.compare(0, eq, kVariables[k]) == 0) variable = k + 1;
+      if (variable == 0 || eq + 1 >= v.size())
+        throw std::invalid_argument("--export needs VAR=NAME with VAR one of U, V, P, T, DEN, VIS, not " + v);
+      o.exports.push_back({variable, v.substr(eq + 1)});
+      batchOnly = true;
     } else {
       throw std::invalid_argument("unknown option " + a);
     }
   }
-  if (batchOnly && !o.batch) throw std::invalid_argument("--quiet, --load, --save, --solves and --plot go with --batch");
+  if (batchOnly && !o.batch)
+    throw std::invalid_argument("--quiet, --load, --save, --solves, --export and --plot go with --batch");
   return o;
 }
 

@@ -23,6 +23,11 @@ struct Options {
   std::string load;       // flow field to load before the first solve
   std::string save;       // flow field to save after the last solve
   int solves = 1;         // "Solve Prob" this many times in a row
+  struct Export {
+    int variable;        // 1 U, 2 V, 3 P, 4 T, 5 DEN, 6 VIS
+    std::string name;    // its part before the first "." is the base of the files
+  };
+  std::vector<Export> exports;  // data files written after the last solve
   std::vector<PlotRequest> plots;  // pictures written after the last solve
 };
 

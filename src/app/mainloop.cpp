@@ -1,17 +1,19 @@
 #include <string>
 #include <vector>
 
+#include "app/probmenu.hpp"
+#include "app/reinit.hpp"
 #include "app/shell.hpp"
 #include "common/error.hpp"
 #include "common/fixedtext.hpp"
 #include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
-#include "core/geom.hpp"
+#include "files/filemenu.hpp"
 #include "graphics/viewmenu.hpp"
 #include "graphics/zoomwindow.hpp"
-#include "problem/conditions.hpp"
 #include "problem/input.hpp"
+#include "ui/fileerror.hpp"
 #include "ui/menu.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
@@ -35,29 +37,7 @@ const MainItem kMainMenu[] = {
     {" Exit  ", "End KAVITRON session      ", 999},
 };
 
-void notBuilt(const char* what) { MESSAGE({std::string(what) + " is not available yet."}, 1, true, WMSG); }
-void noFileMenu() { notBuilt("The file menu"); }
-void noProblemMenu() { notBuilt("The problem menu"); }
-
-MainMenuActions g_actions{noFileMenu, noProblemMenu, VIEWMENU, CONTRO};
-
-// A file that could not be used: its name and the reason, and the program goes on.
-void fileErrorBox(const FileError& e) {
-  const int width = WGETDIM(WMSG).right - WGETDIM(WMSG).left - 2;
-  std::vector<std::string> lines{("Cannot use the file " + e.file()).substr(0, width)};
-  std::string reason = e.reason();
-  while (!reason.empty() && lines.size() < 3) {
-    std::string part = reason.substr(0, width);
-    if (reason.size() > static_cast<size_t>(width)) {
-      size_t cut = part.rfind(' ');
-      if (cut != std::string::npos && cut > 0) part.resize(cut);
-    }
-    reason.erase(0, part.size());
-    while (!reason.empty() && reason[0] == ' ') reason.erase(0, 1);
-    lines.push_back(part);
-  }
-  MESSAGE(lines, static_cast<int>(lines.size()), true, WMSG);
-}
+MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, CONTRO};
 
 void solve() {
   CURSOROFF();
@@ -101,7 +81,7 @@ void dispatch(int choice, const ScreenBuffer& screen) {
 }  // namespace
 
 MainMenuActions& mainMenuActions() { return g_actions; }
-void resetMainMenuActions() { g_actions = MainMenuActions{noFileMenu, noProblemMenu, VIEWMENU, CONTRO}; }
+void resetMainMenuActions() { g_actions = MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, CONTRO}; }
 
 void endProgram(const ScreenBuffer& screen, int status) {
   SCRRESTORE(screen);
@@ -133,16 +113,11 @@ int MAIN() {
     for (;;) {
       RESETBKG(WBACK, 0);
       int choice = MENU("Main Menu", labels, helps, values, static_cast<int>(values.size()), true, WMAIN);
-      if (REINIT) {
-        GEOM();
-        INIT();
-        PROPS();
-        REINIT = false;
-      }
+      reinitIfPending();
       try {
         dispatch(choice, screen);
       } catch (const FileError& e) {
-        fileErrorBox(e);
+        FILEERRORBOX(e, WMSG);
       }
     }
   } catch (const ProgramEnd& end) {

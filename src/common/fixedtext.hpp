@@ -11,6 +11,7 @@ class Text {
   Text() { assign(""); }
   Text(std::string_view s) { assign(s); }  // NOLINT: implicit like a Fortran assignment
   Text(const char* s) { assign(s); }       // NOLINT
+  Text(const std::string& s) { assign(s); }  // NOLINT
 
   // Longer texts are cut to N characters, shorter ones padded with blanks.
   void assign(std::string_view s) {

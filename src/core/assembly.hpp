@@ -11,6 +11,10 @@ namespace kav {
 // most 2, pure upwind beyond.
 inline float hybrid(float F, float D) { return std::max(std::fabs(F) * 0.5F, D); }
 
+// The four neighbour coefficients of cell (I, J) from the face flow rates and
+// conductances, by the hybrid scheme.
+void hybridCoefficients(int I, int J, float CN, float CS, float CE, float CW, float DN, float DS, float DE, float DW);
+
 // The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:
 // central coefficient, the residual sum of the current field (pinned cells divided by
 // BIG times the cell volume RADCELL(J)*CVX(I)*CVY(J)) and under-relaxation. With DCOEF

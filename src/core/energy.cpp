@@ -30,10 +30,7 @@ void CALCT() {
       float DE = GAME * AEW / DXE(I);
       float DW = GAMW * AEW / DXW(I);
 
-      COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
-      COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
-      COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
-      COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
+      hybridCoefficients(I, J, CN, CS, CE, CW, DN, DS, DE, DW);
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;

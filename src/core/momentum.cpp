@@ -34,10 +34,7 @@ void CALCU() {
       float DE = VISC(I, J) * AEW / DXEU(I);
       float DW = VISC(I - 1, J) * AEW / DXWU(I);
 
-      COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
-      COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
-      COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
-      COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
+      hybridCoefficients(I, J, CN, CS, CE, CW, DN, DS, DE, DW);
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
@@ -103,10 +100,7 @@ void CALCV() {
       float DE = VISE * AEW / DXE(I);
       float DW = VISW * AEW / DXW(I);
 
-      COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
-      COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
-      COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
-      COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
+      hybridCoefficients(I, J, CN, CS, CE, CW, DN, DS, DE, DW);
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/selectvar.hpp"
 #include "common/numform.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
@@ -14,7 +15,7 @@
 #include "ui/menu.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
-#include "ui/reportview.hpp"
+#include "ui/runner.hpp"
 #include "ui/screen.hpp"
 
 namespace kav {
@@ -41,31 +42,14 @@ const ViewItem kItems[] = {
     {" Main Menu ", "Return to main menu", kExit},
 };
 
-// The variable menu of the shell; stands in for SELECTVAR until that is on this branch.
-int selectVariable() {
-  ScreenBuffer saved;
-  SCRSAVE(saved);
-  const int v = MENU("Select",
-                     {" U - Velocity ", " V - Velocity ", " Pressure ", " Temperature ", " Density ",
-                      " Viscosity ", " Exit "},
-                     std::vector<std::string>(7, " "), {kVarU, kVarV, kVarP, kVarT, kVarDen, kVarVis, kExit}, 7,
-                     false, WSUB);
-  SCRRESTORE(saved);
-  return v;
-}
-
 bool isVariable(int IVAR) { return IVAR >= kVarU && IVAR <= kVarVis; }
-
-// The program runner's seam; stands in for EXEC("LIST.COM", REPFIL, WMSG) until the
-// runner is on this branch, showing the report in the built-in viewer.
-void showReport() { VIEWTEXT(REPFIL.str()); }
 
 void reportViewer() {
   if (FRESH) {
     MESSAGE({"No results available yet-start calculations first."}, 1, true, WMSG);
     return;
   }
-  showReport();
+  EXEC(kReportViewer, REPFIL.full(), WMSG);
 }
 
 void contourPlots() {
@@ -73,7 +57,7 @@ void contourPlots() {
     RESETBKG(WBACK, WINPUT);
     MESSAGET("Contour's Plotting ... ", WINPUT);
     writeUnit(WINPUT, "");
-    const int IVAR = selectVariable();
+    const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
     CONTOURS(IVAR);
   }
@@ -82,7 +66,7 @@ void contourPlots() {
 void profilePlots(const Line& XPROF, int NPROF) {
   for (;;) {
     RESETBKG(WBACK, 0);
-    const int IVAR = selectVariable();
+    const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
     PROFILES(IVAR, XPROF, NPROF);
   }

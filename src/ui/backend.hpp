@@ -43,6 +43,10 @@ class Backend {
   virtual void repaintAll() {}
   virtual std::string query(std::string_view, char, int) { return {}; }
   virtual TermSize size() { return {}; }
+  // Another program takes the terminal (the user's modes back, the screen left),
+  // then gives it back; the next present() draws every cell.
+  virtual void suspend() {}
+  virtual void resume() {}
 };
 
 // Makes b the kit's backend (nullptr: the null backend of batch mode). The kit does

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/edittext.hpp"
+
 namespace kav {
 
 // Edits the text file name in window (the whole file, line by line); returns after F2
@@ -10,8 +12,20 @@ namespace kav {
 // read or saved; a failed save leaves the old file whole.
 void EDITFILE(const std::string& name, int window);
 
+// The editor's line routines, at the window cursor in line current of text.
+// INSERT puts ch there and moves the cursor one right; nothing falls off the end,
+// a line may grow past what the window shows.
+void INSERT(int window, EditText& text, int current, int ch);
+// Mode 0 (Del) removes the character under the cursor, mode 1 (Backspace) the one
+// left of it (nothing at column 0); lines are never joined.
+void DELETE(int window, EditText& text, int current, int mode);
+// Scrolls the inside one row down (direction -1, line current then drawn at row 0)
+// or up (1, drawn at lastRow); other directions do nothing.
+void PUSH_LINE(int window, const EditText& text, int current, int direction, int lastRow);
+
 // Reads one line of text at the window cursor, starting from an empty line, up to
-// maxLen characters. Enter ends it; Esc sets escaped (and text is what was typed).
+// maxLen characters (more are not taken). Enter ends it; Esc sets escaped and gives a
+// blank text.
 void INPUTCHR(int window, std::string& text, bool& escaped, int maxLen = 80);
 
 // Saves the screen, clears the window, writes the prompt, reads a line with INPUTCHR

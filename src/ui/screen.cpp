@@ -224,4 +224,34 @@ std::string TERMQUERY(std::string_view request, char terminator, int timeoutMs) 
 
 TermSize TERMSIZE() { return g_backend->size(); }
 
+void TERMSUSPEND() {
+  kitPresent();  // what the user saw last is what the other program starts over
+  g_backend->suspend();
+}
+
+void TERMRESUME() {
+  g_backend->resume();
+  kitPresent();
+}
+
+// ---- Highlights.
+
+void WPRINTATTR(int id, int row, int col, std::string_view text, int attr) {
+  const WindowDim d = WGETDIM(id);
+  const int width = WWIDTH(id), height = WHEIGHT(id);
+  if (width <= 0 || row < 0 || row >= height) return;
+  const int border = d.frame & kFrameBorder ? 1 : 0;
+  const int r = d.top + border;
+  for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+    const int c = col + i;
+    if (c < 0) continue;
+    if (c >= width) break;
+    if (onScreen(r + row, d.left + border + c)) {
+      g_screen.cells[r + row][d.left + border + c] =
+          Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(attr & 0xFF)};
+    }
+  }
+  kitTouched();
+}
+
 }  // namespace kav

@@ -11,6 +11,7 @@
 // lines); attributes are PC text attributes: high nibble background, low nibble
 // foreground (31 bright white on blue, 112 black on light grey, 7 light grey on black).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,10 @@ void WPRINTAT(int id, int row, int col, std::string_view text);
 void WPUTCHAR(int id, int row, int col, int ch);
 // Scrolls the inside up n rows (down when n < 0).
 void WSCROLL(int id, int n);
+// Text at an inside position in a colour of its own (a highlight), every character
+// written, blanks too, and cut at the inside's right edge; the window cursor is
+// untouched.
+void WPRINTATTR(int id, int row, int col, std::string_view text, int attr);
 // Width and height of the inside.
 int WWIDTH(int id);
 int WHEIGHT(int id);
@@ -158,6 +163,41 @@ struct TermSize {
   int pixelHeight = 0;
 };
 TermSize TERMSIZE();
+
+// ---- Another program on the terminal.
+
+// Hands the terminal to another program: the user's own terminal modes come back
+// and the program's screen is left. TERMRESUME takes it back and draws every cell
+// again (the virtual screen is unchanged; what the other program drew is gone).
+void TERMSUSPEND();
+void TERMRESUME();
+
+// ---- Folders, programs and directory listings.
+
+// The current folder as an absolute path; blank when it cannot be told (removed).
+std::string CURDIR();
+// The folder of the running program, ending in "/"; blank when it cannot be told.
+std::string PROGDIR();
+// Where a program of that name is run from: a name with a "/" is itself, any other
+// the first folder of PATH holding it (empty entries of PATH are skipped: the
+// current folder holds the user's files, not programs). Only an executable regular
+// file counts; blank when there is none.
+std::string FINDPROG(std::string_view name);
+
+// A directory listing in progress: the entry found, and where the listing stands.
+struct FindState;
+struct FileFind {
+  std::string name;      // without the folder
+  bool folder = false;   // links followed
+  bool regular = false;  // an ordinary file, links followed
+  std::shared_ptr<FindState> state;
+};
+// The first, then each next entry matching pattern (a file name pattern with * ? [],
+// case-sensitive; "*.*" and "*" match every name; a leading "." must be matched by
+// name, so hidden files stay out of "*"). A folder part ("runs/*.SAV") lists that
+// folder. False when there are no more; the listing is then closed.
+bool FINDFIRST(std::string_view pattern, FileFind& found);
+bool FINDNEXT(FileFind& found);
 
 // Puts the kit back to its start: blank screen, no windows (their units detached),
 // no pending menu, colour 7, cursor on, the null backend. For tests.

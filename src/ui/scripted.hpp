@@ -39,10 +39,14 @@ class ScriptedBackend final : public Backend {
   void showRaw(std::string_view bytes) override { raw += bytes; }
   void repaintAll() override { ++repaints; }
   TermSize size() override { return termSize; }
+  void suspend() override { ++suspends; }
+  void resume() override { ++resumes; }
 
   int beeps = 0;
   int presents = 0;
   int repaints = 0;
+  int suspends = 0;
+  int resumes = 0;
   long long clock = 1000;
   int mode = 3;
   std::string raw;

@@ -380,6 +380,21 @@ std::string TerminalBackend::query(std::string_view request, char terminator, in
   return answer;
 }
 
+void TerminalBackend::suspend() {
+  if (!impl_->screen) return;
+  def_prog_mode();
+  endwin();
+  std::fflush(stdout);
+}
+
+void TerminalBackend::resume() {
+  if (!impl_->screen) return;
+  reset_prog_mode();
+  // Curses still believes the terminal shows our screen: every cell is sent again.
+  impl_->shadowValid = false;
+  impl_->repaint = true;
+}
+
 TermSize TerminalBackend::size() {
   TermSize t;
   winsize ws{};

@@ -36,6 +36,8 @@ class TerminalBackend final : public Backend {
   void repaintAll() override;
   std::string query(std::string_view request, char terminator, int timeoutMs) override;
   TermSize size() override;
+  void suspend() override;
+  void resume() override;
 
   struct Impl;
 

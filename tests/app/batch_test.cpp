@@ -156,11 +156,33 @@ TEST_F(BatchTest, FlowFieldFailuresNameTheFileAndKeepFiles) {
   EXPECT_FALSE(fs::exists(dir.path() / "ABCDEFGHIJKL"));
 }
 
+// The export dialogue's files from the command line.
+TEST_F(BatchTest, ExportWritesTheVariablesDataFiles) {
+  problem("time-marching", {{30, "1"}, {51, "3"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --export U=RUN1.DAT --export P=.DAT --export VIS=V2");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(r.out.find("File [RUN1.VEL] created.\nFile [RUN1.U  ] created.\n"), std::string::npos);
+  EXPECT_NE(r.out.find("File [.DAT.PRS] created.\n"), std::string::npos);
+  EXPECT_NE(r.out.find("File [V2.VIS] created.\n"), std::string::npos);
+  std::string vel = test::readFile(dir.path() / "RUN1.VEL");
+  EXPECT_EQ(std::count(vel.begin(), vel.end(), '\n'), 400);  // 20 x 20 interior nodes
+  EXPECT_EQ(vel.find("\r\n"), 60U);
+  EXPECT_TRUE(fs::exists(dir.path() / "RUN1.U"));
+  EXPECT_TRUE(fs::exists(dir.path() / ".DAT.PRS"));
+  EXPECT_TRUE(fs::exists(dir.path() / "V2.VIS"));
+
+  test::RunResult bad = test::runKavitron(dir.path(), "--batch --export W=X");
+  EXPECT_EQ(bad.status, 2);
+  test::RunResult nowhere = test::runKavitron(dir.path(), "--batch --quiet --export T=nowhere/RUN");
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_EQ(nowhere.err.rfind("kavitron: nowhere/RUN.TMP: ", 0), 0U) << nowhere.err;
+}
+
 TEST_F(BatchTest, CommandLine) {
   test::RunResult help = test::runKavitron(dir.path(), "--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* opt : {"-C DIR", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N", "--help",
-                          "--version"})
+  for (const char* opt : {"-C DIR", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
+                          "--export VAR=NAME", "--help", "--version"})
     EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
   EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);
   test::RunResult bad = test::runKavitron(dir.path(), "--frobnicate");

@@ -72,20 +72,28 @@ TEST_F(ShellTest, AboutFromTheMenuIgnoresEsc) {
   EXPECT_TRUE(showsText(script.seen[5], kMenuTitle));
 }
 
-TEST_F(ShellTest, HelpAndTheMenusNotBuiltYetAnswerWithAMessage) {
+TEST_F(ShellTest, HelpAndTheSubMenus) {
   writeProblem();
   script.pause();
   script.type("h").key(kKeyEnter);
-  script.type("f").key(kKeyEnter);
-  script.type("e").key(kKeyEnter);  // "e" is Edit Prob, never Exit
+  script.type("f").type("m");  // the file menu, and back with its "Main Menu"
+  script.type("e").type("m");  // "e" is Edit Prob, never Exit
+  script.type("v").type("m");  // the view menu, likewise
   exitKeys();
   EXPECT_EQ(MAIN(), 0);
   const ScreenImage* help = seenWith("Help file not found...");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(rowOf(*help, 8, 28, 22), "Help file not found...");  // window 8, centred
   EXPECT_EQ(rowOf(*help, 11, 35, 6), "[ Ok ]");
-  EXPECT_NE(seenWith("The file menu is not available yet."), nullptr);
-  EXPECT_NE(seenWith("The problem menu is not available yet."), nullptr);
+  const ScreenImage* files = seenWith(" Save Flow field ");
+  ASSERT_NE(files, nullptr);
+  EXPECT_NE(rowOf(*files, 9, 51, 21).find("File Menu"), std::string::npos);
+  const ScreenImage* problem = seenWith(" Solution Params ");
+  ASSERT_NE(problem, nullptr);
+  EXPECT_NE(rowOf(*problem, 9, 51, 21).find("Problem Menu"), std::string::npos);
+  const ScreenImage* views = seenWith(" Streamlines plot ");
+  ASSERT_NE(views, nullptr);
+  EXPECT_NE(rowOf(*views, 9, 51, 24).find("View Menu"), std::string::npos);
   EXPECT_EQ(countSeen("Exit from KAVITRON?"), 1);  // only the real exit
 }
 

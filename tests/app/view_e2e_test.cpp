@@ -1,6 +1,6 @@
 // The view menu in a real terminal (tmux at 80 x 25, TERM=tmux-256color): a vector
 // picture in braille cells and the text screen back after it, and the report viewer
-// refusing before a solve and showing the report after one.
+// refusing before a solve and running the viewer on the report after one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -45,10 +45,13 @@ class ViewEndToEnd : public ::testing::Test {
     test::writeLines(dir_ / "PROB.INP", lines);
   }
 
-  // The program with no pager or viewer of the user's to find: what shows the report
-  // is the program's own choice, the same on every machine.
+  // The program with none of the user's pagers to find and a viewer of the test's
+  // own, the same on every machine: the top of the file, then Enter ends it.
   std::string commandLine() const {
-    return "env -u PAGER -u KAVITRON_VIEWER PATH=" + shellQuote((dir_ / "bin").string()) + " " +
+    const fs::path show = dir_ / "bin" / "show";
+    test::writeLines(show, {"#!/bin/sh", "/usr/bin/head -n 12 \"$1\"", "read answer"});
+    fs::permissions(show, fs::perms::owner_all);
+    return "env -u PAGER KAVITRON_VIEWER=show PATH=" + shellQuote((dir_ / "bin").string()) + " " +
            shellQuote(KAV_BINARY) + "; echo \"status:$?:\"";
   }
 
@@ -129,7 +132,7 @@ TEST_F(ViewEndToEnd, ReportViewerRefusesBeforeASolveAndShowsTheReportAfterIt) {
   EXPECT_EQ(report.find("No results available"), std::string::npos) << report;
   EXPECT_EQ(report.find("View Menu"), std::string::npos) << report;
 
-  pane.keys("Escape");
+  pane.keys("Enter");
   ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
   EXPECT_EQ(pane.last().find("MIXED CONVECTION CAVITY"), std::string::npos) << pane.last();
   pane.type("m");

@@ -66,7 +66,7 @@ TEST_F(BatchPictures, EveryKindOfASolvedCavityHasItsColours) {
   const test::RunResult r = test::runKavitron(
       dir.path(),
       "--batch --quiet --plot vectors=vec.png --plot streamlines=str.png --plot contour:U=u.png "
-      "--plot profiles:v=v.png --plot sketch=sketch.png --plot contour:P=p.SVG --plot profiles:U=u.pdf");
+      "--plot profiles:V=v.png --plot sketch=sketch.png --plot contour:P=p.SVG --plot profiles:U=u.pdf");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const struct {
@@ -125,7 +125,7 @@ TEST_F(BatchPictures, BadPictureRequestsAreRefusedBeforeAnythingRuns) {
       {"--batch --plot contours:U=u.png", "--plot needs KIND=FILE"},
       {"--batch --plot vectors", "--plot needs KIND=FILE"},
       {"--batch --plot vectors=", "--plot needs KIND=FILE"},
-      {"--plot sketch=s.png", "--quiet, --load, --save, --solves and --plot go with --batch"},
+      {"--plot sketch=s.png", "--quiet, --load, --save, --solves, --export and --plot go with --batch"},
   };
   for (const auto& c : cases) {
     const test::RunResult r = test::runKavitron(dir.path(), c.args);

@@ -4,8 +4,13 @@
 #include "graphics/viewmenu.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/shell.hpp"
 #include "core/geom.hpp"
@@ -18,6 +23,30 @@
 
 namespace kav {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Environment variables put back as they were at the end of a test.
+class EnvKept {
+ public:
+  EnvKept(std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+      const char* v = std::getenv(n);
+      kept_.push_back({n, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+  }
+  ~EnvKept() {
+    for (const auto& [n, v] : kept_) {
+      if (v) ::setenv(n.c_str(), v->c_str(), 1);
+      else ::unsetenv(n.c_str());
+    }
+  }
+  EnvKept(const EnvKept&) = delete;
+  EnvKept& operator=(const EnvKept&) = delete;
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
 
 // Seven nodes each way at -0.5, 0.5, ..., 5.5: walls at 0 and 5, the interior 0.5 .. 4.5.
 class ViewMenuTest : public KitTest {
@@ -282,9 +311,18 @@ TEST_F(ViewMenuTest, ProfileStationsTheirDefaultsAndAFreshStartOnEachVisit) {
   for (int k = 0; k < 5; ++k) EXPECT_NEAR(xs[static_cast<size_t>(k)], 0.9F * static_cast<float>(k + 1), 1e-5);
 }
 
-TEST_F(ViewMenuTest, ReportViewerRefusesUntilASolveHasRunThenShowsTheReport) {
+TEST_F(ViewMenuTest, ReportViewerRefusesUntilASolveHasRunThenRunsTheViewerOnTheReport) {
+  // The viewer: a script in a PATH of its own that notes its arguments.
   test::ScratchDir dir;
-  test::writeLines(dir.path() / "RESULT.", {"                    MIXED CONVECTION CAVITY", "", "second"}, "\r\n");
+  const EnvKept env{"PATH", "PAGER", "KAVITRON_VIEWER"};
+  fs::create_directory(dir.path() / "bin");
+  const fs::path viewer = dir.path() / "bin" / "viewer";
+  std::ofstream(viewer) << "#!/bin/sh\nprintf '%s|' \"$@\" > '" << (dir.path() / "viewer.args").string() << "'\n";
+  fs::permissions(viewer, fs::perms::owner_all);
+  ::setenv("PATH", (dir.path() / "bin").c_str(), 1);
+  ::unsetenv("PAGER");
+  ::setenv("KAVITRON_VIEWER", "viewer", 1);
+
   FRESH = true;
   choose(5);
   script.key(kKeyEnter);  // "[ Ok ]"
@@ -294,21 +332,20 @@ TEST_F(ViewMenuTest, ReportViewerRefusesUntilASolveHasRunThenShowsTheReport) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(rowOf(*box, 8, 14, 50), "No results available yet-start calculations first.") << dumpOf(*box);
   EXPECT_TRUE(showsText(*box, "[ Ok ]"));
-  EXPECT_EQ(countSeenWith("MIXED CONVECTION CAVITY"), 0);
+  EXPECT_FALSE(fs::exists(dir.path() / "viewer.args"));
 
   FRESH = false;
+  REPFIL = "CASE1.REP";
   script.seen.clear();
   choose(5);
-  script.key(kKeyEsc);
   mainMenu();
   VIEWMENU();
-  const ScreenImage* report = seenWith("MIXED CONVECTION CAVITY");
-  ASSERT_NE(report, nullptr);
-  EXPECT_EQ(rowOf(*report, 3, 0, 6), "second");
+  EXPECT_EQ(test::readFile(dir.path() / "viewer.args"), "CASE1.REP|");
   EXPECT_EQ(countSeenWith("No results available"), 0);
-  // Back in the menu with the screen it had.
-  ASSERT_GE(script.seen.size(), 3U);
+  // Back in the menu, repainted: the four moves, Enter, then "m" at the menu.
+  ASSERT_EQ(script.seen.size(), 6U);
   EXPECT_EQ(rowOf(script.seen.back(), 11, 54, 12), "Vectors plot");
+  EXPECT_TRUE(showsText(script.seen.back(), "View velocity vector field"));
 }
 
 }  // namespace

@@ -65,10 +65,10 @@ void loadExample(const std::string& name, const std::vector<std::pair<int, std::
   readProblem(in, "PROB.INP");
 }
 
-RunResult runKavitron(const fs::path& dir, const std::string& args) {
+RunResult runKavitron(const fs::path& dir, const std::string& args, const std::string& wrapper) {
   fs::path out = dir / ".kav-stdout";
   fs::path err = dir / ".kav-stderr";
-  std::string cmd = "cd '" + dir.string() + "' && '" KAV_BINARY "' " + args + " >'" + out.string() + "' 2>'" +
+  std::string cmd = "cd '" + dir.string() + "' && " + wrapper + " '" KAV_BINARY "' " + args + " >'" + out.string() + "' 2>'" +
                     err.string() + "' </dev/null";
   int raw = std::system(cmd.c_str());
   RunResult r;

@@ -40,7 +40,8 @@ struct RunResult {
   std::string out;
   std::string err;
 };
-// Runs the built kavitron with args in dir and collects its output.
-RunResult runKavitron(const std::filesystem::path& dir, const std::string& args);
+// Runs the built kavitron with args in dir and collects its output; wrapper (say,
+// a command that drops privileges) goes in front of it.
+RunResult runKavitron(const std::filesystem::path& dir, const std::string& args, const std::string& wrapper = "");
 
 }  // namespace kav::test

@@ -1,0 +1,142 @@
+#include "app/probmenu.hpp"
+
+#include <string>
+#include <vector>
+
+#include "common/error.hpp"
+#include "common/fixedtext.hpp"
+#include "common/units.hpp"
+#include "core/flowstate.hpp"
+#include "problem/input.hpp"
+#include "ui/editor.hpp"
+#include "ui/fileerror.hpp"
+#include "ui/menu.hpp"
+#include "ui/messages.hpp"
+#include "ui/prompt.hpp"
+#include "ui/screen.hpp"
+
+namespace kav {
+namespace {
+
+void noSketch() { MESSAGE({"The problem sketch is not available yet."}, 1, true, WMSG); }
+SummaryView g_summary = noSketch;
+
+// Choices 1 and 2: the problem as the file now says, and the next solve starts anew.
+void resetProblem() {
+  INPUT();
+  NITER = 0;
+  NTSTEP = 0;
+  TIMEV = 0.0F;
+  FRESH = true;
+  REINIT = true;  // the grid may have changed: its geometry follows before any view
+}
+
+bool confirmedDiscard() {
+  if (FRESH) return true;
+  return YORN({"This will discard current calculations", "and reset problem parameters. Proceed?"}, 2,
+              {"[ Yes ]", "[ No  ]"}, 2, WSEL) == 1;
+}
+
+// One group of the dialogue: its question, then its prompts when the answer is yes.
+template <class Ask>
+void group(std::string_view question, Ask ask, bool last = false) {
+  bool yes = false, no = false;
+  YORNT(yes, no, question, WINPUT);
+  if (yes) ask();
+  if (!last) writeUnit(WINPUT, "");
+}
+
+void solutionParams() {
+  RESETBKG(WBACK, WINPUT);
+  MESSAGET("Alter Solution Parameters ... ", WINPUT);
+  writeUnit(WINPUT, "");
+  group("Change Relaxation Parameters ? ", [] {
+    ADEFLT(URFU, 1.0E-6F, 10.0F, "URFU : ", WINPUT);
+    ADEFLT(URFV, 1.0E-6F, 10.0F, "URFV : ", WINPUT);
+    ADEFLT(URFP, 1.0E-6F, 10.0F, "URFP : ", WINPUT);
+    ADEFLT(URFT, 1.0E-6F, 10.0F, "URFT : ", WINPUT);
+  });
+  group("Change number of TDMA sweeps ? ", [] {
+    IDEFLT(LITERU, 1, 10, "LITERU : ", WINPUT);
+    IDEFLT(LITERV, 1, 10, "LITERV : ", WINPUT);
+    IDEFLT(LITERP, 1, 10, "LITERP : ", WINPUT);
+    IDEFLT(LITERT, 1, 10, "LITERT : ", WINPUT);
+  });
+  group("Select dependent variables ? ", [] {
+    LDEFLT(INCALU, "INCALU : ", WINPUT);
+    LDEFLT(INCALV, "INCALV : ", WINPUT);
+    LDEFLT(INCALP, "INCALP : ", WINPUT);
+    LDEFLT(INCALT, "INCALT : ", WINPUT);
+    LDEFLT(INPRO, "INPRO  : ", WINPUT);
+  });
+  group("Alter Fixed Pressure Location ? ", [] {
+    IDEFLT(IPREF, 2, NPTX - 1, "IPREF : ", WINPUT);
+    IDEFLT(JPREF, 2, NPTY - 1, "JPREF : ", WINPUT);
+  });
+  group("Alter Monitoring Location ? ", [] {
+    IDEFLT(IMON, 2, NPTX - 1, "IMON : ", WINPUT);
+    IDEFLT(JMON, 2, NPTY - 1, "JMON : ", WINPUT);
+  });
+  group("Alter Maximum Iterations Number ? ", [] { IDEFLT(MAXIT, 0, 100000, "MAXIT : ", WINPUT); });
+  group("Alter Maximum Source Residuals ? ", [] { ADEFLT(SORMAX, 0.0F, 1.0E6F, "SORMAX : ", WINPUT); });
+  group("Iteration print index ? ", [] { IDEFLT(NITPRI, 1, 1000, "NITPRI : ", WINPUT); });
+  group("Time print index ? ", [] { IDEFLT(NSTPRI, 1, 1000, "NSTPRI : ", WINPUT); }, true);
+}
+
+std::vector<std::string> padded(const std::vector<const char*>& texts, int width) {
+  std::vector<std::string> out;
+  for (const char* t : texts) {
+    std::string s(t);
+    s.resize(static_cast<size_t>(width), ' ');
+    out.push_back(s);
+  }
+  return out;
+}
+
+}  // namespace
+
+SummaryView& summaryView() { return g_summary; }
+
+void PROBMENU() {
+  ScreenBuffer screen;
+  SCRSAVE(screen);
+  const std::vector<std::string> texts =
+      padded({" Reset Problem ", " Alter Problem ", " Solution Params ", " View Summary ", " Main Menu "}, 18);
+  const std::vector<std::string> descs = padded({"Restart problem with parameters from input file",
+                                                 "Edit input file and restart problem with new parameters",
+                                                 "Change solution parameters without resetting problem",
+                                                 "View graphical sketch of problem on screen", "Return to main menu"},
+                                                55);
+  const std::vector<int> values = {1, 2, 3, 4, 5};
+  for (;;) {
+    SCRRESTORE(screen);
+    int choice = MENU("Problem Menu", texts, descs, values, static_cast<int>(values.size()), true, WSUB);
+    if ((choice == 1 || choice == 2) && !confirmedDiscard()) continue;
+    try {
+      switch (choice) {
+        case 1:
+          resetProblem();
+          break;
+        case 2:
+          EDITFILE(kProblemFile, WEDIT);
+          resetProblem();
+          break;
+        case 3:
+          solutionParams();
+          break;
+        case 4:
+          g_summary();
+          break;
+        case 5:
+          return;
+        default:
+          break;
+      }
+    } catch (const FileError& e) {
+      // A problem file that cannot be read leaves the problem as it was.
+      FILEERRORBOX(e, WMSG);
+    }
+  }
+}
+
+}  // namespace kav

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kav {
+
+// "Edit Prob": reset the problem from PROB.INP, edit it and restart, change the
+// solution parameters, or view the sketch of the problem.
+void PROBMENU();
+
+// The sketch of "View Summary"; until pictures exist it is a message.
+using SummaryView = void (*)();
+SummaryView& summaryView();
+
+}  // namespace kav

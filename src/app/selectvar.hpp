@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kav {
+
+// Which flow variable to work on: 1 U velocity, 2 V velocity, 3 pressure,
+// 4 temperature, 5 density, 6 viscosity, 999 exit. The screen is put back.
+int SELECTVAR();
+
+}  // namespace kav

@@ -1,0 +1,143 @@
+#include "files/filemenu.hpp"
+
+#include <string>
+#include <vector>
+
+#include "app/selectvar.hpp"
+#include "common/error.hpp"
+#include "common/fixedtext.hpp"
+#include "common/units.hpp"
+#include "core/flowstate.hpp"
+#include "files/datafile.hpp"
+#include "files/export.hpp"
+#include "files/fieldfile.hpp"
+#include "ui/editor.hpp"
+#include "ui/fileerror.hpp"
+#include "ui/filepicker.hpp"
+#include "ui/menu.hpp"
+#include "ui/messages.hpp"
+#include "ui/screen.hpp"
+
+namespace kav {
+namespace {
+
+void note(const std::string& text) { MESSAGE({text}, 1, true, WMSG); }
+
+// Flow-field names are kept in 12 characters: a longer one would name another file.
+bool fitsFieldName(const std::string& name) {
+  if (name.size() <= static_cast<size_t>(Text12::size())) return true;
+  note("File name [" + name.substr(0, 40) + (name.size() > 40 ? "..." : "") + "] is longer than 12 characters");
+  return false;
+}
+
+void loadField() {
+  std::string name(80, ' ');
+  bool exists = false;
+  FILE(name, ".SAV", "*.*", exists, WDIR, WPICK);
+  std::string shown(trimmed(name));
+  if (shown.empty()) return;
+  if (!exists) {
+    note("File [" + shown + "] doesn't exist");
+    return;
+  }
+  if (!fitsFieldName(shown)) return;
+  Text12 old = FLDIN;
+  FLDIN = shown;
+  try {
+    INFIELD();
+  } catch (const FileError&) {
+    FLDIN = old;
+    throw;
+  }
+  note("Flow field read in... ");
+}
+
+void saveField() {
+  WCLEAR(WFNAME);
+  CURSORON();
+  writeUnit(WFNAME, " File name [" + FLDOUT.str() + "] ? ");
+  std::string typed;
+  bool escaped = false;
+  INPUTCHR(WFNAME, typed, escaped, 80);
+  CURSOROFF();
+  if (escaped) return;
+  std::string name(trimmed(typed));
+  Text12 old = FLDOUT;
+  if (!name.empty()) {
+    if (!fitsFieldName(name)) return;
+    FLDOUT = name;
+  }
+  try {
+    OUTFIELD();
+  } catch (const FileError&) {
+    FLDOUT = old;  // the name that failed is not offered again as the default
+    throw;
+  }
+  note("Flow field saved... ");
+}
+
+void variableFiles() {
+  for (;;) {
+    RESETBKG(WBACK, WINPUT);
+    MESSAGET("Data file output ", WINPUT);
+    writeUnit(WINPUT, "");
+    int IVAR = SELECTVAR();
+    if (IVAR == 999) return;
+    CURSORON();
+    writeUnit(WINPUT, " Enter data field basename [Enter aborts]: ");
+    std::string typed;
+    bool escaped = false;
+    INPUTCHR(WINPUT, typed, escaped, 80);
+    CURSOROFF();
+    if (trimmed(typed).empty()) continue;
+    writeUnit(WINPUT, " Creating data file(s)...");
+    const std::string base = EXPBASE(typed);
+    try {
+      for (const ExportFile& f : exportFiles(IVAR)) {
+        f.write(base);
+        writeUnit(WINPUT, " File [" + base + f.label + "] created.");
+      }
+    } catch (const FileError& e) {
+      FILEERRORBOX(e, WMSG);
+      continue;
+    }
+    PAUSEW(WINPUT);
+  }
+}
+
+}  // namespace
+
+void FILEMENU() {
+  ScreenBuffer screen;
+  SCRSAVE(screen);
+  const std::vector<std::string> texts = {" Variable file ", " Read Flow field ", " Save Flow field ", " Main Menu "};
+  const std::vector<std::string> helps = {"Save variable field in file for post-processing",
+                                          "Read a previously saved flow field.",
+                                          "Save current calculation status in file.", "Return to main menu"};
+  const std::vector<int> values = {3, 1, 2, 5};
+  for (;;) {
+    SCRRESTORE(screen);
+    int choice = MENU("File Menu", texts, helps, values, static_cast<int>(values.size()), true, WSUB);
+    try {
+      switch (choice) {
+        case 1:
+          loadField();
+          break;
+        case 2:
+          saveField();
+          break;
+        case 3:
+          variableFiles();
+          break;
+        case 5:
+          return;
+        default:
+          break;
+      }
+    } catch (const FileError& e) {
+      FILEERRORBOX(e, WMSG);
+    }
+  }
+}
+
+}  // namespace kav

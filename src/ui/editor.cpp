@@ -1,0 +1,228 @@
+// The full-screen editor: a file's lines in a window, moved about with the cursor
+// keys, changed a character at a time, saved on F2 or dropped on Esc. Lines are
+// never split or joined, so a saved file has as many lines as it had.
+#include "ui/editor.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/keys.hpp"
+#include "ui/messages.hpp"
+#include "ui/screen.hpp"
+
+namespace kav {
+namespace {
+
+// The cursor hidden while a line is redrawn, and shown again in the shape it had.
+class CursorHidden {
+ public:
+  CursorHidden() : saved_(cursorState()) { CURSOROFF(); }
+  ~CursorHidden() {
+    saved_.visible = true;
+    setCursorState(saved_);
+  }
+  CursorHidden(const CursorHidden&) = delete;
+  CursorHidden& operator=(const CursorHidden&) = delete;
+
+ private:
+  CursorState saved_;
+};
+
+// Row row of the window shows line from column col to the right edge, blanks too.
+// Cell by cell, so that a carriage return inside a line shows as a character and
+// does not move the cursor.
+void showFrom(int window, int row, int col, const std::string& line) {
+  const int width = WWIDTH(window);
+  for (int c = col; c < width; ++c) {
+    WPUTCHAR(window, row, c, c < static_cast<int>(line.size()) ? static_cast<unsigned char>(line[c]) : ' ');
+  }
+}
+
+bool isFunctionKey(int scan) { return (scan >= kScanF1 && scan < kScanF1 + 10) || scan == kScanF11 || scan == kScanF12; }
+
+// The notice of what the window cannot show; empty when it shows everything.
+std::vector<std::string> unseenNotice(const EditText& text, int width) {
+  std::vector<std::string> lines;
+  const int hidden = hiddenLines(text), wide = longLines(text, width);
+  if (hidden > 0) {
+    lines.push_back("The file has " + std::to_string(text.lines.size()) + " lines; only the first " +
+                    std::to_string(kEditLines) + " can be edited here.");
+  }
+  if (wide > 0) {
+    lines.push_back(std::to_string(wide) + (wide == 1 ? " line is" : " lines are") + " longer than " +
+                    std::to_string(width) + " characters; the ends are not shown.");
+  }
+  if (!lines.empty()) lines.push_back("What is not shown is kept, and F2 saves it with the file.");
+  return lines;
+}
+
+class Editor {
+ public:
+  Editor(int window, EditText& text)
+      : window_(window), text_(text), rows_(WHEIGHT(window)), cols_(WWIDTH(window)) {}
+
+  // True when the user saved (F2), false on Esc.
+  bool run() {
+    for (int r = 0; r < rows_ && r <= text_.last; ++r) showFrom(window_, r, 0, text_.lines[r]);
+    for (;;) {
+      WSETCUR(window_, row_, col_);
+      const Key k = GETKEY();
+      switch (k.cls) {
+        case kClsPrintable:
+        case kClsNumeric:
+          INSERT(window_, text_, current_, k.ch);
+          WGETCUR(window_, row_, col_);
+          break;
+        case kClsEdit:
+          editKey(k.ch);
+          break;
+        case kClsFunction:
+          if (k.ch == kScanF1 + 1) return true;  // F2
+          if (!isFunctionKey(k.ch)) BEEP();      // Alt keys
+          break;
+        case kClsEscape:
+          return false;
+        default:  // Enter, control keys
+          BEEP();
+          break;
+      }
+    }
+  }
+
+ private:
+  void editKey(int ch) {
+    switch (ch) {
+      case kScanDel:
+        DELETE(window_, text_, current_, 0);
+        WGETCUR(window_, row_, col_);
+        break;
+      case kCodeBackspace:
+        DELETE(window_, text_, current_, 1);
+        WGETCUR(window_, row_, col_);
+        break;
+      case kScanUp:
+        col_ = 0;
+        up();
+        break;
+      case kScanDown:
+        col_ = 0;
+        down();
+        break;
+      case kScanPgUp:
+        col_ = 0;
+        for (int i = 0; i < rows_ - 1; ++i) up();
+        break;
+      case kScanPgDn:
+        col_ = 0;
+        for (int i = 0; i < rows_ - 1; ++i) down();
+        break;
+      case kScanLeft:
+        if (--col_ < 0) {
+          col_ = 0;
+          BEEP();
+        }
+        break;
+      case kScanRight:
+        if (++col_ > cols_) {
+          col_ = cols_;
+          BEEP();
+        }
+        break;
+      case kScanHome:
+        col_ = 0;
+        break;
+      case kScanEnd: {
+        const int len = static_cast<int>(trimmed(text_.lines[current_]).size());
+        col_ = std::min(len == 0 ? 1 : len, cols_);
+        break;
+      }
+      default:  // Tab, Ins
+        break;
+    }
+  }
+
+  void up() {
+    --current_;
+    --row_;
+    if (current_ >= 0 && row_ < 0) {
+      PUSH_LINE(window_, text_, current_, -1, rows_ - 1);
+      row_ = 0;
+    } else if (current_ < 0) {
+      current_ = 0;
+      row_ = 0;
+    }
+  }
+
+  void down() {
+    ++current_;
+    ++row_;
+    if (current_ <= text_.last && row_ > rows_ - 1) {
+      PUSH_LINE(window_, text_, current_, 1, rows_ - 1);
+      row_ = rows_ - 1;
+    } else if (current_ > text_.last) {
+      current_ = text_.last;
+      row_ = std::min(rows_ - 1, text_.last);
+    }
+  }
+
+  int window_;
+  EditText& text_;
+  int rows_, cols_;
+  int current_ = 0, row_ = 0, col_ = 0;
+};
+
+}  // namespace
+
+void INSERT(int window, EditText& text, int current, int ch) {
+  CursorHidden hidden;
+  int r = 0, c = 0;
+  WGETCUR(window, r, c);
+  std::string& line = text.lines[current];
+  if (static_cast<int>(line.size()) < c) line.resize(c, ' ');
+  line.insert(line.begin() + c, static_cast<char>(ch));
+  showFrom(window, r, c, line);
+  WSETCUR(window, r, c + 1);
+}
+
+void DELETE(int window, EditText& text, int current, int mode) {
+  CursorHidden hidden;
+  int r = 0, c = 0;
+  WGETCUR(window, r, c);
+  std::string& line = text.lines[current];
+  if (mode == 1) {
+    if (c == 0) return;
+    --c;
+  }
+  if (c < static_cast<int>(line.size())) line.erase(line.begin() + c);
+  showFrom(window, r, c, line);
+  WSETCUR(window, r, c);
+}
+
+void PUSH_LINE(int window, const EditText& text, int current, int direction, int lastRow) {
+  if (direction != -1 && direction != 1) return;
+  WSCROLL(window, direction);
+  showFrom(window, direction == -1 ? 0 : lastRow, 0, text.lines[current]);
+}
+
+void EDITFILE(const std::string& name, int window) {
+  // Read first: a file that cannot be read leaves the screen as it was.
+  EditText text = LOADTEXT(name);
+
+  struct CursorBack {
+    CursorState saved = cursorState();
+    ~CursorBack() { setCursorState(saved); }
+  } cursorBack;
+
+  WCLEAR(window);
+  CURSORSHAPE(0, 7);
+  const std::vector<std::string> notice = unseenNotice(text, WWIDTH(window));
+  if (!notice.empty()) {
+    MESSAGE(notice, static_cast<int>(notice.size()), true, window);
+    CURSORSHAPE(0, 7);
+  }
+  Editor editor(window, text);
+  if (editor.run()) SAVETEXT(name, text);
+}
+
+}  // namespace kav

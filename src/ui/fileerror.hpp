@@ -1,0 +1,10 @@
+#pragma once
+// A file that could not be used, told in a message box: its name and the reason. The
+// program goes on with its state as it was.
+#include "common/error.hpp"
+
+namespace kav {
+
+void FILEERRORBOX(const FileError& e, int window);
+
+}  // namespace kav

@@ -1,0 +1,109 @@
+// The file name input: a name typed in a small window, or picked from the listing on
+// F5; a default extension for a name without one, and whether the file is there.
+#include <sys/stat.h>
+
+#include <string>
+
+#include "common/units.hpp"
+#include "ui/filepicker.hpp"
+#include "ui/keys.hpp"
+#include "ui/messages.hpp"
+#include "ui/screen.hpp"
+
+namespace kav {
+namespace {
+
+// As many characters as the file menu's name holds; a key past them beeps.
+constexpr int kTypedMax = 80;
+
+bool isFile(const std::string& name) {
+  struct stat st {};
+  return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// An extension is a dot in the name itself: "../runs/case1" has none.
+bool hasExtension(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  return name.find('.', slash == std::string::npos ? 0 : slash + 1) != std::string::npos;
+}
+
+std::string withoutOuterBlanks(const std::string& s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void FILE(std::string& name, std::string_view ext, std::string_view patterns, bool& exists, int inputWindow,
+          int listWindow) {
+  ScreenBuffer saved;
+  SCRSAVE(saved);
+  const CursorState cursor = cursorState();
+  WCLEAR(inputWindow);
+  WSETCUR(inputWindow, 0, 0);
+  CURSORON();
+  const std::string_view previous = trimmed(name);
+  writeUnit(inputWindow, previous.empty() ? std::string(" File name ? ")
+                                          : " File name [" + std::string(previous) + "] ? ");
+  int row = 0, start = 0;
+  WGETCUR(inputWindow, row, start);
+
+  // Blanks typed inside a name are part of it, as the screen shows; blanks around
+  // it are dropped when it is accepted.
+  std::string typed;
+  bool accepted = false, picked = false;
+  for (bool done = false; !done;) {
+    const Key k = GETKEY();
+    const int count = static_cast<int>(typed.size());
+    if (k.cls == kClsFunction && k.ch == kScanF1 + 4) {  // F5
+      ScreenBuffer beforeList;
+      SCRSAVE(beforeList);
+      std::string choice;
+      SELECTFILE(choice, patterns, listWindow);
+      SCRRESTORE(beforeList);
+      if (!choice.empty()) {
+        WPRINTAT(inputWindow, row, start, choice);
+        typed = choice;
+        accepted = picked = true;
+      }
+      done = true;
+    } else if (k.cls == kClsEdit && k.ch == kCodeBackspace) {
+      if (count > 0) {
+        typed.pop_back();
+        WPUTCHAR(inputWindow, row, start + count - 1, ' ');
+        WSETCUR(inputWindow, row, start + count - 1);
+      }
+    } else if (k.cls == kClsEnter) {
+      accepted = done = true;
+    } else if (k.cls == kClsEscape) {
+      done = true;
+    } else if ((k.cls == kClsPrintable || k.cls == kClsNumeric) && count < kTypedMax) {
+      WPUTCHAR(inputWindow, row, start + count, k.ch);
+      typed += static_cast<char>(k.ch);
+      WSETCUR(inputWindow, row, start + count + 1);
+    } else {
+      BEEP();
+    }
+  }
+
+  std::string result;
+  exists = false;
+  if (accepted) {
+    // A picked name is the file's own, blanks and all.
+    std::string work = picked ? typed : withoutOuterBlanks(typed);
+    if (!work.empty()) {
+      exists = isFile(work);
+      if (!exists && !hasExtension(work)) {
+        work += ext;
+        exists = isFile(work);
+      }
+      result = work;
+    }
+  }
+  name = result;
+  setCursorState(cursor);
+  SCRRESTORE(saved);
+}
+
+}  // namespace kav

@@ -1,0 +1,141 @@
+// The problem menu with a scripted keyboard: reset, the confirmation box, and the
+// solution-parameter dialogue.
+#include "app/probmenu.hpp"
+
+#include <fstream>
+
+#include "app/shell.hpp"
+#include "core/contro.hpp"
+#include "problem/caseparams.hpp"
+#include "problem/input.hpp"
+#include "shell_fixture.hpp"
+
+namespace kav {
+namespace {
+
+class ProbMenuTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    CASEPAR = CasePar{};
+    GRIDPAR = GridPar{};
+    writeProblem({{51, "3"}});
+    INPUT();
+    WININIT();
+  }
+  // A run that exists: three iterations solved, then a setting changed by hand.
+  void solved() {
+    CONTRO();
+    ASSERT_FALSE(FRESH);
+    URFU = 0.3F;
+  }
+};
+
+TEST_F(ProbMenuTest, ResetBeforeAnySolveActsWithoutAsking) {
+  URFU = 0.3F;
+  script.type("r").type("m");
+  PROBMENU();
+  EXPECT_FLOAT_EQ(URFU, 0.7F);  // as the file says
+  EXPECT_TRUE(FRESH);
+  EXPECT_EQ(countSeen("This will discard current calculations"), 0);
+}
+
+TEST_F(ProbMenuTest, ConfirmationBoxAppearsOnlyWithARunAndNoChangesNothing) {
+  solved();
+  script.type("r").key(kKeyRight).key(kKeyEnter).type("m");  // "[ No  ]"
+  PROBMENU();
+  const ScreenImage* box = seenWith("This will discard current calculations");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(showsText(*box, "and reset problem parameters. Proceed?"));
+  EXPECT_TRUE(showsText(*box, "[ Yes ]   [ No  ]"));
+  EXPECT_FLOAT_EQ(URFU, 0.3F);
+  EXPECT_EQ(NITER, 3);
+  EXPECT_FALSE(FRESH);
+}
+
+TEST_F(ProbMenuTest, ConfirmedResetStartsTheRunAgain) {
+  solved();
+  NTSTEP = 2;
+  TIMEV = 0.2F;
+  script.type("r").key(kKeyEnter).type("m");  // "[ Yes ]"
+  PROBMENU();
+  EXPECT_FLOAT_EQ(URFU, 0.7F);
+  EXPECT_EQ(NITER, 0);
+  EXPECT_EQ(NTSTEP, 0);
+  EXPECT_EQ(TIMEV, 0.0F);
+  EXPECT_TRUE(FRESH);
+}
+
+TEST_F(ProbMenuTest, ResetFromABrokenFileSaysWhyAndKeepsTheProblem) {
+  solved();
+  writeProblem({{19, "many"}});
+  script.type("r").key(kKeyEnter).key(kKeyEnter).type("m");  // Yes, then Ok on the message
+  PROBMENU();
+  const ScreenImage* box = seenWith("Cannot use the file PROB.INP");
+  ASSERT_NE(box, nullptr) << dumpOf(script.shown);
+  EXPECT_TRUE(showsText(*box, "line 19: expected an integer for NPTX"));
+  EXPECT_FLOAT_EQ(URFU, 0.3F);
+  EXPECT_EQ(NITER, 3);
+  EXPECT_FALSE(FRESH);
+}
+
+// Every question answered N, and then every question Y with Enter at each prompt:
+// nothing changes either way.
+TEST_F(ProbMenuTest, DialogueKeepsEveryValueOnNoOrOnEnter) {
+  solved();
+  const SolvSel solvers = SOLVSEL;
+  const Relax relax = RELAX;
+  const Sweeps sweeps = SWEEPS;
+  const int maxit = MAXIT, imon = IMON, jmon = JMON, ipref = IPREF, jpref = JPREF, nitpri = NITPRI,
+            nstpri = NSTPRI;
+  const float sormax = SORMAX;
+  const bool incal[5] = {INCALU, INCALV, INCALP, INCALT, INPRO};
+  script.type("s");
+  for (int q = 0; q < 9; ++q) script.type("n").key(kKeyEnter);
+  script.type("s");
+  const int prompts[9] = {4, 4, 5, 2, 2, 1, 1, 1, 1};
+  for (int q = 0; q < 9; ++q) {
+    script.type("y").key(kKeyEnter);
+    for (int p = 0; p < prompts[q]; ++p) script.key(kKeyEnter);
+  }
+  script.type("m");
+  PROBMENU();
+  EXPECT_TRUE(script.empty());
+  EXPECT_NE(seenWith("Alter Solution Parameters ... "), nullptr);
+  EXPECT_NE(seenWith("Time print index ? "), nullptr);
+  EXPECT_EQ(RELAX.URFU, relax.URFU);
+  EXPECT_EQ(RELAX.URFT, relax.URFT);
+  EXPECT_EQ(SWEEPS.LITERP, sweeps.LITERP);
+  EXPECT_EQ(SOLVSEL.ISOLU, solvers.ISOLU);
+  EXPECT_EQ(MAXIT, maxit);
+  EXPECT_EQ(SORMAX, sormax);
+  EXPECT_EQ(IMON, imon);
+  EXPECT_EQ(JMON, jmon);
+  EXPECT_EQ(IPREF, ipref);
+  EXPECT_EQ(JPREF, jpref);
+  EXPECT_EQ(NITPRI, nitpri);
+  EXPECT_EQ(NSTPRI, nstpri);
+  const bool now[5] = {INCALU, INCALV, INCALP, INCALT, INPRO};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(now[k], incal[k]) << k;
+  EXPECT_FALSE(FRESH);  // the run goes on with the settings
+  EXPECT_EQ(NITER, 3);
+}
+
+TEST_F(ProbMenuTest, DialogueChangesWhatIsTypedWithinItsRange) {
+  script.type("s");
+  script.type("y").key(kKeyEnter).type("0.5").key(kKeyEnter).key(kKeyEnter).key(kKeyEnter).key(kKeyEnter);  // URFU
+  for (int q = 0; q < 3; ++q) script.type("n").key(kKeyEnter);
+  script.type("y").key(kKeyEnter).type("60").key(kKeyEnter).type("7").key(kKeyEnter);  // IMON beyond NPTX-1, then 7
+  script.key(kKeyEnter);                                                   // JMON kept
+  script.type("y").key(kKeyEnter).type("12").key(kKeyEnter);             // MAXIT
+  for (int q = 0; q < 3; ++q) script.type("n").key(kKeyEnter);
+  script.type("m");
+  PROBMENU();
+  EXPECT_FLOAT_EQ(URFU, 0.5F);
+  EXPECT_EQ(IMON, 7);
+  EXPECT_EQ(JMON, 24);
+  EXPECT_EQ(MAXIT, 12);
+}
+
+}  // namespace
+}  // namespace kav

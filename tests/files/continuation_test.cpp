@@ -1,0 +1,61 @@
+// A run saved halfway and loaded into a fresh program goes on exactly as the run that
+// never stopped, iteration for iteration.
+#include <gtest/gtest.h>
+
+#include "core/contro.hpp"
+#include "core/flowstate.hpp"
+#include "core/geom.hpp"
+#include "files/fieldfile.hpp"
+#include "problem/conditions.hpp"
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+
+const std::vector<std::pair<int, std::string>> kSmall = {{19, "20"}, {21, "16"}, {106, "10"}, {108, "8"}};
+
+std::vector<std::pair<int, std::string>> withLimit(int maxit) {
+  auto e = kSmall;
+  e.push_back({51, std::to_string(maxit)});
+  return e;
+}
+
+TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
+  test::ScratchDir dir;
+  test::resetAllState();
+  test::loadExample("mixed-convection", withLimit(30));
+  CONTRO();
+  ASSERT_EQ(NITER, 30);
+  const Field u = UVEL, v = VVEL, p = PRESS, t = TEMP;
+
+  test::resetAllState();
+  test::loadExample("mixed-convection", withLimit(15));
+  CONTRO();
+  FLDOUT = "HALF.SAV";
+  OUTFIELD();
+
+  // A new start of the program: the problem read again, the field loaded, the main
+  // loop's re-initialisation, then the solve.
+  test::resetAllState();
+  test::loadExample("mixed-convection", withLimit(15));
+  FLDIN = "HALF.SAV";
+  INFIELD();
+  EXPECT_EQ(MAXIT, 30);
+  GEOM();
+  INIT();
+  PROPS();
+  REINIT = false;
+  CONTRO();
+  ASSERT_EQ(NITER, 30);
+  for (int I = 1; I <= NPTX; ++I) {
+    for (int J = 1; J <= NPTY; ++J) {
+      ASSERT_EQ(UVEL(I, J), u(I, J)) << I << "," << J;
+      ASSERT_EQ(VVEL(I, J), v(I, J)) << I << "," << J;
+      ASSERT_EQ(PRESS(I, J), p(I, J)) << I << "," << J;
+      ASSERT_EQ(TEMP(I, J), t(I, J)) << I << "," << J;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kav
