@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "graphics/cairorender.hpp"
+#include "graphics/viewplots.hpp"
 
 namespace kav {
 
@@ -86,14 +87,12 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       batchOnly = true;
     } else if (a == "--export") {
       const std::string& v = value();
-      static const char* const kVariables[] = {"U", "V", "P", "T", "DEN", "VIS"};
       size_t eq = v.find('=');
-      int variable = 0;
-      for (int k = 0; k < 6 && eq != std::string::npos; ++k)
-        if (v.compare(0, eq, kVariables[k]) == 0) variable = k + 1;
-      if (variable == 0 || eq + 1 >= v.size())
+      std::optional<int> variable;
+      if (eq != std::string::npos) variable = variableNamed(std::string_view(v).substr(0, eq));
+      if (!variable || eq + 1 >= v.size())
         throw std::invalid_argument("--export needs VAR=NAME with VAR one of U, V, P, T, DEN, VIS, not " + v);
-      o.exports.push_back({variable, v.substr(eq + 1)});
+      o.exports.push_back({*variable, v.substr(eq + 1)});
       batchOnly = true;
     } else {
       throw std::invalid_argument("unknown option " + a);

@@ -1,7 +1,5 @@
 #include "graphics/picturefile.hpp"
 
-#include <cctype>
-
 #include "common/error.hpp"
 #include "graphics/cairorender.hpp"
 #include "graphics/listview.hpp"
@@ -11,19 +9,6 @@
 
 namespace kav {
 namespace {
-
-std::optional<int> variableNamed(std::string_view name) {
-  std::string up;
-  for (char c : name) up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const struct {
-    const char* name;
-    int IVAR;
-  } names[] = {{"U", kVarU}, {"V", kVarV}, {"P", kVarP}, {"T", kVarT}, {"DEN", kVarDen}, {"VIS", kVarVis}};
-  for (const auto& n : names) {
-    if (up == n.name) return n.IVAR;
-  }
-  return std::nullopt;
-}
 
 // Catches the picture shown at the key wait instead of showing it.
 class Capture {

@@ -14,7 +14,7 @@ struct PictureSpec {
 };
 
 // "vectors", "streamlines", "contour:VAR", "profiles:VAR" or "sketch", VAR one of
-// U, V, P, T, DEN, VIS in any case; nullopt for anything else.
+// U, V, P, T, DEN, VIS; nullopt for anything else.
 std::optional<PictureSpec> parsePictureSpec(std::string_view text);
 
 // Draws the picture as the menus would, the contour questions keeping their current

@@ -8,6 +8,17 @@
 
 namespace kav {
 
+std::optional<int> variableNamed(std::string_view name) {
+  const struct {
+    std::string_view name;
+    int IVAR;
+  } names[] = {{"U", kVarU}, {"V", kVarV}, {"P", kVarP}, {"T", kVarT}, {"DEN", kVarDen}, {"VIS", kVarVis}};
+  for (const auto& n : names) {
+    if (name == n.name) return n.IVAR;
+  }
+  return std::nullopt;
+}
+
 FieldView FIELDOF(int IVAR) {
   switch (IVAR) {
     case kVarU:

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the view menu as one routine each, so that the menu and the batch
 // pictures draw exactly the same thing.
+#include <optional>
 #include <string_view>
 
 #include "common/fixedarray.hpp"
@@ -9,6 +10,9 @@ namespace kav {
 
 // Variables of the variable menu.
 constexpr int kVarU = 1, kVarV = 2, kVarP = 3, kVarT = 4, kVarDen = 5, kVarVis = 6;
+
+// A variable by its short name on the command line: U, V, P, T, DEN or VIS.
+std::optional<int> variableNamed(std::string_view name);
 
 // A field of the variable menu, the positions where it is stored and its title.
 struct FieldView {

@@ -123,6 +123,7 @@ TEST_F(BatchPictures, BadPictureRequestsAreRefusedBeforeAnythingRuns) {
       {"--batch --plot vectors=vec.gif", "--plot: the file must end in .png, .svg or .pdf, not vec.gif"},
       {"--batch --plot contour:W=w.png", "--plot needs KIND=FILE"},
       {"--batch --plot contours:U=u.png", "--plot needs KIND=FILE"},
+      {"--batch --plot contour:u=u.png", "--plot needs KIND=FILE"},  // names as --export takes them
       {"--batch --plot vectors", "--plot needs KIND=FILE"},
       {"--batch --plot vectors=", "--plot needs KIND=FILE"},
       {"--plot sketch=s.png", "--quiet, --load, --save, --solves, --export and --plot go with --batch"},
