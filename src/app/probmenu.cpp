@@ -8,6 +8,7 @@
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
+#include "problem/sumdata.hpp"
 #include "ui/editor.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/menu.hpp"
@@ -17,9 +18,6 @@
 
 namespace kav {
 namespace {
-
-void noSketch() { MESSAGE({"The problem sketch is not available yet."}, 1, true, WMSG); }
-SummaryView g_summary = noSketch;
 
 // Choices 1 and 2: the problem as the file now says, and the next solve starts anew.
 void resetProblem() {
@@ -95,8 +93,6 @@ std::vector<std::string> padded(const std::vector<const char*>& texts, int width
 
 }  // namespace
 
-SummaryView& summaryView() { return g_summary; }
-
 void PROBMENU() {
   ScreenBuffer screen;
   SCRSAVE(screen);
@@ -125,7 +121,7 @@ void PROBMENU() {
           solutionParams();
           break;
         case 4:
-          g_summary();
+          SUMDATA();
           break;
         case 5:
           return;

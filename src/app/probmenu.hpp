@@ -6,8 +6,4 @@ namespace kav {
 // solution parameters, or view the sketch of the problem.
 void PROBMENU();
 
-// The sketch of "View Summary"; until pictures exist it is a message.
-using SummaryView = void (*)();
-SummaryView& summaryView();
-
 }  // namespace kav

@@ -4,16 +4,17 @@
 // comes from the problem file could make a shell run anything. The program is run
 // directly, with the file name as one argument of its own.
 //
-// "LIST.COM", the viewer the view menu asks for, does not exist here. What stands in
-// for it is the first of these that is found and starts: the program named by
-// $KAVITRON_VIEWER, the one named by $PAGER (each a program and its options,
-// separated by blanks, with no shell quoting), less, more; and when none of them can
-// be run, the built-in pager in a window of the whole screen.
+// "LIST.COM", the viewer the view menu asks for, is run when there is one, in the
+// current folder or along PATH; a setting may name another before it. The first of
+// these that is found and starts is run: the program named by $KAVITRON_VIEWER,
+// LIST.COM, the one named by $PAGER (each a program and its options, separated by
+// blanks, with no shell quoting), less; when none of them can be run, our own
+// full-screen viewer.
 //
 // The two messages of the runner mean here:
 //   "Program [NAME] not found. Execution impossible. "  no executable NAME on PATH;
-//     for the viewer: no stand-in could be run and the built-in pager could not
-//     open the file either.
+//     for the viewer: no stand-in could be run and our own viewer could not read
+//     the file either.
 //   "Command interpreter [COMMAND.COM] not found.Execution impossible."  the program
 //     was found but the system could not start it (no process to be had, or the
 //     file is not one it can run).
@@ -27,7 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "common/error.hpp"
 #include "ui/messages.hpp"
+#include "ui/reportview.hpp"
 #include "ui/runner.hpp"
 #include "ui/screen.hpp"
 
@@ -151,24 +154,18 @@ bool runFound(const std::vector<std::string>& command, const std::string& file) 
   return run(path, argv) == Outcome::Ran;
 }
 
-bool builtInViewer(const std::string& file, int msgWindow) {
-  if (!WWIDTH(kViewerWindow)) {
-    const int attr = WGETDIM(msgWindow).attr;
-    WDEFINE(kViewerWindow, 0, 0, kScreenRows - 1, kScreenCols - 1, kFrameBorder | kFrameWrap | kFrameScroll,
-            attr ? attr : 31);
-  }
-  const int room = WWIDTH(kViewerWindow) - 4;
-  SETITLE(kViewerWindow, static_cast<int>(file.size()) <= room ? file : file.substr(file.size() - room));
-  return PAGETEXT(file, kViewerWindow);
-}
-
 void viewReport(const std::string& file, int msgWindow) {
-  const std::vector<std::vector<std::string>> commands{
-      words(std::getenv("KAVITRON_VIEWER")), words(std::getenv("PAGER")), {"less"}, {"more"}};
+  const std::string viewer(kReportViewer);
+  const std::vector<std::vector<std::string>> commands{words(std::getenv("KAVITRON_VIEWER")), {"./" + viewer},
+                                                       {viewer}, words(std::getenv("PAGER")), {"less"}};
   for (const std::vector<std::string>& command : commands) {
     if (runFound(command, file)) return;
   }
-  if (!builtInViewer(file, msgWindow)) tell(notFoundText(kReportViewer), msgWindow);
+  try {
+    VIEWTEXT(file);
+  } catch (const FileError&) {
+    tell(notFoundText(kReportViewer), msgWindow);
+  }
 }
 
 }  // namespace

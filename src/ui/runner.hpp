@@ -8,10 +8,6 @@ namespace kav {
 // The viewer the view menu asks for by this name; see EXEC for what stands in for it.
 constexpr std::string_view kReportViewer = "LIST.COM";
 
-// The built-in viewer's window: the whole screen, defined by the toolkit the first
-// time it is needed, in the message window's colour. The program keeps this window
-// number (and so its output unit) for it.
-constexpr int kViewerWindow = 31;
 
 // Runs program with the argument text as its one argument (trailing blanks dropped)
 // and waits for it, the terminal handed over meanwhile; explains in a message box in

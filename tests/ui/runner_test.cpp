@@ -98,13 +98,14 @@ struct ViewerCase {
 
 TEST_F(RunnerTest, ReportViewerStandIns) {
   const std::vector<ViewerCase> cases = {
-      {"less before more", nullptr, nullptr, {"less", "more"}, {}, "less", {"RESULT."}},
-      {"more without less", nullptr, nullptr, {"more"}, {}, "more", {"RESULT."}},
+      {"less when nothing else is there", nullptr, nullptr, {"less", "more"}, {}, "less", {"RESULT."}},
+      {"LIST.COM along PATH before $PAGER", nullptr, "pg", {"LIST.COM", "pg", "less"}, {}, "LIST.COM",
+       {"RESULT."}},
       {"$PAGER with its options", nullptr, "pg  -s", {"pg", "less"}, {}, "pg", {"-s", "RESULT."}},
       {"$KAVITRON_VIEWER first", "myview --flag", "pg", {"myview", "pg", "less"}, {}, "myview",
        {"--flag", "RESULT."}},
       {"a viewer not found is passed over", "missing", nullptr, {"less"}, {}, "less", {"RESULT."}},
-      {"a viewer that cannot start is passed over", "broken", "", {"more"}, {"broken"}, "more", {"RESULT."}},
+      {"a viewer that cannot start is passed over", "broken", "", {"less"}, {"broken"}, "less", {"RESULT."}},
   };
   for (const ViewerCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -178,20 +179,17 @@ TEST_F(RunnerTest, OtherProgramsAreRunByName) {
   EXPECT_FALSE(cursorState().visible);  // hidden again afterwards
 }
 
-TEST_F(RunnerTest, BuiltInPagerWhenNoViewerCanBeFound) {
+TEST_F(RunnerTest, OwnViewerWhenNoViewerCanBeFound) {
   std::ofstream("RESULT.") << "first\r\nsecond\r\nthird\r\n";
-  script.pause().key(kKeyEnter);  // the pause discards type-ahead
+  script.key(kKeyEsc);
   EXEC("LIST.COM", "RESULT.", kMsg);
   ASSERT_EQ(script.seen.size(), 1u);
   const ScreenImage& page = script.seen[0];
-  EXPECT_EQ(rowOf(page, 1, 1, 10), "first     ");
-  EXPECT_EQ(rowOf(page, 2, 1, 10), "second    ");
-  EXPECT_EQ(rowOf(page, 3, 1, 10), "third     ");
-  EXPECT_EQ(rowOf(page, 5, 1, 28), "Press any key to continue...");
-  EXPECT_TRUE(showsText(page, "RESULT."));  // in the title
-  EXPECT_EQ(page.cells[1][1].attr, 31);
-  EXPECT_EQ(WGETDIM(kViewerWindow).bottom, 24);
+  EXPECT_TRUE(showsText(page, "first"));
+  EXPECT_TRUE(showsText(page, "third"));
+  EXPECT_TRUE(showsText(page, "RESULT."));
   EXPECT_EQ(script.suspends, 0);  // the terminal stayed with the program
+  EXPECT_EQ(script.beeps, 0);
 }
 
 TEST_F(RunnerTest, NothingToRunAndNoFileTellsTheProgramIsMissing) {
