@@ -9,86 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "tmux_pane.hpp"
+#include "e2e_fixture.hpp"
 
 namespace kav {
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The number of the last "Iteration :" line on the screen ("" when none).
-std::string lastIteration(const std::string& screen) {
-  size_t at = screen.rfind("Iteration :");
-  if (at == std::string::npos) return {};
-  size_t end = screen.find('\n', at);
-  return screen.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
-class EndToEnd : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!TmuxPane::available()) GTEST_SKIP() << "tmux is missing: the end-to-end tests need it (apt-get install tmux)";
-    char tmpl[] = "/tmp/kave2e-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
-  }
-
-  void copyExample(const char* name = "lid-driven") {
-    std::filesystem::copy_file(std::string(KAV_SOURCE_DIR "/examples/") + name + ".inp", dir_ / "PROB.INP");
-  }
-
-  // Runs the program from the pane's shell with the terminal modes noted before and
-  // after, and its exit status printed as "status:N:". The program runs under a shell
-  // of its own, which notes its pid and reports the status however the program ends
-  // (an interactive shell would drop the rest of the line after a Ctrl-C death).
-  static std::string commandLine() {
-    return "stty -a > before.txt; sh -c 'echo $$ > sh.pid; \"$0\"; echo \"status:$?:\"' " + shellQuote(KAV_BINARY) +
-           "; stty -a > after.txt";
-  }
-
-  // The program's pid: the child of the shell that started it.
-  pid_t programPid() {
-    const std::string parent = slurp(dir_ / "sh.pid");
-    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
-      std::string stat = slurp(e.path() / "stat");
-      size_t close = stat.rfind(')');
-      if (close == std::string::npos) continue;
-      std::istringstream fields(stat.substr(close + 2));
-      std::string state, ppid;
-      fields >> state >> ppid;
-      if (ppid + "\n" == parent) return std::stoi(e.path().filename().string());
-    }
-    return 0;
-  }
-
-  void expectTerminalSane(TmuxPane& pane) {
-    ASSERT_TRUE(pane.waitFor([&](const std::string&) { return std::filesystem::exists(dir_ / "after.txt"); }, 3000));
-    // The shell's prompt is back on the last line.
-    ASSERT_TRUE(pane.waitFor(
-        [](const std::string& screen) {
-          std::string s = screen;
-          while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
-          return s.size() >= 4 && s.compare(s.size() - 4, 4, "kav$") == 0;
-        },
-        3000))
-        << pane.last();
-    std::string before = slurp(dir_ / "before.txt"), after = slurp(dir_ / "after.txt");
-    EXPECT_FALSE(before.empty());
-    EXPECT_EQ(before, after) << "the terminal modes changed";
-    // Back on the user's screen: the command line typed before the program is there.
-    EXPECT_NE(pane.screen().find("stty -a > before.txt"), std::string::npos) << pane.screen();
-  }
-
-  std::filesystem::path dir_;
-};
 
 TEST_F(EndToEnd, AboutMenuSolveEscAndExit) {
   copyExample();
