@@ -50,6 +50,8 @@ Key sequenceKey(std::string_view seq) {
   // A modifier ("[1;5A") does not change which key it is for the program.
   std::string_view body = seq.substr(1, seq.size() - 2);
   if (size_t semi = body.find(';'); semi != std::string_view::npos) body = body.substr(0, semi);
+  // The Linux console sends F1 to F5 as "[[A" to "[[E".
+  if (body == "[") return last >= 'A' && last <= 'E' ? fnKey(last - 'A' + 1) : Key{0, kClsUnknown};
   switch (last) {
     case 'A': return editKey(kScanUp);
     case 'B': return editKey(kScanDown);
@@ -66,7 +68,7 @@ Key sequenceKey(std::string_view seq) {
   }
   int n = 0;
   for (char c : body) {
-    if (c < '0' || c > '9') return Key{0, kClsUnknown};
+    if (c < '0' || c > '9' || n > 99) return Key{0, kClsUnknown};  // no key has a longer number
     n = n * 10 + (c - '0');
   }
   switch (n) {

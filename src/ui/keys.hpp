@@ -1,6 +1,7 @@
 #pragma once
 // Keys as the program sees them: a class and, for extended keys, the PC scan code.
 // Every backend turns what its keyboard sends into these.
+#include <string>
 #include <string_view>
 
 #include "ui/screen.hpp"
@@ -50,6 +51,7 @@ Key altKey(int c);
 // "OH" ...): the common cursor, editing and function keys; unknown otherwise.
 Key sequenceKey(std::string_view seq);
 
+
 constexpr Key kKeyEnter{kCodeEnter, kClsEnter};
 constexpr Key kKeyEsc{kCodeEsc, kClsEscape};
 constexpr Key kKeyUp{kScanUp, kClsEdit};
@@ -61,5 +63,30 @@ constexpr Key kKeyEnd{kScanEnd, kClsEdit};
 constexpr Key kKeyBackspace{kCodeBackspace, kClsEdit};
 
 inline bool operator==(const Key& a, const Key& b) { return a.ch == b.ch && a.cls == b.cls; }
+
+// What follows an Esc from the keyboard: Esc alone, Alt with a key, or an escape
+// sequence, read to its end so its characters are not taken as typing. next() gives
+// the next waiting character, kNoChar when none is waiting, kKeyCodeChar for a key
+// the terminal database decoded itself.
+constexpr int kNoChar = -1;
+constexpr int kKeyCodeChar = -2;
+template <class Next>
+Key decodeAfterEscape(Next next) {
+  const int first = next();
+  if (first == kNoChar) return kKeyEsc;
+  if (first == '[' || first == 'O') {
+    std::string seq(1, static_cast<char>(first));
+    while (seq.size() < 16) {
+      const int c = next();
+      if (c < 0) break;
+      seq += static_cast<char>(c);
+      bool final = c >= 0x40 && c <= 0x7E && !(first == '[' && c == '[' && seq.size() == 2);
+      if (final || (first == 'O' && seq.size() == 2)) break;
+    }
+    return sequenceKey(seq);
+  }
+  if (first >= 32 && first < 127) return altKey(first);
+  return Key{0, kClsUnknown};
+}
 
 }  // namespace kav

@@ -299,27 +299,13 @@ bool TerminalBackend::readKey(Key& key, int timeoutMs) {
       }
       k = terminalKey(static_cast<int>(wc), true);
     } else if (wc == 27) {
-      // Esc alone, Alt with a key, or a sequence the terminal database does not know.
       wtimeout(stdscr, 0);
-      wint_t next = 0;
-      int r2 = wget_wch(stdscr, &next);
-      k = kKeyEsc;
-      if (r2 == OK && (next == '[' || next == 'O')) {
-        // Read the rest of it, so that its characters are not taken as typing, and
-        // make what sense of it we can.
-        std::string seq(1, static_cast<char>(next));
+      k = decodeAfterEscape([] {
         wint_t c = 0;
-        while (seq.size() < 16 && wget_wch(stdscr, &c) == OK) {
-          seq += static_cast<char>(c);
-          bool final = c >= 0x40 && c <= 0x7E && !(next == '[' && c == '[' && seq.size() == 2);
-          if (final || (next == 'O' && seq.size() == 2)) break;
-        }
-        k = sequenceKey(seq);
-      } else if (r2 == OK) {
-        k = next >= 32 && next < 127 ? altKey(static_cast<int>(next)) : Key{0, kClsUnknown};
-      } else if (r2 == KEY_CODE_YES) {
-        k = Key{0, kClsUnknown};
-      }
+        int r2 = wget_wch(stdscr, &c);
+        if (r2 == KEY_CODE_YES) return kKeyCodeChar;
+        return r2 == OK ? static_cast<int>(c) : kNoChar;
+      });
     } else {
       k = terminalKey(static_cast<int>(wc), false);
     }

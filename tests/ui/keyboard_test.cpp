@@ -3,6 +3,8 @@
 // the terminal.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstring>
 
 #include "common/units.hpp"
@@ -133,8 +135,44 @@ TEST(TerminalKeys, SequencesTheDatabaseDidNotKnow) {
       {"[2~", editKey(kScanIns)}, {"[5~", editKey(kScanPgUp)}, {"[6~", editKey(kScanPgDn)},
       {"OP", fnKey(1)},          {"[15~", fnKey(5)},        {"[21~", fnKey(10)}, {"[24~", fnKey(12)},
       {"[99~", Key{0, kClsUnknown}}, {"[Z", Key{0, kClsUnknown}}, {"x", Key{0, kClsUnknown}},
+      {"[[E", fnKey(5)},         {"[[F", Key{0, kClsUnknown}},
+      {"[11111111111~", Key{0, kClsUnknown}},  // found by fuzzing: the number overflowed
   };
   for (const Case& c : cases) EXPECT_EQ(sequenceKey(c.seq), c.want) << c.seq;
+}
+
+// What follows an Esc, fed character by character: where the key ends, and what is
+// left waiting for the next read.
+TEST(TerminalKeys, WhatFollowsAnEsc) {
+  struct Case {
+    std::vector<int> waiting;
+    Key want;
+    size_t used;
+  };
+  const Case cases[] = {
+      {{}, kKeyEsc, 0},
+      {{'x', 'y'}, altKey('x'), 1},
+      {{'[', 'A', 'z'}, kKeyUp, 2},
+      {{'[', '1', ';', '5', 'A', 'q'}, kKeyUp, 5},
+      {{'O', 'P', 'O'}, fnKey(1), 2},
+      {{'[', '[', 'A'}, fnKey(1), 3},  // the Linux console's F1
+      {{'[', '1', kKeyCodeChar}, Key{0, kClsUnknown}, 3},  // cut short by a decoded key
+      {{7}, Key{0, kClsUnknown}, 1},
+      {{kKeyCodeChar}, Key{0, kClsUnknown}, 1},
+  };
+  for (const Case& c : cases) {
+    size_t at = 0;
+    Key k = decodeAfterEscape([&] { return at < c.waiting.size() ? c.waiting[at++] : kNoChar; });
+    EXPECT_EQ(k, c.want);
+    EXPECT_EQ(at, std::min(c.used, c.waiting.size()));
+  }
+  // A run of sequence characters with no end stops after 16 of them.
+  size_t at = 0;
+  decodeAfterEscape([&] { return ++at, '0'; });
+  EXPECT_EQ(at, 1u);  // "0" after Esc is Alt+0: one character
+  at = 0;
+  decodeAfterEscape([&] { return at++ == 0 ? '[' : '1'; });
+  EXPECT_EQ(at, 16u);
 }
 
 TEST(TerminalKeys, CodePageTwinsAndTheSmallTerminalLine) {
