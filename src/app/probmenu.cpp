@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "common/error.hpp"
 #include "common/fixedtext.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
 #include "problem/sumdata.hpp"
 #include "ui/editor.hpp"
-#include "ui/fileerror.hpp"
-#include "ui/menu.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/screen.hpp"
+#include "ui/submenu.hpp"
 
 namespace kav {
 namespace {
@@ -94,8 +92,6 @@ std::vector<std::string> padded(const std::vector<const char*>& texts, int width
 }  // namespace
 
 void PROBMENU() {
-  ScreenBuffer screen;
-  SCRSAVE(screen);
   const std::vector<std::string> texts =
       padded({" Reset Problem ", " Alter Problem ", " Solution Params ", " View Summary ", " Main Menu "}, 18);
   const std::vector<std::string> descs = padded({"Restart problem with parameters from input file",
@@ -103,36 +99,30 @@ void PROBMENU() {
                                                  "Change solution parameters without resetting problem",
                                                  "View graphical sketch of problem on screen", "Return to main menu"},
                                                 55);
-  const std::vector<int> values = {1, 2, 3, 4, 5};
-  for (;;) {
-    SCRRESTORE(screen);
-    int choice = MENU("Problem Menu", texts, descs, values, static_cast<int>(values.size()), true, WSUB);
-    if ((choice == 1 || choice == 2) && !confirmedDiscard()) continue;
-    try {
-      switch (choice) {
-        case 1:
-          resetProblem();
-          break;
-        case 2:
-          EDITFILE(kProblemFile, WEDIT);
-          resetProblem();
-          break;
-        case 3:
-          solutionParams();
-          break;
-        case 4:
-          SUMDATA();
-          break;
-        case 5:
-          return;
-        default:
-          break;
-      }
-    } catch (const FileError& e) {
-      // A problem file that cannot be read leaves the problem as it was.
-      FILEERRORBOX(e, WMSG);
+  // A problem file that cannot be read leaves the problem as it was.
+  SUBMENU("Problem Menu", texts, descs, {1, 2, 3, 4, 5}, WSUB, [](int choice) {
+    if ((choice == 1 || choice == 2) && !confirmedDiscard()) return true;
+    switch (choice) {
+      case 1:
+        resetProblem();
+        break;
+      case 2:
+        EDITFILE(kProblemFile, WEDIT);
+        resetProblem();
+        break;
+      case 3:
+        solutionParams();
+        break;
+      case 4:
+        SUMDATA();
+        break;
+      case 5:
+        return false;
+      default:
+        break;
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace kav

@@ -14,7 +14,7 @@
 #include "ui/editor.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/filepicker.hpp"
-#include "ui/menu.hpp"
+#include "ui/submenu.hpp"
 #include "ui/messages.hpp"
 #include "ui/screen.hpp"
 
@@ -108,36 +108,28 @@ void variableFiles() {
 }  // namespace
 
 void FILEMENU() {
-  ScreenBuffer screen;
-  SCRSAVE(screen);
   const std::vector<std::string> texts = {" Variable file ", " Read Flow field ", " Save Flow field ", " Main Menu "};
   const std::vector<std::string> helps = {"Save variable field in file for post-processing",
                                           "Read a previously saved flow field.",
                                           "Save current calculation status in file.", "Return to main menu"};
-  const std::vector<int> values = {3, 1, 2, 5};
-  for (;;) {
-    SCRRESTORE(screen);
-    int choice = MENU("File Menu", texts, helps, values, static_cast<int>(values.size()), true, WSUB);
-    try {
-      switch (choice) {
-        case 1:
-          loadField();
-          break;
-        case 2:
-          saveField();
-          break;
-        case 3:
-          variableFiles();
-          break;
-        case 5:
-          return;
-        default:
-          break;
-      }
-    } catch (const FileError& e) {
-      FILEERRORBOX(e, WMSG);
+  SUBMENU("File Menu", texts, helps, {3, 1, 2, 5}, WSUB, [](int choice) {
+    switch (choice) {
+      case 1:
+        loadField();
+        break;
+      case 2:
+        saveField();
+        break;
+      case 3:
+        variableFiles();
+        break;
+      case 5:
+        return false;
+      default:
+        break;
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace kav

@@ -12,11 +12,11 @@
 #include "graphics/plotvectr.hpp"
 #include "graphics/viewplots.hpp"
 #include "graphics/zoomwindow.hpp"
-#include "ui/menu.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/runner.hpp"
 #include "ui/screen.hpp"
+#include "ui/submenu.hpp"
 
 namespace kav {
 namespace {
@@ -135,8 +135,6 @@ void profileStations(Line& XPROF, int& NPROF) {
 
 void VIEWMENU() {
   const DialogPromptsInstalled prompts;
-  ScreenBuffer screen;
-  SCRSAVE(screen);
   Line XPROF;
   int NPROF = 0;
   DEFSTATIONS(XPROF, NPROF);
@@ -148,9 +146,8 @@ void VIEWMENU() {
     helps.emplace_back(it.help);
     codes.push_back(it.code);
   }
-  for (;;) {
-    SCRRESTORE(screen);
-    switch (MENU("View Menu", texts, helps, codes, static_cast<int>(codes.size()), true, WSUB)) {
+  SUBMENU("View Menu", texts, helps, codes, WSUB, [&](int code) {
+    switch (code) {
       case 1:
         PLOTVECTR();
         break;
@@ -179,11 +176,12 @@ void VIEWMENU() {
         profileStations(XPROF, NPROF);
         break;
       case kExit:
-        return;
+        return false;
       default:
         break;
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace kav
