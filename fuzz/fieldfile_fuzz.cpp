@@ -12,9 +12,13 @@
 #include "core/flowstate.hpp"
 #include "files/fieldfile.hpp"
 
+// Every input goes through a real file: in memory where the system has room for it.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char dir[] = "/tmp/kavitron-fuzz-XXXXXX";
-  if (!mkdtemp(dir) || chdir(dir) != 0) std::abort();
+  char shm[] = "/dev/shm/kavitron-fuzz-XXXXXX";
+  char tmp[] = "/tmp/kavitron-fuzz-XXXXXX";
+  char* dir = mkdtemp(shm);
+  if (!dir) dir = mkdtemp(tmp);
+  if (!dir || chdir(dir) != 0) std::abort();
   return 0;
 }
 
