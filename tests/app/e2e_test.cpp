@@ -17,6 +17,13 @@ namespace {
 
 TEST_F(EndToEnd, AboutMenuSolveEscAndExit) {
   copyExample();
+  {
+    // A solve that goes on until Esc stops it.
+    std::string text = slurp(dir_ / "PROB.INP");
+    text.replace(text.find("\n2000\n"), 6, "\n100000\n");
+    text.replace(text.find("\n1.0E-5\n"), 8, "\n0.0\n");
+    std::ofstream(dir_ / "PROB.INP") << text;
+  }
   TmuxPane pane(dir_.string(), "session");
   pane.run(commandLine());
   ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
@@ -35,8 +42,7 @@ TEST_F(EndToEnd, AboutMenuSolveEscAndExit) {
 
   pane.type("s");
   ASSERT_TRUE(pane.waitForText("Calculating... ESC for main menu")) << pane.last();
-  // The progress lines scroll while the solve runs (2000 iterations at 48 x 48 take
-  // longer than this test waits).
+  // The progress lines scroll while the solve runs.
   ASSERT_TRUE(pane.waitForText("Iteration :")) << pane.last();
   const std::string first = lastIteration(pane.last());
   ASSERT_TRUE(pane.waitFor([&](const std::string& s) { return lastIteration(s) != first; }, 5000))
