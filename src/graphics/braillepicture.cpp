@@ -22,23 +22,6 @@ constexpr int kCellPx = 8;
 constexpr int kDotPxW = kCellPx / kDotsX;
 constexpr int kDotPxH = kCellPx / kDotsY;
 
-int paletteIndex(uint32_t rgb) {
-  int best = 0;
-  long bestD = -1;
-  for (int i = 0; i < 16; ++i) {
-    long d = 0;
-    for (int sh : {16, 8, 0}) {
-      long e = static_cast<long>((rgb >> sh) & 0xFF) - static_cast<long>((kPalette[i] >> sh) & 0xFF);
-      d += e * e;
-    }
-    if (bestD < 0 || d < bestD) {
-      best = i;
-      bestD = d;
-    }
-  }
-  return best;
-}
-
 void appendUtf8(std::string& out, uint32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -122,7 +105,7 @@ void rasterDots(const DisplayList& list, DotRaster& raster) {
       uint32_t v;
       std::memcpy(&v, data + y * stride + 4 * x, 4);
       v &= 0xFFFFFF;
-      raster.dot[y][x] = static_cast<signed char>(v == 0 ? -1 : paletteIndex(v));
+      raster.dot[y][x] = static_cast<signed char>(v == 0 ? -1 : nearestPaletteIndex(v));
     }
   }
 }

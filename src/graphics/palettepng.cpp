@@ -138,20 +138,6 @@ void chunk(std::string& png, const char* type, const std::string& data) {
   put32(png, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
 }
 
-int nearestIndex(uint32_t rgb) {
-  int best = 0;
-  long bestD = -1;
-  for (int i = 0; i < 16; ++i) {
-    long d = 0;
-    for (int sh : {16, 8, 0}) {
-      long e = static_cast<long>((rgb >> sh) & 0xFF) - static_cast<long>((kPalette[i] >> sh) & 0xFF);
-      d += e * e;
-    }
-    if (bestD < 0 || d < bestD) best = i, bestD = d;
-  }
-  return best;
-}
-
 }  // namespace
 
 std::string encodePalettePng(cairo_surface_t* image) {
@@ -173,7 +159,7 @@ std::string encodePalettePng(cairo_surface_t* image) {
       v &= 0xFFFFFF;
       if (v != lastRgb) {
         lastRgb = v;
-        lastIdx = nearestIndex(v);
+        lastIdx = nearestPaletteIndex(v);
       }
       int idx = v == 0 ? 0 : lastIdx;
       row[1 + x / 2] |= static_cast<unsigned char>(x % 2 == 0 ? idx << 4 : idx);

@@ -10,6 +10,20 @@ const unsigned kPalette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000,
                                0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
+int nearestPaletteIndex(unsigned rgb) {
+  int best = 0;
+  long bestD = -1;
+  for (int i = 0; i < 16; ++i) {
+    long d = 0;
+    for (int sh : {16, 8, 0}) {
+      long e = static_cast<long>((rgb >> sh) & 0xFF) - static_cast<long>((kPalette[i] >> sh) & 0xFF);
+      d += e * e;
+    }
+    if (bestD < 0 || d < bestD) best = i, bestD = d;
+  }
+  return best;
+}
+
 namespace {
 
 GDevice g_dev;

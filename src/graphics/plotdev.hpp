@@ -43,6 +43,8 @@ inline bool finiteItem(const GItem& it) {
 
 // The 16-colour PC palette as 0xRRGGBB.
 extern const unsigned kPalette[16];
+// The palette colour nearest to rgb (0xRRGGBB).
+int nearestPaletteIndex(unsigned rgb);
 
 // Where pictures go when the plots wait for a key. The terminal is the default.
 class PictureSink {
