@@ -43,7 +43,15 @@ TEST_F(EndToEnd, SignalsOnEveryKindOfScreenGiveTheTerminalBack) {
       ASSERT_EQ(kill(pid, sig), 0);
       ASSERT_TRUE(pane.waitForText("status:" + std::to_string(128 + sig) + ":")) << pane.last();
       expectTerminalSane(pane);
+      // A clean screen for the next run, so its status line is the only one; the next
+      // command waits for the clear, which would wipe it if typed ahead.
       pane.run("clear");
+      ASSERT_TRUE(pane.waitFor(
+          [](const std::string& screen) {
+            return screen.find("status:") == std::string::npos && screen.find("kav$") != std::string::npos;
+          },
+          3000))
+          << pane.last();
     }
   }
 }
