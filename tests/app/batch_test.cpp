@@ -73,6 +73,17 @@ TEST_F(BatchTest, ConvergedRunExitsZeroAndWritesReportAndDataFiles) {
   EXPECT_TRUE(fs::exists(dir.path() / "RESULT."));
 }
 
+// Every example as shipped runs to convergence, every time step of it too.
+TEST_F(BatchTest, EveryExampleConverges) {
+  for (const char* example : {"lid-driven", "mixed-convection", "time-marching", "axisymmetric"}) {
+    for (const auto& e : fs::directory_iterator(dir.path())) fs::remove(e.path());
+    problem(example);
+    test::RunResult r = test::runKavitron(dir.path(), "--batch");
+    EXPECT_EQ(r.status, 0) << example << r.err;
+    EXPECT_EQ(r.out.find("WARNING"), std::string::npos) << example;
+  }
+}
+
 TEST_F(BatchTest, IterationLimitExitsThreeWithTheWarning) {
   problem("lid-driven", {{51, "3"}});
   test::RunResult r = test::runKavitron(dir.path(), "--batch");
