@@ -4,12 +4,33 @@
 #include <cmath>
 
 #include "common/fixedarray.hpp"
+#include "core/flowstate.hpp"
 
 namespace kav {
 
 // Hybrid central/upwind coefficient: central while the cell Peclet number |F|/D is at
 // most 2, pure upwind beyond.
 inline float hybrid(float F, float D) { return std::max(std::fabs(F) * 0.5F, D); }
+
+// The scalar cell around node (I, J): face areas (radii included), volume and the
+// face densities, each the mean of the two nodes. The pressure correction and the
+// energy equation assemble over the same cells.
+struct ScalarCell {
+  float AN, AS, AEW, VOL;
+  float DENN, DENSS, DENE, DENW;
+};
+inline ScalarCell scalarCell(int I, int J) {
+  ScalarCell c;
+  c.AN = RADV(J + 1) * CVDX(I);
+  c.AS = RADV(J) * CVDX(I);
+  c.AEW = RADN(J) * CVDY(J);
+  c.VOL = RADN(J) * CVDY(J) * CVDX(I);
+  c.DENN = 0.5F * (DENS(I, J) + DENS(I, J + 1));
+  c.DENSS = 0.5F * (DENS(I, J) + DENS(I, J - 1));
+  c.DENE = 0.5F * (DENS(I, J) + DENS(I + 1, J));
+  c.DENW = 0.5F * (DENS(I, J) + DENS(I - 1, J));
+  return c;
+}
 
 // The four neighbour coefficients of cell (I, J) from the face flow rates and
 // conductances, by the hybrid scheme.

@@ -11,15 +11,11 @@ namespace kav {
 void CALCT() {
   for (int I = 2; I <= NPTXM1; ++I) {
     for (int J = 2; J <= NPTYM1; ++J) {
-      float AN = RADV(J + 1) * CVDX(I);
-      float AS = RADV(J) * CVDX(I);
-      float AEW = RADN(J) * CVDY(J);
-      float VOL = RADN(J) * CVDY(J) * CVDX(I);
-
-      float CN = 0.5F * (DENS(I, J) + DENS(I, J + 1)) * VVEL(I, J + 1) * AN;
-      float CS = 0.5F * (DENS(I, J) + DENS(I, J - 1)) * VVEL(I, J) * AS;
-      float CE = 0.5F * (DENS(I, J) + DENS(I + 1, J)) * UVEL(I + 1, J) * AEW;
-      float CW = 0.5F * (DENS(I, J) + DENS(I - 1, J)) * UVEL(I, J) * AEW;
+      const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
+      float CN = DENN * VVEL(I, J + 1) * AN;
+      float CS = DENSS * VVEL(I, J) * AS;
+      float CE = DENE * UVEL(I + 1, J) * AEW;
+      float CW = DENW * UVEL(I, J) * AEW;
 
       float GAMN = 0.5F * (DIFT(I, J) + DIFT(I, J + 1));
       float GAMS = 0.5F * (DIFT(I, J) + DIFT(I, J - 1));

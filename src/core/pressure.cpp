@@ -12,15 +12,7 @@ void CALCP() {
   RESM = 0.0F;
   for (int I = 2; I <= NPTXM1; ++I) {
     for (int J = 2; J <= NPTYM1; ++J) {
-      float AN = RADV(J + 1) * CVDX(I);
-      float AS = RADV(J) * CVDX(I);
-      float AEW = RADN(J) * CVDY(J);
-      float VOL = RADN(J) * CVDY(J) * CVDX(I);
-
-      float DENN = 0.5F * (DENS(I, J) + DENS(I, J + 1));
-      float DENSS = 0.5F * (DENS(I, J) + DENS(I, J - 1));
-      float DENE = 0.5F * (DENS(I, J) + DENS(I + 1, J));
-      float DENW = 0.5F * (DENS(I, J) + DENS(I - 1, J));
+      const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
 
       COEFN(I, J) = DENN * AN * DCOEFV(I, J + 1);
       COEFS(I, J) = DENSS * AS * DCOEFV(I, J);
