@@ -11,16 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "support/scratch.hpp"
 #include "tmux_pane.hpp"
 
 namespace kav {
-
-inline std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The number of the last "Iteration :" line on the screen ("" when none).
 inline std::string lastIteration(const std::string& screen) {
@@ -34,12 +28,6 @@ class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxPane::available()) GTEST_SKIP() << "tmux is missing: the end-to-end tests need it (apt-get install tmux)";
-    char tmpl[] = "/tmp/kave2e-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
 
   void copyExample(const char* name = "lid-driven") {
@@ -57,9 +45,9 @@ class EndToEnd : public ::testing::Test {
 
   // The program's pid: the child of the shell that started it.
   pid_t programPid() {
-    const std::string parent = slurp(dir_ / "sh.pid");
+    const std::string parent = test::readFile(dir_ / "sh.pid");
     for (const auto& e : std::filesystem::directory_iterator("/proc")) {
-      std::string stat = slurp(e.path() / "stat");
+      std::string stat = test::readFile(e.path() / "stat");
       size_t close = stat.rfind(')');
       if (close == std::string::npos) continue;
       std::istringstream fields(stat.substr(close + 2));
@@ -81,14 +69,15 @@ class EndToEnd : public ::testing::Test {
         },
         3000))
         << pane.last();
-    std::string before = slurp(dir_ / "before.txt"), after = slurp(dir_ / "after.txt");
+    std::string before = test::readFile(dir_ / "before.txt"), after = test::readFile(dir_ / "after.txt");
     EXPECT_FALSE(before.empty());
     EXPECT_EQ(before, after) << "the terminal modes changed";
     // Back on the user's screen: the command line typed before the program is there.
     EXPECT_NE(pane.screen().find("stty -a > before.txt"), std::string::npos) << pane.screen();
   }
 
-  std::filesystem::path dir_;
+  test::ScratchDir scratch_;
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 }  // namespace kav

@@ -19,7 +19,7 @@ TEST_F(EndToEnd, AboutMenuSolveEscAndExit) {
   copyExample();
   {
     // A solve that goes on until Esc stops it.
-    std::string text = slurp(dir_ / "PROB.INP");
+    std::string text = test::readFile(dir_ / "PROB.INP");
     text.replace(text.find("\n2000\n"), 6, "\n100000\n");
     text.replace(text.find("\n1.0E-5\n"), 8, "\n0.0\n");
     std::ofstream(dir_ / "PROB.INP") << text;
@@ -73,7 +73,7 @@ TEST_F(EndToEnd, EscInTheAboutBoxEndsBeforeTheProblemIsRead) {
 
 TEST_F(EndToEnd, BadProblemFileIsReportedAfterTheTerminalIsBack) {
   copyExample();
-  std::string text = slurp(dir_ / "PROB.INP");
+  std::string text = test::readFile(dir_ / "PROB.INP");
   text.replace(text.find("\n48\n"), 4, "\nmany\n");  // NPTX, line 19
   std::ofstream(dir_ / "PROB.INP") << text;
   TmuxPane pane(dir_.string(), "bad");

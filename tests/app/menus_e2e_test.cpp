@@ -10,7 +10,7 @@ namespace {
 TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   copyExample();
   {
-    std::string text = slurp(dir_ / "PROB.INP");
+    std::string text = test::readFile(dir_ / "PROB.INP");
     text.replace(text.find("\n2000\n"), 6, "\n30\n");  // MAXIT: a short solve
     std::ofstream(dir_ / "PROB.INP") << text;
   }
@@ -116,7 +116,7 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   pane.keys("Enter");
   ASSERT_TRUE(pane.waitForText("status:1:")) << pane.last();
   expectTerminalSane(pane);
-  EXPECT_NE(slurp(dir_ / "PROB.INP").find("\n49\n"), std::string::npos);
+  EXPECT_NE(test::readFile(dir_ / "PROB.INP").find("\n49\n"), std::string::npos);
 }
 
 }  // namespace

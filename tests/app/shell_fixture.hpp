@@ -12,6 +12,7 @@
 #include "app/shell.hpp"
 #include "common/units.hpp"
 #include "../ui/kit_fixture.hpp"
+#include "support/scratch.hpp"
 
 namespace kav {
 
@@ -20,16 +21,9 @@ class ShellTest : public KitTest {
   void SetUp() override {
     KitTest::SetUp();
     resetMainMenuActions();
-    home_ = std::filesystem::current_path();
-    char tmpl[] = "/tmp/kavshell-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    std::filesystem::current_path(dir_);
   }
   void TearDown() override {
     closeAllUnits();
-    std::filesystem::current_path(home_);
-    std::filesystem::remove_all(dir_);
     resetMainMenuActions();
     KitTest::TearDown();
   }
@@ -60,7 +54,7 @@ class ShellTest : public KitTest {
     return n;
   }
 
-  std::filesystem::path home_, dir_;
+  test::ScratchDir dir_;  // the working folder of the test
 };
 
 }  // namespace kav

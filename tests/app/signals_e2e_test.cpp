@@ -16,7 +16,7 @@ struct Screen {
 TEST_F(EndToEnd, SignalsOnEveryKindOfScreenGiveTheTerminalBack) {
   copyExample();
   {
-    std::string text = slurp(dir_ / "PROB.INP");
+    std::string text = test::readFile(dir_ / "PROB.INP");
     text.replace(text.find("\n2000\n"), 6, "\n100000\n");                // MAXIT: a solve that goes on
     text.replace(text.find("\n1.0E-5\n"), 8, "\n0.0\n");                 // SORMAX: never converged
     std::ofstream(dir_ / "PROB.INP") << text;

@@ -29,13 +29,7 @@ class ViewEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!TmuxPane::available()) GTEST_SKIP() << "tmux is missing: the end-to-end tests need it (apt-get install tmux)";
-    char tmpl[] = "/tmp/kavview-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
     fs::create_directory(dir_ / "bin");
-  }
-  void TearDown() override {
-    if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   // The lid-driven example, with its iteration limit (line 51) set.
@@ -70,7 +64,8 @@ class ViewEndToEnd : public ::testing::Test {
     ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
   }
 
-  fs::path dir_;
+  test::ScratchDir scratch_;
+  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(ViewEndToEnd, VectorsPlotInBrailleThenTheViewMenuAsItWas) {

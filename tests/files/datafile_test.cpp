@@ -54,7 +54,7 @@ class DataFile : public FileTest {
 
 TEST_F(DataFile, VelocityFileHoldsInterpolatedVelocitiesRowByRow) {
   EXPECT_EQ(WRVEL("RUN"), "RUN.VEL");
-  std::vector<std::string> lines = linesOf(readText("RUN.VEL"));
+  std::vector<std::string> lines = linesOf(readFile("RUN.VEL"));
   ASSERT_EQ(lines.size(), 6u);  // (NPTX - 2) * (NPTY - 2)
   for (const std::string& l : lines) EXPECT_EQ(l.size(), 60u) << l;
   // (I, J) = (2, 2), (4, 2), (2, 3): I inner, J outer. Fields of 15: x, y, u, v.
@@ -80,7 +80,7 @@ TEST_F(DataFile, EachKindHoldsItsOwnValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(c.write("B"), c.file);
-    std::vector<std::string> lines = linesOf(readText(c.file));
+    std::vector<std::string> lines = linesOf(readFile(c.file));
     ASSERT_EQ(lines.size(), 6u);
     for (const std::string& l : lines) EXPECT_EQ(l.size(), 45u) << l;
     EXPECT_EQ(lines[4], xy + c.value);
@@ -93,7 +93,7 @@ TEST_F(DataFile, FullGridGivesOneLinePerInteriorNode) {
   for (int I = 1; I <= 48; ++I) XNODE(I) = 0.1F * I;
   for (int J = 1; J <= 22; ++J) YNODE(J) = 0.2F * J;
   WRPRS("BIG");
-  std::vector<std::string> lines = linesOf(readText("BIG.PRS"));
+  std::vector<std::string> lines = linesOf(readFile("BIG.PRS"));
   ASSERT_EQ(lines.size(), 46u * 20u);
   EXPECT_EQ(lines.back().substr(0, 30), "    4.70000        4.20000    ");  // node (47, 21)
 }
@@ -133,13 +133,13 @@ TEST_F(DataFile, EndOfRunWritesWhatTheProblemAsksFor) {
   OUTTMP = true;
   OUTDATA();
   EXPECT_EQ(listFolder(), (std::vector<std::string>{"RESULT.TMP", "RESULT.VEL"}));
-  EXPECT_EQ(linesOf(readText("RESULT.TMP"))[4],
+  EXPECT_EQ(linesOf(readFile("RESULT.TMP"))[4],
             std::string("    1.00000    ") + "    2.00000    " + "  -0.900000E-02");
 }
 
 TEST_F(DataFile, FailuresNameTheFileAndKeepTheOldOne) {
   WRPRS("OLD");
-  const std::string old = readText("OLD.PRS");
+  const std::string old = readFile("OLD.PRS");
   ASSERT_EQ(mkdir("DIR.VEL", 0755), 0);
   const std::vector<std::string> folder = listFolder();
   const struct {
@@ -179,7 +179,7 @@ TEST_F(DataFile, FailuresNameTheFileAndKeepTheOldOne) {
         std::_Exit(1);
       },
       testing::ExitedWithCode(0), "");
-  EXPECT_EQ(readText("OLD.PRS"), old);
+  EXPECT_EQ(readFile("OLD.PRS"), old);
   EXPECT_EQ(listFolder(), folder);
 }
 

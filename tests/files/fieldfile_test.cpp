@@ -484,7 +484,7 @@ TEST_F(FieldFile, SaveReplacesOnlyFlowFieldFiles) {
     }
     EXPECT_EQ(listFolder(), folder);  // nothing created, no temporary left
   }
-  EXPECT_EQ(readText("PROB.INP"), problem);
+  EXPECT_EQ(readFile("PROB.INP"), problem);
   EXPECT_TRUE(listFolder("SAVES").empty());
   ASSERT_EQ(lstat("PIPE", &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch.hpp"
+
 #include "core/flowstate.hpp"
 #include "problem/caseparams.hpp"
 
@@ -26,11 +28,6 @@ using Bytes = std::vector<unsigned char>;
 inline Bytes readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline std::string readText(const std::string& path) {
-  Bytes b = readBytes(path);
-  return std::string(b.begin(), b.end());
 }
 
 inline void writeBytes(const std::string& path, const Bytes& b) {
@@ -72,29 +69,13 @@ class FileTest : public ::testing::Test {
     resetFlowState();
     CASEPAR = CasePar{};
     GRIDPAR = GridPar{};
-    char cwd[PATH_MAX];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    home_ = cwd;
-    char tmpl[] = "/tmp/kavfiles.XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
     // Open to everyone, so that a child running as nobody can work in it.
     chmod(dir_.c_str(), 0777);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(home_.c_str()), 0);
-    std::error_code ec;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir_, ec)) {
-      if (e.is_directory()) chmod(e.path().c_str(), 0777);
-    }
-    chmod(dir_.c_str(), 0777);
-    std::filesystem::remove_all(dir_, ec);
-    resetFlowState();
-  }
+  void TearDown() override { resetFlowState(); }
 
-  std::string home_;
-  std::string dir_;
+  ScratchDir scratch_;
+  const std::string dir_ = scratch_.path().string();
 };
 
 }  // namespace kav::test

@@ -26,7 +26,11 @@ ScratchDir::ScratchDir() {
 ScratchDir::~ScratchDir() {
   std::error_code ec;
   fs::current_path(old_, ec);
+  // Tests make read-only folders; they must not keep the scratch folder alive.
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  for (const auto& e : fs::recursive_directory_iterator(path_, ec)) {
+    if (e.is_directory(ec)) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  }
   fs::remove_all(path_, ec);
 }
 
