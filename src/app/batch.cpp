@@ -23,14 +23,6 @@ namespace {
 // Ctrl-C stops the solve as ESC would; what follows the solve (the save) still runs.
 extern "C" void onInterrupt(int) { requestEscape(); }
 
-// Flow-field names are kept in 12 characters; a longer one would silently name
-// another file, so it is refused.
-Text12 fieldName(const std::string& name) {
-  if (name.size() > static_cast<size_t>(Text12::size()))
-    throw FileError(name, "a flow-field file name holds at most 12 characters (use -C for the folder)");
-  return Text12(name);
-}
-
 int exitStatus(SolveEnd end) {
   switch (end) {
     case SolveEnd::Converged:
@@ -80,7 +72,7 @@ int runBatch(const Options& opts) {
     ZOOMINIT();
     if (!opts.load.empty()) {
       reinitIfPending();
-      FLDIN = fieldName(opts.load);
+      FLDIN = FIELDNAME(opts.load);
       INFIELD();
     }
     SolveEnd end = SolveEnd::Converged;
@@ -90,7 +82,7 @@ int runBatch(const Options& opts) {
       if (end == SolveEnd::Interrupted) break;
     }
     if (!opts.save.empty()) {
-      FLDOUT = fieldName(opts.save);
+      FLDOUT = FIELDNAME(opts.save);
       OUTFIELD();
     }
     for (const Options::Export& x : opts.exports) {

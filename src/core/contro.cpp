@@ -26,10 +26,6 @@ struct ReportGuard {
   }
 };
 
-void toReportAndWindow(const TextLine& L) {
-  writeUnit(LUREP, L);
-  writeUnit(WCALC, L);
-}
 void toReportAndWindow(std::string_view s) {
   writeUnit(LUREP, s);
   writeUnit(WCALC, s);
@@ -67,7 +63,7 @@ void timeStepHeading() {
   L.add(" IT=").I(NTSTEP, 5).add("   TIME=").E(TIMEV, 10, 3);
   toReportAndWindow("");
   toReportAndWindow("");
-  toReportAndWindow(L);
+  toReportAndWindow(L.view());
 }
 
 void reportLine() {

@@ -256,6 +256,12 @@ std::string grid(long nx, long ny) { return std::to_string(nx) + " x " + std::to
 
 }  // namespace
 
+Text12 FIELDNAME(const std::string& name) {
+  if (name.size() > static_cast<size_t>(Text12::size()))
+    throw FileError(name, "is longer than 12 characters, all a flow-field name holds");
+  return Text12(name);
+}
+
 void OUTFIELD() {
   const std::string name = FLDOUT.str();
   if (NPTX < 3 || NPTX > NMAX || NPTY < 3 || NPTY > NMAX) {

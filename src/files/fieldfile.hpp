@@ -3,7 +3,15 @@
 // property arrays, as length-framed binary records, so that a solution can be
 // continued or inspected in a later run of the same problem.
 
+#include <string>
+
+#include "core/flowstate.hpp"
+
 namespace kav {
+
+// A name for FLDIN or FLDOUT. They hold 12 characters, and a longer name cut to them
+// would name another file, so it is refused with a FileError.
+Text12 FIELDNAME(const std::string& name);
 
 // Saves the current fields to the file named by FLDOUT. The old file of that name is
 // replaced only by a complete new one, and only if it is itself a flow-field file.

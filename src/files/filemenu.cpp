@@ -23,13 +23,6 @@ namespace {
 
 void note(const std::string& text) { MESSAGE({text}, 1, true, WMSG); }
 
-// Flow-field names are kept in 12 characters: a longer one would name another file.
-bool fitsFieldName(const std::string& name) {
-  if (name.size() <= static_cast<size_t>(Text12::size())) return true;
-  note("File name [" + name.substr(0, 40) + (name.size() > 40 ? "..." : "") + "] is longer than 12 characters");
-  return false;
-}
-
 void loadField() {
   std::string name(80, ' ');
   bool exists = false;
@@ -40,9 +33,8 @@ void loadField() {
     note("File [" + shown + "] doesn't exist");
     return;
   }
-  if (!fitsFieldName(shown)) return;
   Text12 old = FLDIN;
-  FLDIN = shown;
+  FLDIN = FIELDNAME(shown);
   try {
     INFIELD();
   } catch (const FileError&) {
@@ -63,10 +55,7 @@ void saveField() {
   if (escaped) return;
   std::string name(trimmed(typed));
   Text12 old = FLDOUT;
-  if (!name.empty()) {
-    if (!fitsFieldName(name)) return;
-    FLDOUT = name;
-  }
+  if (!name.empty()) FLDOUT = FIELDNAME(name);
   try {
     OUTFIELD();
   } catch (const FileError&) {
