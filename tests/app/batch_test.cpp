@@ -14,15 +14,7 @@ class BatchTest : public ::testing::Test {
   test::ScratchDir dir;
 
   void problem(const std::string& example, const std::vector<std::pair<int, std::string>>& edits = {}) {
-    std::vector<std::string> lines = test::exampleLines(example);
-    for (const auto& [n, text] : edits) lines.at(static_cast<size_t>(n - 1)) = text;
-    test::writeLines(dir.path() / "PROB.INP", lines);
-  }
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    test::writeLines(dir.path() / "PROB.INP", test::editedExample(example, edits));
   }
 };
 
@@ -46,7 +38,7 @@ TEST_F(BatchTest, BadProblemFileGivesOneMessageStatusOneAndWritesNothing) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.substr(0, std::string(c.message).size()), c.message);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(files(), std::vector<std::string>{"PROB.INP"});
+    EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"PROB.INP"});
   }
 }
 

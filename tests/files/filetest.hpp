@@ -39,16 +39,6 @@ inline void writeText(const std::string& path, const std::string& s) {
   writeBytes(path, Bytes(s.begin(), s.end()));
 }
 
-// Names in the working folder, sorted: shows a left-over temporary at once.
-inline std::vector<std::string> listFolder(const std::string& dir = ".") {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // For forked children: file writes beyond `bytes` fail with EFBIG instead of
 // raising a signal.
 inline void limitFileSize(rlim_t bytes) {

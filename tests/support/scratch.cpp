@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,12 @@ std::vector<std::string> exampleLines(const std::string& name) {
   return lines;
 }
 
+std::vector<std::string> editedExample(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
+  std::vector<std::string> lines = exampleLines(name);
+  for (const auto& [n, text] : edits) lines.at(static_cast<size_t>(n - 1)) = text;
+  return lines;
+}
+
 void writeLines(const fs::path& path, const std::vector<std::string>& lines, const std::string& eol) {
   std::ofstream out(path, std::ios::binary);
   for (const std::string& l : lines) out << l << eol;
@@ -54,6 +61,13 @@ std::string readFile(const fs::path& path) {
   return s.str();
 }
 
+std::vector<std::string> listFolder(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void resetAllState() {
   resetFlowState();
   CASEPAR = CasePar{};
@@ -61,10 +75,8 @@ void resetAllState() {
 }
 
 void loadExample(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
-  std::vector<std::string> lines = exampleLines(name);
-  for (const auto& [n, text] : edits) lines.at(static_cast<size_t>(n - 1)) = text;
   std::ostringstream s;
-  for (const std::string& l : lines) s << l << "\n";
+  for (const std::string& l : editedExample(name, edits)) s << l << "\n";
   std::istringstream in(s.str());
   readProblem(in, "PROB.INP");
 }

@@ -24,10 +24,14 @@ class ScratchDir {
 
 // The lines of examples/NAME.inp.
 std::vector<std::string> exampleLines(const std::string& name);
+// The lines of examples/NAME.inp with the given 1-based lines replaced.
+std::vector<std::string> editedExample(const std::string& name, const std::vector<std::pair<int, std::string>>& edits);
 // Writes lines (joined with eol) to path.
 void writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
                 const std::string& eol = "\n");
 std::string readFile(const std::filesystem::path& path);
+// Names in a folder, sorted: shows a left-over temporary at once.
+std::vector<std::string> listFolder(const std::filesystem::path& dir = ".");
 
 // Every state group back to its start-up values, the case groups included.
 void resetAllState();
