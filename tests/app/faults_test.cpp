@@ -1,9 +1,7 @@
 // Faults injected around the real binary: every one is told with the file and the
 // reason, and no file that was there is damaged.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -256,15 +254,7 @@ TEST_F(FaultTest, ProblemFileThatIsNotARegularFileIsRefusedAtOnce) {
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
       {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a named pipe"},
       {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a character device"},
-      {"a socket",
-       [](const fs::path& p) {
-         const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un addr{};
-         addr.sun_family = AF_UNIX;
-         std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", p.c_str());
-         ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-         close(sock);
-       },
+      {"a socket", [](const fs::path& p) { ASSERT_TRUE(test::makeSocketFile(p)); },
        "is a socket"},
   };
   for (const auto& c : cases) {

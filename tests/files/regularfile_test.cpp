@@ -1,8 +1,6 @@
 // Files opened for reading: anything that is not a regular file is refused by what
 // it is, at once, a pipe without a writer included.
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <string>
@@ -21,12 +19,7 @@ TEST_F(RegularFile, WhatIsNotARegularFileIsRefusedByWhatItIs) {
   ASSERT_EQ(mkfifo("PIPE", 0644), 0);
   ASSERT_EQ(symlink("PIPE", "TO-PIPE"), 0);
   ASSERT_EQ(symlink("/dev/zero", "ZERO"), 0);
-  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(sock, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s/SOCKET", dir_.c_str());
-  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_TRUE(makeSocketFile("SOCKET"));
   const struct {
     const char* name;
     std::string reason;
@@ -48,7 +41,6 @@ TEST_F(RegularFile, WhatIsNotARegularFileIsRefusedByWhatItIs) {
       EXPECT_EQ(e.reason(), c.reason);
     }
   }
-  close(sock);
 }
 
 TEST_F(RegularFile, StreamReadsTheWholeFile) {
