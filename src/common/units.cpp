@@ -1,5 +1,7 @@
 #include "common/units.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -9,35 +11,9 @@
 namespace kav {
 namespace {
 
-class FileSink final : public UnitSink {
- public:
-  FileSink(std::FILE* f, std::string path) : f_(f), path_(std::move(path)) {}
-  ~FileSink() override {
-    if (f_) std::fclose(f_);
-  }
-  void writeLine(std::string_view line) override {
-    if (std::fwrite(line.data(), 1, line.size(), f_) != line.size() ||
-        std::fputs("\r\n", f_) == EOF) {
-      throw FileError(path_, osReason(errno));
-    }
-  }
-  void close() {
-    std::FILE* f = f_;
-    f_ = nullptr;
-    bool bad = std::ferror(f) != 0;
-    int err = errno;
-    if (std::fclose(f) != 0 && !bad) bad = true, err = errno;
-    if (bad) throw FileError(path_, osReason(err));
-  }
-
- private:
-  std::FILE* f_;
-  std::string path_;
-};
-
 struct Unit {
   UnitSink* sink = nullptr;
-  std::unique_ptr<FileSink> file;
+  std::unique_ptr<UnitSink> owned;
 };
 
 Unit g_units[kMaxUnit + 1];
@@ -52,28 +28,24 @@ Unit& unitAt(int unit) {
 
 void attachUnit(int unit, UnitSink* sink) {
   Unit& u = unitAt(unit);
-  u.file.reset();
+  u.owned.reset();
   u.sink = sink;
+}
+
+void attachOwnedUnit(int unit, std::unique_ptr<UnitSink> sink) {
+  Unit& u = unitAt(unit);
+  u.owned = std::move(sink);
+  u.sink = u.owned.get();
 }
 
 bool unitAttached(int unit) { return unitAt(unit).sink != nullptr; }
 
-void openFileUnit(int unit, const std::string& path, FileMode mode) {
-  Unit& u = unitAt(unit);
-  u.file.reset();
-  u.sink = nullptr;
-  std::FILE* f = std::fopen(path.c_str(), mode == FileMode::Append ? "ab" : "wb");
-  if (!f) throw FileError(path, osReason(errno));
-  u.file = std::make_unique<FileSink>(f, path);
-  u.sink = u.file.get();
-}
-
 void closeUnit(int unit) {
   Unit& u = unitAt(unit);
-  if (!u.file) return;
-  std::unique_ptr<FileSink> f = std::move(u.file);
+  if (!u.owned) return;
+  std::unique_ptr<UnitSink> s = std::move(u.owned);
   u.sink = nullptr;
-  f->close();
+  s->close();
 }
 
 void closeAllUnits() noexcept {
@@ -88,6 +60,36 @@ void closeAllUnits() noexcept {
 void writeUnit(int unit, std::string_view line) {
   Unit& u = unitAt(unit);
   if (u.sink) u.sink->writeLine(line);
+}
+
+TextFileSink::TextFileSink(int fd, std::string name) : name_(std::move(name)) {
+  const int own = ::dup(fd);
+  if (own < 0) throw FileError(name_, osReason(errno));
+  f_ = ::fdopen(own, "wb");
+  if (!f_) {
+    const int err = errno;
+    ::close(own);
+    throw FileError(name_, osReason(err));
+  }
+}
+
+TextFileSink::~TextFileSink() {
+  if (f_) std::fclose(f_);
+}
+
+void TextFileSink::writeLine(std::string_view line) {
+  if (std::fwrite(line.data(), 1, line.size(), f_) != line.size() || std::fputs("\r\n", f_) == EOF) {
+    throw FileError(name_, osReason(errno));
+  }
+}
+
+void TextFileSink::close() {
+  std::FILE* f = f_;
+  f_ = nullptr;
+  bool bad = std::ferror(f) != 0;
+  int err = errno;
+  if (std::fclose(f) != 0 && !bad) bad = true, err = errno;
+  if (bad) throw FileError(name_, osReason(err));
 }
 
 void ConsoleSink::writeLine(std::string_view line) {

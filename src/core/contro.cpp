@@ -8,6 +8,7 @@
 #include "core/print.hpp"
 #include "files/datafile.hpp"
 #include "files/fieldfile.hpp"
+#include "files/replace.hpp"
 #include "problem/conditions.hpp"
 #include "problem/usrout.hpp"
 #include "ui/screen.hpp"
@@ -15,8 +16,8 @@
 namespace kav {
 namespace {
 
-// Closes the report if a file error leaves the solve early, so the next solve can
-// open it again.
+// Closes the report if an error leaves the solve early, so the next solve can open
+// it again; a report whose write failed is dropped and the old one stays.
 struct ReportGuard {
   ~ReportGuard() {
     try {
@@ -122,7 +123,8 @@ void startTimeStep() {
 
 SolveEnd CONTRO() {
   WCLEAR(WCALC);
-  openFileUnit(LUREP, REPFIL.str(), FRESH ? FileMode::Rewrite : FileMode::Append);
+  // Through a temporary: a failed write, a full disk say, leaves the old report whole.
+  openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, !FRESH);
   ReportGuard guard;
 
   if (FRESH) freshFields();

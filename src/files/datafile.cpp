@@ -27,10 +27,8 @@ std::string writeData(std::string_view base, const char* ext, NodeValues values)
     throw FileError(file, "a grid of " + std::to_string(NPTX) + " x " + std::to_string(NPTY) +
                               " nodes cannot be written (3..48 each way)");
   }
-  FileReplacement out(file, OldContent::Any);
-  out.releaseDescriptor();
+  openReplacementUnit(LUFLD, file, OldContent::Any);
   try {
-    openFileUnit(LUFLD, out.tempPath(), FileMode::Rewrite);
     TextLine line;
     float v[2];
     for (int J = 2; J <= NPTY - 1; ++J) {
@@ -43,11 +41,10 @@ std::string writeData(std::string_view base, const char* ext, NodeValues values)
       }
     }
     closeUnit(LUFLD);
-  } catch (const FileError& e) {
-    attachUnit(LUFLD, nullptr);  // drops the half-written temporary's stream
-    throw FileError(file, e.reason());
+  } catch (const FileError&) {
+    attachUnit(LUFLD, nullptr);  // drops the half-written temporary
+    throw;
   }
-  out.commit();
   return file;
 }
 

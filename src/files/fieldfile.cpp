@@ -1,10 +1,5 @@
 #include "files/fieldfile.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +8,7 @@
 
 #include "common/error.hpp"
 #include "core/flowstate.hpp"
+#include "files/regularfile.hpp"
 #include "files/replace.hpp"
 
 namespace kav {
@@ -147,27 +143,8 @@ std::string num(std::size_t n) { return std::to_string(n); }
 }
 
 std::size_t readWhole(const std::string& name) {
-  // Non-blocking, so that a pipe of that name cannot hang the program.
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileError(name, osReason(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) throw FileError(name, osReason(errno));
-  if (S_ISDIR(st.st_mode)) throw FileError(name, "is a folder");
-  if (!S_ISREG(st.st_mode)) throw FileError(name, "is not a regular file");
-  std::size_t n = 0;
-  while (n < sizeof g_in) {
-    ssize_t r = ::read(fd, g_in + n, sizeof g_in - n);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      throw FileError(name, osReason(errno));
-    }
-    if (r == 0) break;
-    n += static_cast<std::size_t>(r);
-  }
+  ReadFile in(name);
+  std::size_t n = in.read(g_in, sizeof g_in);
   if (n > kMaxFile) throw FileError(name, "is too long for a flow-field file");
   return n;
 }

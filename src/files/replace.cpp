@@ -1,19 +1,29 @@
 #include "files/replace.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "common/error.hpp"
+#include "common/units.hpp"
+#include "files/regularfile.hpp"
+#include "files/reporthead.hpp"
+#include "problem/input.hpp"
 
 namespace kav {
 namespace {
 
-// The folder holding path, for syncing the rename to disk.
+constexpr std::string_view kTempMark = ".~kav";
+
+// The folder holding path, for the temporary and for syncing the rename to disk.
 std::string folderOf(const std::string& path) {
   std::string::size_type slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -21,37 +31,89 @@ std::string folderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Reads the first byte of an existing file; returns -1 for an empty file.
-int firstByte(const std::string& path, int& err) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    err = errno;
-    return -2;
-  }
-  unsigned char b = 0;
-  ssize_t n;
-  do {
-    n = ::read(fd, &b, 1);
-  } while (n < 0 && errno == EINTR);
-  err = errno;
-  ::close(fd);
-  if (n < 0) return -2;
-  return n == 0 ? -1 : b;
+std::string baseOf(const std::string& path) {
+  std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int g_tempCount = 0;
+// path's folder with name in it, written as path writes its folder.
+std::string beside(const std::string& path, const std::string& name) {
+  std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+}
+
+// A decimal number as tempName writes it: no sign, no leading zero, above 0.
+bool positiveNumber(std::string_view s, long& v) {
+  if (s.empty() || s.size() > 9 || s[0] == '0') return false;
+  v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  return true;
+}
+
+// Whether name is a temporary that tempName made for base; its process is pid.
+bool isTempOf(std::string_view name, const std::string& base, long& pid) {
+  const std::string_view::size_type mark = name.rfind(kTempMark);
+  if (mark == std::string_view::npos) return false;
+  const std::string_view tail = name.substr(mark + kTempMark.size());
+  const std::string_view::size_type dash = tail.find('-');
+  long n = 0;
+  if (dash == std::string_view::npos || !positiveNumber(tail.substr(0, dash), pid) ||
+      !positiveNumber(tail.substr(dash + 1), n)) {
+    return false;
+  }
+  return name == tempName(base, pid, n);
+}
+
+// A kill between the temporary's creation and its rename leaves it behind. Only the
+// temporaries of this target, regular files of this user, whose process is gone.
+void removeStaleTemps(const std::string& target) {
+  const std::string base = baseOf(target);
+  DIR* dir = ::opendir(folderOf(target).c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    long pid = 0;
+    if (!isTempOf(e->d_name, base, pid) || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    const std::string path = beside(target, e->d_name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    (void)::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+bool sameFile(const struct stat& st, const char* other) {
+  struct stat o {};
+  return ::stat(other, &o) == 0 && o.st_dev == st.st_dev && o.st_ino == st.st_ino;
+}
+
+long g_tempCount = 0;
 
 }  // namespace
+
+std::string tempName(const std::string& base, long pid, long n) {
+  const std::string suffix = std::string(kTempMark) + std::to_string(pid) + "-" + std::to_string(n);
+  std::string::size_type keep = base.size();
+  if (keep + suffix.size() > NAME_MAX) {
+    keep = NAME_MAX - suffix.size();
+    // Cut between characters, not inside one of several bytes.
+    while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+  }
+  return base.substr(0, keep) + suffix;
+}
 
 FileReplacement::FileReplacement(std::string name, OldContent allowed)
     : name_(std::move(name)), target_(name_) {
   if (name_.empty()) throw FileError(name_, "no file name given");
 
   struct stat st {};
-  bool exists = true;
+  exists_ = true;
   if (::lstat(target_.c_str(), &st) != 0) {
     if (errno != ENOENT) fail(errno);
-    exists = false;
+    exists_ = false;
   } else if (S_ISLNK(st.st_mode)) {
     // A rename over the link would replace the link itself; replace what it leads to.
     char resolved[PATH_MAX];
@@ -63,25 +125,19 @@ FileReplacement::FileReplacement(std::string name, OldContent allowed)
     if (::stat(target_.c_str(), &st) != 0) fail(errno);
   }
 
-  if (exists) {
-    if (S_ISDIR(st.st_mode)) throw FileError(name_, "is a folder");
-    // A device or pipe would be replaced by a plain file, not written to.
-    if (!S_ISREG(st.st_mode)) throw FileError(name_, "is not a regular file");
+  if (exists_) {
+    // A folder, device or pipe would be replaced by a plain file, not written to.
+    const std::string kind = notRegular(st.st_mode);
+    if (!kind.empty()) throw FileError(name_, kind);
     // A write-protected file stays protected, as it would against a plain open.
     if (::access(target_.c_str(), W_OK) != 0) fail(errno);
-    if (allowed == OldContent::FlowField && st.st_size > 0) {
-      int err = 0;
-      int b = firstByte(target_, err);
-      if (b == -2) fail(err);
-      if (b != kFieldMarker && b != kFieldMarkerEscaped) {
-        throw FileError(name_, "exists and is not a flow-field file; it is left as it is");
-      }
-    }
+    if (allowed != OldContent::Any) checkOld(allowed, st);
   }
 
+  removeStaleTemps(target_);
   // Same folder as the target, so that the rename stays on one file system.
   for (int attempt = 0;; ++attempt) {
-    temp_ = target_ + ".~kav" + std::to_string(::getpid()) + "-" + std::to_string(++g_tempCount);
+    temp_ = beside(target_, tempName(baseOf(target_), ::getpid(), ++g_tempCount));
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) break;
     int err = errno;
@@ -91,7 +147,7 @@ FileReplacement::FileReplacement(std::string name, OldContent allowed)
     }
   }
   // The replacement keeps the permissions of the file it replaces.
-  if (exists && ::fchmod(fd_, st.st_mode & 07777) != 0) {
+  if (exists_ && ::fchmod(fd_, st.st_mode & 07777) != 0) {
     int err = errno;  // no destructor runs for a throwing constructor: clean up here
     ::close(fd_);
     fd_ = -1;
@@ -101,12 +157,50 @@ FileReplacement::FileReplacement(std::string name, OldContent allowed)
   }
 }
 
+void FileReplacement::checkOld(OldContent allowed, const struct stat& st) const {
+  if (allowed == OldContent::Report && sameFile(st, kProblemFile)) {
+    throw FileError(name_, "is the problem file; the report is not written over it");
+  }
+  if (st.st_size == 0) return;
+  char head[kReportHeadBytes];
+  std::size_t n = 0;
+  try {
+    ReadFile old(target_);
+    n = old.read(head, sizeof head);
+  } catch (const FileError& e) {
+    throw FileError(name_, e.reason());
+  }
+  if (n == 0) return;
+  const auto first = static_cast<unsigned char>(head[0]);
+  const bool field = first == kFieldMarker || first == kFieldMarkerEscaped;
+  if (allowed == OldContent::FlowField && !field) {
+    throw FileError(name_, "exists and is not a flow-field file; it is left as it is");
+  }
+  if (allowed == OldContent::Report) {
+    if (field) throw FileError(name_, "is a flow-field file; the report is not written over it");
+    if (!isReportStart(std::string_view(head, n))) {
+      throw FileError(name_, "exists and is not a report; it is left as it is");
+    }
+  }
+}
+
 FileReplacement::~FileReplacement() {
   if (fd_ >= 0) ::close(fd_);
   if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
 }
 
 void FileReplacement::fail(int err) const { throw FileError(name_, osReason(err)); }
+
+void FileReplacement::copyOld() {
+  if (!exists_) return;
+  try {
+    ReadFile old(target_);
+    char buf[65536];
+    while (std::size_t n = old.read(buf, sizeof buf)) write(buf, n);
+  } catch (const FileError& e) {
+    throw FileError(name_, e.reason());
+  }
+}
 
 void FileReplacement::write(const void* data, std::size_t n) {
   const char* p = static_cast<const char*>(data);
@@ -127,17 +221,9 @@ void FileReplacement::closeDescriptor() {
   if (::close(fd) != 0 && errno != EINTR) fail(errno);
 }
 
-void FileReplacement::releaseDescriptor() {
-  if (fd_ >= 0) closeDescriptor();
-}
-
 void FileReplacement::commit() {
   // The data must be on disk before the name points at it, or a crash could leave
   // an empty file where the old one was.
-  if (fd_ < 0) {
-    fd_ = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) fail(errno);
-  }
   if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
   closeDescriptor();
   if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(errno);
@@ -148,6 +234,31 @@ void FileReplacement::commit() {
     (void)::fsync(dir);
     ::close(dir);
   }
+}
+
+namespace {
+
+class ReplacementSink final : public UnitSink {
+ public:
+  ReplacementSink(const std::string& name, OldContent allowed, bool continued) : out_(name, allowed) {
+    if (continued) out_.copyOld();
+    text_ = std::make_unique<TextFileSink>(out_.descriptor(), name);
+  }
+  void writeLine(std::string_view line) override { text_->writeLine(line); }
+  void close() override {
+    text_->close();
+    out_.commit();
+  }
+
+ private:
+  FileReplacement out_;
+  std::unique_ptr<TextFileSink> text_;
+};
+
+}  // namespace
+
+void openReplacementUnit(int unit, const std::string& name, OldContent allowed, bool continued) {
+  attachOwnedUnit(unit, std::make_unique<ReplacementSink>(name, allowed, continued));
 }
 
 }  // namespace kav

@@ -3,6 +3,8 @@
 // file beside the target, which is renamed over the target only once every write and
 // the close have succeeded. On any failure the old file stays as it was and the
 // temporary is removed.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 
@@ -10,15 +12,19 @@ namespace kav {
 
 // What an existing file of the target's name may hold for it to be replaced.
 enum class OldContent {
-  Any,        // data files: meant to be rewritten
+  Any,        // data files, pictures, edited text: meant to be rewritten
   FlowField,  // flow-field saves: anything else (a problem file, say) is refused
+  Report,     // the report: only an earlier report; the problem file, a flow field
+              // or any other file is refused
 };
 
 class FileReplacement {
  public:
   // Checks the target and creates the temporary. Refuses a blank name, a folder,
   // anything that is not a regular file, a file we may not write, and an old file
-  // that `allowed` does not cover. Throws FileError naming `name`.
+  // that `allowed` does not cover; an empty old file is always replaced. Throws
+  // FileError naming `name`. Temporaries of the target left by a process that is
+  // gone are removed first.
   FileReplacement(std::string name, OldContent allowed);
   ~FileReplacement();  // removes the temporary unless committed
   FileReplacement(const FileReplacement&) = delete;
@@ -26,24 +32,39 @@ class FileReplacement {
 
   const std::string& name() const { return name_; }
   const std::string& tempPath() const { return temp_; }
+  // The temporary's descriptor, open for writing until commit.
+  int descriptor() const { return fd_; }
 
-  // Appends bytes to the temporary through the descriptor the constructor opened.
+  // Starts the temporary with the old file's bytes, for a file that is continued.
+  void copyOld();
+  // Appends bytes to the temporary.
   void write(const void* data, std::size_t n);
-  // Closes that descriptor, for writers that open tempPath() themselves.
-  void releaseDescriptor();
   // Puts the temporary on disk and renames it over the target.
   void commit();
 
  private:
   [[noreturn]] void fail(int err) const;
+  void checkOld(OldContent allowed, const struct stat& st) const;
   void closeDescriptor();
 
   std::string name_;    // as the user gave it, for messages
   std::string target_;  // what gets replaced: name_, or where a link of that name leads
   std::string temp_;
   int fd_ = -1;
+  bool exists_ = false;
   bool committed_ = false;
 };
+
+// The name of the temporary for a file called base (no folder) made by process pid
+// as its n-th: base, cut if need be so that the whole fits a file name, then
+// ".~kav<pid>-<n>".
+std::string tempName(const std::string& base, long pid, long n);
+
+// A text unit (lines ended with CR LF) writing through a replacement of name, started
+// with the old file's bytes when continued: closeUnit puts the new file in place; a
+// unit detached without a close, or one whose write failed, leaves the old file as
+// it was. Throws FileError.
+void openReplacementUnit(int unit, const std::string& name, OldContent allowed, bool continued = false);
 
 // The first byte of every flow-field file, and of its escaped variant.
 constexpr unsigned char kFieldMarker = 0xFD;

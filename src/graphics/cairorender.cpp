@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "common/error.hpp"
+#include "files/replace.hpp"
 #include "graphics/cellgrid.hpp"
 #include "graphics/strokefont.hpp"
 
@@ -128,41 +129,27 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-// The picture file, opened and written here rather than by Cairo, so that a failure
-// gives the system's reason. A file not written whole is removed.
+// The picture file, written here rather than by Cairo, so that a failure gives the
+// system's reason. The picture is held whole and replaces the old file through a
+// temporary beside it: one not written whole leaves the old file as it was.
 class PictureFile {
  public:
-  explicit PictureFile(const std::string& path) : path_(path), f_(std::fopen(path.c_str(), "wb")) {
-    if (f_ == nullptr) throw FileError(path, osReason(errno));
-  }
-  ~PictureFile() {
-    if (f_ == nullptr) return;
-    std::fclose(f_);
-    std::remove(path_.c_str());
-  }
-  PictureFile(const PictureFile&) = delete;
-  PictureFile& operator=(const PictureFile&) = delete;
+  explicit PictureFile(const std::string& path) : out_(path, OldContent::Any) {}
 
   static cairo_status_t write(void* self, const unsigned char* data, unsigned int length) {
-    auto* file = static_cast<PictureFile*>(self);
-    if (std::fwrite(data, 1, length, file->f_) == length) return CAIRO_STATUS_SUCCESS;
-    if (file->err_ == 0) file->err_ = errno;
-    return CAIRO_STATUS_WRITE_ERROR;
+    return appendBytes(&static_cast<PictureFile*>(self)->bytes_, data, length);
   }
 
-  // Closes the file; a Cairo failure st or a failed write raises FileError.
+  // Writes the picture out; a Cairo failure st or a failed write raises FileError.
   void finish(cairo_status_t st) {
-    if (std::fclose(f_) != 0 && err_ == 0) err_ = errno;
-    f_ = nullptr;
-    if (err_ == 0 && st == CAIRO_STATUS_SUCCESS) return;
-    std::remove(path_.c_str());
-    throw FileError(path_, err_ != 0 ? osReason(err_) : cairo_status_to_string(st));
+    if (st != CAIRO_STATUS_SUCCESS) throw FileError(out_.name(), cairo_status_to_string(st));
+    out_.write(bytes_.data(), bytes_.size());
+    out_.commit();
   }
 
  private:
-  std::string path_;
-  std::FILE* f_;
-  int err_ = 0;
+  FileReplacement out_;
+  std::string bytes_;
 };
 
 }  // namespace

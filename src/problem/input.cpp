@@ -1,13 +1,12 @@
 #include "problem/input.hpp"
 
-#include <cerrno>
-#include <fstream>
 #include <string_view>
 #include <variant>
 
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
 #include "core/flowstate.hpp"
+#include "files/regularfile.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/grid.hpp"
 
@@ -295,8 +294,9 @@ void apply(const ProblemValues& p) {
 void readProblem(std::istream& in, const std::string& name) { apply(readAll(in, name)); }
 
 void INPUT() {
-  std::ifstream in(kProblemFile, std::ios::binary);
-  if (!in) throw FileError(kProblemFile, osReason(errno));
+  // Opened without blocking and checked to be a regular file: a pipe, a folder or a
+  // device of the name is refused by what it is.
+  ReadStream in(kProblemFile);
   readProblem(in, kProblemFile);
 }
 

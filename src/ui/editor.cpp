@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/error.hpp"
+#include "ui/fileerror.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
 #include "ui/screen.hpp"
@@ -62,9 +64,13 @@ class Editor {
   Editor(int window, EditText& text)
       : window_(window), text_(text), rows_(WHEIGHT(window)), cols_(WWIDTH(window)) {}
 
-  // True when the user saved (F2), false on Esc.
-  bool run() {
+  void show() const {
     for (int r = 0; r < rows_ && r <= text_.last; ++r) showFrom(window_, r, 0, text_.lines[r]);
+  }
+
+  // Edits from where the cursor was left; true when the user asks to save (F2),
+  // false on Esc.
+  bool run() {
     for (;;) {
       WSETCUR(window_, row_, col_);
       const Key k = GETKEY();
@@ -222,7 +228,18 @@ void EDITFILE(const std::string& name, int window) {
     CURSORSHAPE(0, 7);
   }
   Editor editor(window, text);
-  if (editor.run()) SAVETEXT(name, text);
+  editor.show();
+  // A save that fails (a full disk, say) is told and the editing goes on with the
+  // text as typed, to try again or leave with Esc.
+  while (editor.run()) {
+    try {
+      SAVETEXT(name, text);
+      return;
+    } catch (const FileError& e) {
+      FILEERRORBOX(e, window);
+      CURSORSHAPE(0, 7);
+    }
+  }
 }
 
 }  // namespace kav

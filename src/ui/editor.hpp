@@ -9,7 +9,8 @@ namespace kav {
 
 // Edits the text file name in window (the whole file, line by line); returns after F2
 // (saved) or Esc (the file left as it was). Throws FileError when the file cannot be
-// read or saved; a failed save leaves the old file whole.
+// read. A save that fails is told in a message box, the old file left whole, and
+// the editing goes on with the text as typed.
 void EDITFILE(const std::string& name, int window);
 
 // The editor's line routines, at the window cursor in line current of text.

@@ -1,12 +1,9 @@
 #include "ui/edittext.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 
 #include "common/error.hpp"
+#include "files/regularfile.hpp"
 #include "files/replace.hpp"
 #include "ui/messages.hpp"
 
@@ -14,21 +11,11 @@ namespace kav {
 namespace {
 
 std::string readWhole(const std::string& name) {
-  struct stat st {};
-  if (::stat(name.c_str(), &st) != 0) throw FileError(name, osReason(errno));
-  if (S_ISDIR(st.st_mode)) throw FileError(name, "is a folder");
   // A pipe or a device would hang the editor or be replaced by a plain file on save.
-  if (!S_ISREG(st.st_mode)) throw FileError(name, "is not a regular file");
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) throw FileError(name, osReason(errno));
+  ReadFile in(name);
   std::string bytes;
   char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool bad = std::ferror(f) != 0;
-  const int err = errno;
-  std::fclose(f);
-  if (bad) throw FileError(name, osReason(err));
+  while (std::size_t n = in.read(buf, sizeof buf)) bytes.append(buf, n);
   return bytes;
 }
 

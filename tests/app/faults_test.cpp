@@ -1,13 +1,14 @@
 // Faults injected around the real binary: every one is told with the file and the
 // reason, and no file that was there is damaged.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "support/scratch.hpp"
+#include "support/smalldisk.hpp"
 
 namespace kav {
 namespace {
@@ -24,6 +25,15 @@ class FaultTest : public ::testing::Test {
     lines[50] = "20";  // MAXIT: a few iterations are enough
     test::writeLines(dir.path() / "PROB.INP", lines);
   }
+  // PROB.INP with the report named name.
+  void reportIn(const std::string& name, const char* example = "lid-driven") {
+    std::vector<std::string> lines = test::exampleLines(example);
+    lines[50] = "20";
+    lines[121] = name;
+    test::writeLines(dir.path() / "PROB.INP", lines);
+  }
+  // Bounded, so that a run that hangs fails the test instead of stopping it.
+  test::RunResult run(const std::string& args) { return test::runKavitron(dir.path(), args, "timeout 60"); }
   // As an unprivileged user, for the faults that root would not see.
   test::RunResult runAsNobody(const std::string& args) {
     return test::runKavitron(dir.path(), args, "setpriv --reuid=65534 --regid=65534 --clear-groups");
@@ -44,16 +54,14 @@ TEST_F(FaultTest, SaveIntoAReadOnlyFolder) {
 TEST_F(FaultTest, SaveOntoAFullDiskKeepsTheOldSave) {
   ASSERT_EQ(test::runKavitron(dir.path(), "--batch --quiet --save OLD.SAV").status, 3);
   const std::string old = test::readFile(dir.path() / "OLD.SAV");
-  fs::path full = dir.path() / "full";
-  fs::create_directory(full);
   // Room for the old save but not for a second one beside it.
-  if (mount("tmpfs", full.c_str(), "tmpfs", 0, "size=100k") != 0) GTEST_SKIP() << "cannot mount a small tmpfs here";
+  test::SmallDisk disk(dir.path() / "full", "100k");
+  if (!disk.mounted()) GTEST_SKIP() << test::kNoSmallDisk;
+  const fs::path full = disk.path();
   fs::copy_file(dir.path() / "OLD.SAV", full / "F.SAV");
   test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet --save full/F.SAV");
   std::string kept = test::readFile(full / "F.SAV");
-  std::vector<std::string> left;
-  for (const auto& e : fs::directory_iterator(full)) left.push_back(e.path().filename().string());
-  umount(full.c_str());
+  std::vector<std::string> left = test::listFolder(full);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err.rfind("kavitron: full/F.SAV: ", 0), 0U) << r.err;
   EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
@@ -124,6 +132,139 @@ TEST_F(FaultTest, ProblemFileUnreadableOrBinary) {
   EXPECT_EQ(r.err.rfind("kavitron: PROB.INP: line ", 0), 0U) << r.err;
   for (char c : r.err) EXPECT_TRUE(c == '\n' || (c >= 32 && c < 127)) << "raw bytes reached the terminal";
   EXPECT_EQ(test::readFile(dir.path() / "PROB.INP"), noise);
+}
+
+TEST_F(FaultTest, ReportNeverReplacesWhatIsNotAReport) {
+  ASSERT_EQ(run("--batch --quiet --save OLD.SAV").status, 3);
+  fs::create_directory(dir.path() / "FOLD");
+  ASSERT_EQ(mkfifo((dir.path() / "PIPE").c_str(), 0644), 0);
+  fs::create_symlink("PIPE", dir.path() / "TO-PIPE");
+  fs::create_symlink("PROB.INP", dir.path() / "TO-PROB");
+  test::writeLines(dir.path() / "NOTES", {"my notes"});
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"PROB.INP", "is the problem file; the report is not written over it"},
+      {"./PROB.INP", "is the problem file; the report is not written over it"},
+      {"TO-PROB", "is the problem file; the report is not written over it"},
+      {"OLD.SAV", "is a flow-field file; the report is not written over it"},
+      {"FOLD", "is a folder"},
+      {"PIPE", "is a named pipe"},
+      {"TO-PIPE", "is a named pipe"},
+      {"NOTES", "exists and is not a report; it is left as it is"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    reportIn(c.name);
+    const std::string problem = test::readFile(dir.path() / "PROB.INP");
+    const std::string save = test::readFile(dir.path() / "OLD.SAV");
+    const std::vector<std::string> before = test::listFolder(dir.path());
+    // A fresh run rewrites the report, a continued one adds to it: both refuse.
+    for (const char* args : {"--batch --quiet", "--batch --quiet --load OLD.SAV"}) {
+      test::RunResult r = run(args);
+      EXPECT_EQ(r.status, 1) << args;
+      EXPECT_EQ(r.err, std::string("kavitron: ") + c.name + ": " + c.reason + "\n") << args;
+    }
+    EXPECT_EQ(test::readFile(dir.path() / "PROB.INP"), problem);
+    EXPECT_EQ(test::readFile(dir.path() / "OLD.SAV"), save);
+    EXPECT_EQ(test::readFile(dir.path() / "NOTES"), "my notes\n");
+    EXPECT_EQ(test::listFolder(dir.path()), before);  // no data file, no temporary
+  }
+  EXPECT_TRUE(fs::is_fifo(dir.path() / "PIPE"));
+  EXPECT_TRUE(fs::is_empty(dir.path() / "FOLD"));
+}
+
+TEST_F(FaultTest, ReportReplacesEarlierReportsAndEmptyFiles) {
+  // The three ways a report begins: a fresh run, and a steady or a time-marching run
+  // continued from a flow field.
+  ASSERT_EQ(run("--batch --quiet --save STEADY.SAV").status, 3);
+  const std::string fresh = test::readFile(dir.path() / "RESULT.");
+  ASSERT_FALSE(fresh.empty());
+  reportIn("STEADY.REP");
+  ASSERT_EQ(run("--batch --quiet --load STEADY.SAV").status, 3);
+  reportIn("TRANS.", "time-marching");
+  ASSERT_NE(run("--batch --quiet --save TRANS.SAV").status, 1);
+  reportIn("TRANS.REP", "time-marching");
+  ASSERT_NE(run("--batch --quiet --load TRANS.SAV").status, 1);
+  EXPECT_EQ(test::readFile(dir.path() / "STEADY.REP").rfind("\r\n\r\nITER ", 0), 0U);
+  EXPECT_EQ(test::readFile(dir.path() / "TRANS.REP").rfind("\r\n\r\n IT=", 0), 0U);
+  std::ofstream(dir.path() / "EMPTY.REP").flush();
+
+  for (const char* name : {"RESULT.", "STEADY.REP", "TRANS.REP", "EMPTY.REP"}) {
+    SCOPED_TRACE(name);
+    reportIn(name);
+    test::RunResult r = run("--batch --quiet");
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(test::readFile(dir.path() / name), fresh);
+  }
+  // A continued run adds to the report it finds.
+  reportIn("RESULT.");
+  ASSERT_EQ(run("--batch --quiet --load STEADY.SAV").status, 3);
+  const std::string continued = test::readFile(dir.path() / "RESULT.");
+  EXPECT_GT(continued.size(), fresh.size());
+  EXPECT_EQ(continued.compare(0, fresh.size(), fresh), 0);
+}
+
+TEST_F(FaultTest, ReportOnAFullDiskLeavesTheOldReportWhole) {
+  ASSERT_EQ(run("--batch --quiet --save OLD.SAV").status, 3);
+  const std::string old = test::readFile(dir.path() / "RESULT.");
+  test::SmallDisk disk(dir.path() / "full", "400k");
+  if (!disk.mounted()) GTEST_SKIP() << test::kNoSmallDisk;
+  fs::copy_file(dir.path() / "RESULT.", disk.path() / "REP.");
+  disk.leaveFree(8192);  // the old report fits; a second one beside it does not
+  reportIn("full/REP.");
+  for (const char* args : {"--batch --quiet", "--batch --quiet --load OLD.SAV"}) {
+    SCOPED_TRACE(args);
+    test::RunResult r = run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "kavitron: full/REP.: No space left on device\n");
+    EXPECT_EQ(test::readFile(disk.path() / "REP."), old);
+    EXPECT_EQ(test::listFolder(disk.path()), (std::vector<std::string>{".filler", "REP."}));
+  }
+}
+
+TEST_F(FaultTest, PicturesOnAFullDiskLeaveTheOldPicturesWhole) {
+  const std::string args = "--batch --quiet --plot vectors=full/v.png --plot sketch=full/s.svg";
+  fs::create_directory(dir.path() / "full");
+  ASSERT_EQ(run(args).status, 3);
+  const std::string png = test::readFile(dir.path() / "full/v.png"), svg = test::readFile(dir.path() / "full/s.svg");
+  fs::rename(dir.path() / "full", dir.path() / "kept");
+  test::SmallDisk disk(dir.path() / "full", "400k");
+  if (!disk.mounted()) GTEST_SKIP() << test::kNoSmallDisk;
+  fs::copy_file(dir.path() / "kept/v.png", disk.path() / "v.png");
+  fs::copy_file(dir.path() / "kept/s.svg", disk.path() / "s.svg");
+  disk.leaveFree(4096);
+  test::RunResult r = run(args);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("kavitron: full/v.png: No space left on device\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("kavitron: full/s.svg: No space left on device\n"), std::string::npos) << r.err;
+  EXPECT_EQ(test::readFile(disk.path() / "v.png"), png);
+  EXPECT_EQ(test::readFile(disk.path() / "s.svg"), svg);
+  EXPECT_EQ(test::listFolder(disk.path()), (std::vector<std::string>{".filler", "s.svg", "v.png"}));
+}
+
+TEST_F(FaultTest, ProblemFileThatIsNotARegularFileIsRefusedAtOnce) {
+  const fs::path prob = dir.path() / "PROB.INP";
+  const struct {
+    const char* what;
+    void (*make)(const fs::path&);
+    const char* reason;
+  } cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a named pipe"},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a character device"},
+      {"a socket", [](const fs::path& p) { ASSERT_TRUE(test::makeSocketFile(p)); },
+       "is a socket"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(prob);
+    c.make(prob);
+    test::RunResult r = run("--batch");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("kavitron: PROB.INP: ") + c.reason + "\n");
+  }
 }
 
 }  // namespace

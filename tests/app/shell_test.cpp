@@ -209,6 +209,19 @@ TEST_F(ShellTest, FileErrorInAMenuBecomesAMessageAndTheProgramGoesOn) {
   EXPECT_TRUE(showsText(*longer, "found nothing at all"));
 }
 
+TEST_F(ShellTest, ReportNamingTheProblemFileIsToldInABoxAndNothingIsWritten) {
+  writeProblem({{51, "5"}, {122, "PROB.INP"}});
+  const std::string problem = test::readFile("PROB.INP");
+  script.pause().type("s").key(kKeyEnter);
+  exitKeys();
+  EXPECT_EQ(MAIN(), 0);
+  const ScreenImage* box = seenWith("Cannot use the file PROB.INP");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(showsText(*box, "is the problem file; the report is not written over it"));
+  EXPECT_EQ(test::readFile("PROB.INP"), problem);
+  EXPECT_EQ(test::listFolder(), std::vector<std::string>{"PROB.INP"});
+}
+
 TEST_F(ShellTest, GridCheckPasses48AndStops49) {
   struct Case {
     const char *nptx, *npty;

@@ -407,7 +407,7 @@ TEST_F(FieldFile, LoadRefusesWhatIsNotAFile) {
     std::string reason;
   } cases[] = {
       {"DIR.", "is a folder"},
-      {"PIPE.", "is not a regular file"},
+      {"PIPE.", "is a named pipe"},
       {"NONE.", osReason(ENOENT)},
       {"", "no file name given"},
   };
@@ -468,7 +468,7 @@ TEST_F(FieldFile, SaveReplacesOnlyFlowFieldFiles) {
   } cases[] = {
       {"PROB.INP", "exists and is not a flow-field file; it is left as it is"},
       {"SAVES", "is a folder"},
-      {"PIPE", "is not a regular file"},
+      {"PIPE", "is a named pipe"},
       {"DANGLE", "is a link that leads to no file"},
       {"NODIR/X.", osReason(ENOENT)},
       {"", "no file name given"},

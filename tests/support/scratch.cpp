@@ -1,5 +1,7 @@
 #include "support/scratch.hpp"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +68,22 @@ std::vector<std::string> listFolder(const fs::path& dir) {
   for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool makeSocketFile(const fs::path& path) {
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (sock < 0) return false;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const std::string p = path.string();
+  if (p.size() >= sizeof addr.sun_path) {
+    close(sock);
+    return false;
+  }
+  p.copy(addr.sun_path, p.size());
+  const bool ok = bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  close(sock);
+  return ok;
 }
 
 void resetAllState() {

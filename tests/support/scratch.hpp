@@ -33,6 +33,10 @@ std::string readFile(const std::filesystem::path& path);
 // Names in a folder, sorted: shows a left-over temporary at once.
 std::vector<std::string> listFolder(const std::filesystem::path& dir = ".");
 
+// A socket file at path (bound, then closed: the file stays), for the files that
+// must be refused as not regular. False when it cannot be made.
+bool makeSocketFile(const std::filesystem::path& path);
+
 // Every state group back to its start-up values, the case groups included.
 void resetAllState();
 

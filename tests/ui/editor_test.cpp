@@ -10,6 +10,7 @@
 #include "common/error.hpp"
 #include "kit_fixture.hpp"
 #include "support/scratch.hpp"
+#include "support/smalldisk.hpp"
 #include "ui/editor.hpp"
 
 namespace kav {
@@ -274,20 +275,42 @@ TEST_F(EditorTest, EmptyFileOpensAsOneBlankLine) {
   EXPECT_EQ(readFile("PROB.INP"), "cab\n");
 }
 
-TEST_F(EditorTest, FailedSaveLeavesTheOldFileAndNamesIt) {
-  // The temporary beside a name this long cannot be created, even for root.
-  const std::string name(250, 'p');
-  write("old content  \n", name);
-  script.type("new").key(fnKey(2));
-  try {
-    EDITFILE(name, kEdit);
-    FAIL() << "the save did not fail";
-  } catch (const FileError& e) {
-    EXPECT_EQ(e.file(), name);
+TEST_F(EditorTest, FailedSaveKeepsTheTextAsTypedToTryAgainOrLeave) {
+  test::SmallDisk disk("disk", "64k");
+  if (!disk.mounted()) GTEST_SKIP() << test::kNoSmallDisk;
+  const std::string name = "disk/PROB.INP";
+  const std::string old = joined(std::vector<std::string>(64, std::string(63, 'x')));  // one page
+  const std::string fewer = "Z" + std::string(62, 'x') + "\n" + old.substr(64);
+  const struct {
+    const char* what;
+    std::vector<Key> after;  // the keys after the failed save's [ Ok ]
+    std::string saved;
+  } cases[] = {
+      {"Esc leaves the old file", {kKeyEsc}, old},
+      {"a save that fits succeeds", {del(), fnKey(2)}, fewer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(old, name);
+    disk.leaveFree(4096);  // room for a file as long as the old one, not a byte more
+    script = ScriptedBackend();
+    script.type("Z").key(fnKey(2)).key(kKeyEnter);
+    keys(c.after);
+    ASSERT_NO_THROW(EDITFILE(name, kEdit));
+    EXPECT_TRUE(script.empty());
+
+    const ScreenImage* box = seenWith("Cannot use the file disk/PROB.INP");
+    ASSERT_NE(box, nullptr) << dumpOf(script.seen.back());
+    EXPECT_TRUE(showsText(*box, "No space left on device"));
+    // After the box the editor is back, the typed character in its place.
+    const ScreenImage& back = script.seen[3];
+    EXPECT_EQ(rowOf(back, 1, 1, 78), padded("Z" + std::string(63, 'x'))) << dumpOf(back);
+    EXPECT_EQ(back.col, 2);
+    EXPECT_EQ(readFile(name), c.saved);
+    EXPECT_EQ(test::listFolder("disk"), (std::vector<std::string>{".filler", "PROB.INP"}));  // no temporary
+    EXPECT_EQ(cursorState().start, 6);  // the cursor came back on the way out
+    fs::remove("disk/.filler");
   }
-  EXPECT_EQ(readFile(name), "old content  \n");
-  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
-  EXPECT_EQ(cursorState().start, 6);  // the cursor came back on the way out
 }
 
 TEST_F(EditorTest, FileThatCannotBeReadLeavesTheScreenAlone) {

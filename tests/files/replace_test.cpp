@@ -1,0 +1,104 @@
+// Temporaries beside the file they replace: names that fit however long the target's
+// name, and the ones a killed process left behind cleared without touching anyone
+// else's.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "common/error.hpp"
+#include "filetest.hpp"
+#include "files/replace.hpp"
+
+namespace kav::test {
+namespace {
+
+void replaceWith(const std::string& name, const std::string& bytes) {
+  FileReplacement out(name, OldContent::Any);
+  out.write(bytes.data(), bytes.size());
+  out.commit();
+}
+
+// The pid of a process that has ended.
+long deadPid() {
+  pid_t child = fork();
+  if (child == 0) std::_Exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+using Temp = FileTest;
+
+TEST_F(Temp, NamesFitAFileNameAndReplaceTheLongestNames) {
+  const std::string accent = "\xC3\xA9";  // two bytes, one character
+  const struct {
+    const char* what;
+    std::string base;
+  } cases[] = {
+      {"short", "RESULT."},
+      {"245 characters", std::string(245, 'r')},
+      {"250 characters", std::string(250, 'r')},
+      {"the longest name", std::string(NAME_MAX, 'r')},
+      {"cut inside a character", std::string(240, 'r') + accent + accent + accent + accent + accent + accent + accent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string t = tempName(c.base, 4194304, 123456);
+    EXPECT_LE(t.size(), static_cast<size_t>(NAME_MAX));
+    const std::string suffix = ".~kav4194304-123456";
+    ASSERT_GT(t.size(), suffix.size());
+    EXPECT_EQ(t.substr(t.size() - suffix.size()), suffix);
+    const std::string kept = t.substr(0, t.size() - suffix.size());
+    EXPECT_EQ(c.base.compare(0, kept.size(), kept), 0);  // a start of the target's name
+    if (kept.size() < c.base.size()) {
+      EXPECT_NE(static_cast<unsigned char>(c.base[kept.size()]) & 0xC0, 0x80) << "cut inside a character";
+    }
+
+    if (c.base.size() > NAME_MAX) continue;
+    writeText(c.base, "old");
+    ASSERT_NO_THROW(replaceWith(c.base, "new"));
+    EXPECT_EQ(readFile(c.base), "new");
+    EXPECT_EQ(listFolder(), std::vector<std::string>{c.base});  // no temporary left
+    std::filesystem::remove(c.base);
+  }
+  EXPECT_EQ(tempName("RESULT.", 12, 3), "RESULT..~kav12-3");
+}
+
+TEST_F(Temp, StaleTemporariesOfTheTargetAreRemovedOnlyWhenTheirProcessIsGone) {
+  const long dead = deadPid();
+  const std::string stale = tempName("RESULT.", dead, 1);
+  const std::string staleCut = tempName(std::string(250, 'L'), dead, 2);
+  const std::vector<std::string> kept = {
+      tempName("RESULT.", 1, 1),                    // process 1 is alive
+      tempName("RESULT.", getpid(), 99),            // this process's own
+      tempName("OTHER.", dead, 1),                  // another file's
+      "RESULT..~kav" + std::to_string(dead) + "-01",  // not a name we make
+      "RESULT..~kav" + std::to_string(dead) + "-1x",
+      "RESULT..~kav0-1",
+      "RESULT.~kav" + std::to_string(dead) + "-1",
+  };
+  writeText("RESULT.", "old");
+  writeText(std::string(250, 'L'), "old");
+  writeText(stale, "half");
+  writeText(staleCut, "half");
+  for (const std::string& k : kept) writeText(k, "keep");
+  const std::string folderTemp = tempName("RESULT.", dead, 2);  // not a regular file
+  ASSERT_EQ(mkdir(folderTemp.c_str(), 0755), 0);
+  const std::string linkTemp = tempName("RESULT.", dead, 3);  // nor is a link
+  ASSERT_EQ(symlink("OTHER.", linkTemp.c_str()), 0);
+
+  replaceWith("RESULT.", "new");
+  replaceWith(std::string(250, 'L'), "new");
+  std::vector<std::string> want = kept;
+  want.insert(want.end(), {"RESULT.", std::string(250, 'L'), folderTemp, linkTemp});
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(listFolder(), want);
+  EXPECT_EQ(readFile("RESULT."), "new");
+}
+
+}  // namespace
+}  // namespace kav::test
