@@ -26,6 +26,9 @@
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/history.hpp"
+#include "files/cavityresults.hpp"
+#include "files/summary.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 
@@ -115,10 +118,13 @@ void BM_LidDrivenSteadySolve(benchmark::State& state) {
 BENCHMARK(BM_LidDrivenSteadySolve)->Unit(benchmark::kMillisecond);
 
 // Allocations made by 100 more outer iterations than another solve of the same run:
-// the iteration loop's share, which must be 0.
+// the iteration loop's share, which must be 0. The residual history is kept, as
+// --csv history asks: its room is reserved before the loop.
 void BM_AllocationsPerIteration(benchmark::State& state) {
   ScratchFolder scratch;
   long perIteration = -1;
+  HISTORY = ResidualHistory{};
+  HISTORY.enabled = true;
   for (auto _ : state) {
     auto edits = kOneSweepEach;
     edits.push_back({51, "1"});
@@ -134,8 +140,28 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
     benchmark::DoNotOptimize(perIteration);
   }
   state.counters["allocations_per_iteration"] = static_cast<double>(perIteration);
+  state.counters["history_rows"] = static_cast<double>(HISTORY.rows.size());
+  HISTORY = ResidualHistory{};
 }
 BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a run costs after its solve for --summary, and the node stream function and
+// vorticity of the VTK file and field table, on the converged 48 x 48 Re 100 field.
+void BM_SummaryAndStreamFunction(benchmark::State& state) {
+  ScratchFolder scratch;
+  loadProblem("lid-driven", {});
+  CONTRO();
+  Field psi, vort;
+  for (auto _ : state) {
+    std::string text = summaryText(RunOutcome{SolveEnd::Converged, 0, 0.0});
+    nodeStreamAndVorticity(psi, vort);
+    benchmark::DoNotOptimize(text.data());
+    benchmark::DoNotOptimize(psi.data());
+    benchmark::DoNotOptimize(vort.data());
+  }
+  state.SetLabel("48 x 48: summary text, psi and vorticity at the nodes");
+}
+BENCHMARK(BM_SummaryAndStreamFunction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kav
