@@ -25,7 +25,7 @@ TEST_F(BatchResults, EveryResultFileComesFromOneRunAndTheSolveEndIsInTheSummary)
   const test::RunResult r = test::runKavitron(
       dir.path(),
       "--batch --quiet --summary run.json --vtk run.vtr --csv centreline=c.csv --csv history=h.csv "
-      "--csv field=f.csv");
+      "--csv field=f.csv --plot residuals=r.png --plot centreline=c.svg");
   EXPECT_EQ(r.status, 3) << r.err;
   const nlohmann::json j = nlohmann::json::parse(test::readFile(dir.path() / "run.json"));
   EXPECT_EQ(j["outcome"]["status"], "iteration_limit");
@@ -37,6 +37,8 @@ TEST_F(BatchResults, EveryResultFileComesFromOneRunAndTheSolveEndIsInTheSummary)
   const std::string h = test::readFile(dir.path() / "h.csv");
   EXPECT_EQ(std::count(h.begin(), h.end(), '\n'), 1 + 7);
   EXPECT_EQ(test::readFile(dir.path() / "f.csv").rfind("x,y,u,v,p,T,psi,vorticity\n", 0), 0U);
+  EXPECT_EQ(test::readFile(dir.path() / "r.png").substr(1, 3), "PNG");
+  EXPECT_NE(test::readFile(dir.path() / "c.svg").find("<svg"), std::string::npos);
 }
 
 TEST_F(BatchResults, NothingIsWrittenWhenTheRunFailsBeforeSolving) {
