@@ -139,28 +139,25 @@ void CENTREPLOT(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSe
   GSTART(0, 1, 0);
   GCOLOR(ICOLTL);
   GCELLTXT(2, 3, "CENTRE LINES: U(Y) ON X = L/2, V(X) ON Y = H/2");
+  // across: the panel's horizontal data is the series' values rather than its positions.
+  auto panel = [](const Panel& p, const PlotSeries& computed, std::span<const PlotSeries> published, bool across) {
+    GCOLOR(ICOLFR);
+    p.frame();
+    GCOLOR(ICOLPF);
+    p.line(across ? computed.y : computed.x, across ? computed.x : computed.y);
+    for (size_t k = 0; k < published.size(); ++k) {
+      GCOLOR(kSeriesColours[(k + 1) % 4]);
+      p.marks(across ? published[k].y : published[k].x, across ? published[k].x : published[k].y, k % 2 == 1);
+    }
+  };
   GPEN(1.2F, 1.5F, -3);
-  GCOLOR(ICOLFR);
-  left.frame();
-  GCOLOR(ICOLPF);
-  left.line(u.y, u.x);
-  for (size_t k = 0; k < uPublished.size(); ++k) {
-    GCOLOR(kSeriesColours[(k + 1) % 4]);
-    left.marks(uPublished[k].y, uPublished[k].x, k % 2 == 1);
-  }
+  panel(left, u, uPublished, true);
   legendLine(0.1F, 5.2F, ICOLPF, "computed", 0);
   for (size_t k = 0; k < uPublished.size(); ++k)
     legendLine(0.1F + 2.4F * static_cast<float>(k + 1), 5.2F, kSeriesColours[(k + 1) % 4], uPublished[k].label,
                k % 2 == 1 ? -1 : 1);
   GPEN(5.3F, 0.0F, -3);
-  GCOLOR(ICOLFR);
-  right.frame();
-  GCOLOR(ICOLPF);
-  right.line(v.x, v.y);
-  for (size_t k = 0; k < vPublished.size(); ++k) {
-    GCOLOR(kSeriesColours[(k + 1) % 4]);
-    right.marks(vPublished[k].x, vPublished[k].y, k % 2 == 1);
-  }
+  panel(right, v, vPublished, false);
   GPEN(-6.5F, -1.5F, -3);
   finish();
 }
