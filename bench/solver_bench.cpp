@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
@@ -69,7 +71,9 @@ void loadProblem(const std::string& name, const std::vector<std::pair<int, std::
 
 struct ScratchFolder {
   std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kavitron-bench";
+  // One folder per process: benchmarks run side by side on one machine must not remove
+  // each other's files.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kavitron-bench-" + std::to_string(::getpid()));
   ScratchFolder() {
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
