@@ -2,6 +2,7 @@
 // F5; a default extension for a name without one, and whether the file is there.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/units.hpp"
@@ -48,6 +49,8 @@ void FILE(std::string& name, std::string_view ext, std::string_view patterns, bo
                                           : " File name [" + std::string(previous) + "] ? ");
   int row = 0, start = 0;
   WGETCUR(inputWindow, row, start);
+  // No more than the row can show: a character typed blind is one the user never saw.
+  const int room = std::min(kTypedMax, std::max(0, WWIDTH(inputWindow) - start));
 
   // Blanks typed inside a name are part of it, as the screen shows; blanks around
   // it are dropped when it is accepted.
@@ -78,7 +81,7 @@ void FILE(std::string& name, std::string_view ext, std::string_view patterns, bo
       accepted = done = true;
     } else if (k.cls == kClsEscape) {
       done = true;
-    } else if ((k.cls == kClsPrintable || k.cls == kClsNumeric) && count < kTypedMax) {
+    } else if ((k.cls == kClsPrintable || k.cls == kClsNumeric) && count < room) {
       WPUTCHAR(inputWindow, row, start + count, k.ch);
       typed += static_cast<char>(k.ch);
       WSETCUR(inputWindow, row, start + count + 1);
