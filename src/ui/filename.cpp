@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/extension.hpp"
 #include "common/units.hpp"
 #include "ui/filepicker.hpp"
 #include "ui/keys.hpp"
@@ -20,12 +21,6 @@ constexpr int kTypedMax = 80;
 bool isFile(const std::string& name) {
   struct stat st {};
   return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// An extension is a dot in the name itself: "../runs/case1" has none.
-bool hasExtension(const std::string& name) {
-  const size_t slash = name.rfind('/');
-  return name.find('.', slash == std::string::npos ? 0 : slash + 1) != std::string::npos;
 }
 
 std::string withoutOuterBlanks(const std::string& s) {
@@ -97,7 +92,7 @@ void FILE(std::string& name, std::string_view ext, std::string_view patterns, bo
     std::string work = picked ? typed : withoutOuterBlanks(typed);
     if (!work.empty()) {
       exists = isFile(work);
-      if (!exists && !hasExtension(work)) {
+      if (!exists && extensionStart(work) == std::string::npos) {
         work += ext;
         exists = isFile(work);
       }
