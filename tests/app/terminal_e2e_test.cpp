@@ -16,9 +16,10 @@ TEST_F(EndToEnd, TerminalsThatCannotMoveTheCursorAreRefusedWithOneLine) {
       {"TERM=dumb", "kavitron: TERM \"dumb\" names a terminal that cannot move its cursor"},
       {"TERM=no-such-terminal", "kavitron: unknown terminal type \"no-such-terminal\""},
   };
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.env);
-    TmuxPane pane(dir_.string(), "refuse");
+    TmuxPane pane(dir_.string(), "refuse" + std::to_string(++n));  // a server of its own each time
     pane.run(std::string("clear; env ") + c.env + " " + shellQuote(KAV_BINARY) + "; echo \"status:$?:\"");
     ASSERT_TRUE(pane.waitForText("status:1:")) << pane.last();
     EXPECT_NE(pane.last().find(c.message), std::string::npos) << pane.last();
@@ -30,10 +31,10 @@ TEST_F(EndToEnd, TerminalsThatCannotMoveTheCursorAreRefusedWithOneLine) {
 
 TEST_F(EndToEnd, EditorCursorIsShownUnderEveryTermOfTmux) {
   copyExample();
-  for (const char* term : {"tmux-256color", "screen-256color"}) {
+  for (const std::string term : {"tmux-256color", "screen-256color"}) {
     SCOPED_TRACE(term);
-    TmuxPane pane(dir_.string(), "cursor");
-    pane.run(std::string("export TERM=") + term);
+    TmuxPane pane(dir_.string(), "cursor-" + term);  // a server of its own each time
+    pane.run("export TERM=" + term);
     pane.run(commandLine());
     ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
     pane.type("x");
