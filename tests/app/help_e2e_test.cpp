@@ -18,22 +18,10 @@ std::string screenRow(const std::string& screen, int row) {
   return line;
 }
 
-void exitFromTheMainMenu(TmuxPane& pane) {
-  pane.keys("End");
-  pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
-  pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
-}
-
 TEST_F(EndToEnd, HelpPagesTheShippedTextInTheHelpWindow) {
   copyExample();
   TmuxPane pane(dir_.string(), "help");
-  pane.run(commandLine());
-  ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
-  pane.type("x");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, commandLine()));
   pane.type("h");
   ASSERT_TRUE(pane.waitForText("Press any key to continue...")) << pane.last();
   const std::string first = pane.last();
@@ -66,10 +54,7 @@ TEST_F(EndToEnd, HelpWithoutItsTextSaysSo) {
   const fs::path copy = dir_ / "kavitron";
   fs::copy_file(KAV_BINARY, copy);
   TmuxPane pane(dir_.string(), "nohelp");
-  pane.run(shellQuote(copy.string()) + "; echo \"status:$?:\"");
-  ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
-  pane.type("x");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, shellQuote(copy.string()) + "; echo \"status:$?:\""));
   pane.type("h");
   ASSERT_TRUE(pane.waitForText("Help file not found...")) << pane.last();
   EXPECT_NE(pane.last().find("[ Ok ]"), std::string::npos) << pane.last();

@@ -28,27 +28,12 @@ class InputEndToEnd : public EndToEnd {
            shellQuote(KAV_BINARY) + "; echo \"status:$?:\"";
   }
 
-  void startAtTheMainMenu(TmuxPane& pane, const std::string& command) {
-    pane.run(command);
-    ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
-    pane.type("x");
-    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-  }
-
   void viewReport(TmuxPane& pane) {
     pane.type("v");
     ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
     pane.keys("Down Down Down Down");
     ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
     pane.keys("Enter");
-  }
-
-  void exitFromTheMainMenu(TmuxPane& pane) {
-    pane.keys("End");
-    pane.keys("Enter");
-    ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
-    pane.keys("Enter");
-    ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
   }
 };
 
@@ -62,7 +47,7 @@ TEST_F(InputEndToEnd, ReportViewerTellsAMissingReportAndNeverRunsTheCaseFoldersP
   fs::permissions(dir_ / "LIST.COM", fs::perms::owner_all);
 
   TmuxPane pane(dir_.string(), "report");
-  startAtTheMainMenu(pane, viewerCommandLine());
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, viewerCommandLine()));
   pane.type("f");
   ASSERT_TRUE(pane.waitForText(" Read Flow field ")) << pane.last();
   pane.type("r");
@@ -98,7 +83,7 @@ TEST_F(InputEndToEnd, ReportViewerTellsAMissingReportAndNeverRunsTheCaseFoldersP
 TEST_F(InputEndToEnd, BaseNameTakesNoMoreThanItsRowShows) {
   writeProblem();
   TmuxPane pane(dir_.string(), "base");
-  startAtTheMainMenu(pane, commandLine());
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, commandLine()));
   pane.type("f");
   ASSERT_TRUE(pane.waitForText(" Variable file ")) << pane.last();
   pane.type("v");
@@ -121,11 +106,7 @@ TEST_F(InputEndToEnd, BaseNameTakesNoMoreThanItsRowShows) {
   ASSERT_TRUE(pane.waitForText(" Save Flow field ")) << pane.last();
   pane.type("m");
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-  pane.keys("End");
-  pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
-  pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
+  exitFromTheMainMenu(pane);
   expectTerminalSane(pane);
 }
 

@@ -35,10 +35,7 @@ TEST_F(EndToEnd, EditorCursorIsShownUnderEveryTermOfTmux) {
     SCOPED_TRACE(term);
     TmuxPane pane(dir_.string(), "cursor-" + term);  // a server of its own each time
     pane.run("export TERM=" + term);
-    pane.run(commandLine());
-    ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
-    pane.type("x");
-    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+    ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, commandLine()));
     EXPECT_EQ(pane.format("#{cursor_flag}"), "0");  // the menus hide it
 
     pane.type("e");
@@ -54,11 +51,7 @@ TEST_F(EndToEnd, EditorCursorIsShownUnderEveryTermOfTmux) {
     pane.type("m");
     ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
     EXPECT_EQ(pane.format("#{cursor_flag}"), "0");
-    pane.keys("End");
-    pane.keys("Enter");
-    ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
-    pane.keys("Enter");
-    ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
+    exitFromTheMainMenu(pane);
     expectTerminalSane(pane);
     EXPECT_EQ(pane.format("#{cursor_flag}"), "1");  // given back shown
     std::filesystem::remove(dir_ / "after.txt");
