@@ -4,17 +4,24 @@ EXAMPLE ?= lid-driven
 RUNDIR  ?= run
 JOBS    ?= $(shell nproc)
 
-.PHONY: deps build run test bench clean fuzz
+.PHONY: deps configure program build run test bench clean fuzz
 
 deps:
 	@bash scripts/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+# The program and its help text only: all that `run` needs.
+program: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kavitron
+
+# Everything: the program, the tests and the benchmarks.
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # Runs in a folder of its own so the report and data files stay out of the sources.
-run: build
+run: program
 	@mkdir -p $(RUNDIR)
 	@test -f $(RUNDIR)/PROB.INP || cp examples/$(EXAMPLE).inp $(RUNDIR)/PROB.INP
 	@$(BUILD)/kavitron -C $(RUNDIR)

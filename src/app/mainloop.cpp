@@ -65,7 +65,7 @@ void dispatch(int choice, const ScreenBuffer& screen) {
       solve();
       break;
     case 5:
-      MESSAGE({"Help file not found... "}, 1, true, WMSG);
+      HELP();
       break;
     case 6:
       ABOUT(false, screen);

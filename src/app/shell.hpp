@@ -24,6 +24,11 @@ void TESTGRD(const ScreenBuffer& screen);
 // The About box for up to 3 seconds or a key; at start-up Esc ends the program.
 void ABOUT(bool startup, const ScreenBuffer& screen);
 
+// The help text, found beside the program (the build puts it there), a page at a
+// time in the help window; "Help file not found... " when it is not there.
+constexpr const char* kHelpFile = "KAVITRON.HLP";
+void HELP();
+
 // Restores the screen saved at start-up, shows the cursor, closes every file and
 // ends the program with status.
 [[noreturn]] void endProgram(const ScreenBuffer& screen, int status);

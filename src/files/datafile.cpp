@@ -1,6 +1,7 @@
 #include "files/datafile.hpp"
 
 #include "common/error.hpp"
+#include "common/extension.hpp"
 #include "common/textline.hpp"
 #include "common/units.hpp"
 #include "files/replace.hpp"
@@ -110,8 +111,9 @@ std::string DATBASE(const Text12& repfil) {
 
 std::string EXPBASE(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  std::string_view::size_type dot = name.find('.');
-  if (dot == std::string_view::npos || dot == 0) return std::string(name);
+  const std::string_view::size_type dot = extensionStart(name);
+  const std::string_view::size_type lastPart = name.rfind('/') + 1;  // npos + 1 is 0
+  if (dot == std::string_view::npos || dot == lastPart) return std::string(name);
   return std::string(name.substr(0, dot));
 }
 

@@ -30,8 +30,9 @@ std::string WRVIS(std::string_view base);  // ".VIS": VISC
 // count as characters.
 std::string DATBASE(const Text12& repfil);
 
-// Base of exported data files: the name before its first "."; a name without one, or
-// starting with one, is its own base (trailing blanks dropped).
+// Base of exported data files: the name before the first "." of its last path part
+// (the file-name input's extension); a name without one, or whose last part starts
+// with one, is its own base (trailing blanks dropped).
 std::string EXPBASE(std::string_view name);
 
 // The end-of-run data files that OUTVEL, OUTPRS and OUTTMP ask for, named from REPFIL.

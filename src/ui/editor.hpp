@@ -25,8 +25,8 @@ void DELETE(int window, EditText& text, int current, int mode);
 void PUSH_LINE(int window, const EditText& text, int current, int direction, int lastRow);
 
 // Reads one line of text at the window cursor, starting from an empty line, up to
-// maxLen characters (more are not taken). Enter ends it; Esc sets escaped and gives a
-// blank text.
+// maxLen characters and no more than the rest of the row shows (more are not
+// taken). Enter ends it; Esc sets escaped and gives a blank text.
 void INPUTCHR(int window, std::string& text, bool& escaped, int maxLen = 80);
 
 // Saves the screen, clears the window, writes the prompt, reads a line with INPUTCHR

@@ -2,8 +2,10 @@
 // F5; a default extension for a name without one, and whether the file is there.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
+#include "common/extension.hpp"
 #include "common/units.hpp"
 #include "ui/filepicker.hpp"
 #include "ui/keys.hpp"
@@ -19,12 +21,6 @@ constexpr int kTypedMax = 80;
 bool isFile(const std::string& name) {
   struct stat st {};
   return ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// An extension is a dot in the name itself: "../runs/case1" has none.
-bool hasExtension(const std::string& name) {
-  const size_t slash = name.rfind('/');
-  return name.find('.', slash == std::string::npos ? 0 : slash + 1) != std::string::npos;
 }
 
 std::string withoutOuterBlanks(const std::string& s) {
@@ -48,6 +44,8 @@ void FILE(std::string& name, std::string_view ext, std::string_view patterns, bo
                                           : " File name [" + std::string(previous) + "] ? ");
   int row = 0, start = 0;
   WGETCUR(inputWindow, row, start);
+  // No more than the row can show: a character typed blind is one the user never saw.
+  const int room = std::min(kTypedMax, std::max(0, WWIDTH(inputWindow) - start));
 
   // Blanks typed inside a name are part of it, as the screen shows; blanks around
   // it are dropped when it is accepted.
@@ -78,7 +76,7 @@ void FILE(std::string& name, std::string_view ext, std::string_view patterns, bo
       accepted = done = true;
     } else if (k.cls == kClsEscape) {
       done = true;
-    } else if ((k.cls == kClsPrintable || k.cls == kClsNumeric) && count < kTypedMax) {
+    } else if ((k.cls == kClsPrintable || k.cls == kClsNumeric) && count < room) {
       WPUTCHAR(inputWindow, row, start + count, k.ch);
       typed += static_cast<char>(k.ch);
       WSETCUR(inputWindow, row, start + count + 1);
@@ -94,7 +92,7 @@ void FILE(std::string& name, std::string_view ext, std::string_view patterns, bo
     std::string work = picked ? typed : withoutOuterBlanks(typed);
     if (!work.empty()) {
       exists = isFile(work);
-      if (!exists && !hasExtension(work)) {
+      if (!exists && extensionStart(work) == std::string::npos) {
         work += ext;
         exists = isFile(work);
       }

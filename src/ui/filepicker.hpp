@@ -9,7 +9,8 @@ namespace kav {
 // Reads a file name in inputWindow (F5 lists the folder in listWindow for picking);
 // a typed name without an extension gets ext. name comes back blank when the user
 // cancelled; exists tells whether that file is there. patterns: "*.*", or several
-// patterns separated by ";". A name is never cut: the caller checks its own limits.
+// patterns separated by ";". No more is typed than the rest of the row shows; a
+// name is never cut otherwise: the caller checks its own limits.
 void FILE(std::string& name, std::string_view ext, std::string_view patterns, bool& exists, int inputWindow,
           int listWindow);
 

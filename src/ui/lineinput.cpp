@@ -1,4 +1,5 @@
 // One line of text typed at a window's cursor.
+#include <algorithm>
 #include <string>
 
 #include "common/units.hpp"
@@ -13,6 +14,8 @@ void INPUTCHR(int window, std::string& text, bool& escaped, int maxLen) {
   escaped = false;
   int row = 0, start = 0;
   WGETCUR(window, row, start);
+  // No more than the row can show: a character typed blind is one the user never saw.
+  const int room = std::min(maxLen, std::max(0, WWIDTH(window) - start));
   for (;;) {
     const Key k = GETKEY();
     const int count = static_cast<int>(text.size());
@@ -30,7 +33,7 @@ void INPUTCHR(int window, std::string& text, bool& escaped, int maxLen) {
       return;
     } else if (k.cls == kClsPrintable || k.cls == kClsNumeric) {
       // A full line takes no more keys; none is counted that the text cannot hold.
-      if (count < maxLen) {
+      if (count < room) {
         WPUTCHAR(window, row, start + count, k.ch);
         text += static_cast<char>(k.ch);
         WSETCUR(window, row, start + count + 1);

@@ -4,12 +4,13 @@
 // comes from the problem file could make a shell run anything. The program is run
 // directly, with the file name as one argument of its own.
 //
-// "LIST.COM", the viewer the view menu asks for, is run when there is one, in the
-// current folder or along PATH; a setting may name another before it. The first of
-// these that is found and starts is run: the program named by $KAVITRON_VIEWER,
+// "LIST.COM", the viewer the view menu asks for, is run when there is one along
+// PATH, never from the current folder: a case folder from someone else must not
+// run their program. A setting may name another before it. The first of these
+// that is found and starts is run: the program named by $KAVITRON_VIEWER,
 // LIST.COM, the one named by $PAGER (each a program and its options, separated by
 // blanks, with no shell quoting), less; when none of them can be run, our own
-// full-screen viewer.
+// full-screen viewer. A report that is not there is told, and nothing is run.
 //
 // The two messages of the runner mean here:
 //   "Program [NAME] not found. Execution impossible. "  no executable NAME on PATH;
@@ -20,6 +21,7 @@
 //     file is not one it can run).
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,9 +157,14 @@ bool runFound(const std::vector<std::string>& command, const std::string& file) 
 }
 
 void viewReport(const std::string& file, int msgWindow) {
-  const std::string viewer(kReportViewer);
-  const std::vector<std::vector<std::string>> commands{words(std::getenv("KAVITRON_VIEWER")), {"./" + viewer},
-                                                       {viewer}, words(std::getenv("PAGER")), {"less"}};
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 && errno == ENOENT) {
+    MESSAGE({"Report file [" + file + "] not found."}, 1, true, msgWindow);
+    return;
+  }
+  const std::vector<std::vector<std::string>> commands{words(std::getenv("KAVITRON_VIEWER")),
+                                                       {std::string(kReportViewer)}, words(std::getenv("PAGER")),
+                                                       {"less"}};
   for (const std::vector<std::string>& command : commands) {
     if (runFound(command, file)) return;
   }

@@ -179,9 +179,9 @@ std::string CURDIR();
 // The folder of the running program, ending in "/"; blank when it cannot be told.
 std::string PROGDIR();
 // Where a program of that name is run from: a name with a "/" is itself, any other
-// the first folder of PATH holding it (empty entries of PATH are skipped: the
-// current folder holds the user's files, not programs). Only an executable regular
-// file counts; blank when there is none.
+// the first folder of PATH holding it (empty and relative entries of PATH, "." among
+// them, are skipped: the current folder holds the user's files, not programs). Only
+// an executable regular file counts; blank when there is none.
 std::string FINDPROG(std::string_view name);
 
 // A directory listing in progress: the entry found, and where the listing stands.

@@ -89,7 +89,9 @@ std::string FINDPROG(std::string_view name) {
   for (;;) {
     const size_t colon = dirs.find(':', from);
     const std::string dir = dirs.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
-    if (!dir.empty()) {
+    // An empty or relative entry ("", ".", "bin") means a folder of the current
+    // one, which holds the user's files, or someone else's, not programs to run.
+    if (!dir.empty() && dir[0] == '/') {
       std::string candidate = dir + (dir.back() == '/' ? "" : "/") + n;
       if (runnable(candidate)) return candidate;
     }

@@ -23,6 +23,7 @@
 // would rewrite member calls of the standard library.
 #define NCURSES_NOMACROS 1
 #include <curses.h>
+#include <term.h>
 
 namespace kav {
 namespace {
@@ -74,6 +75,19 @@ const cchar_t* lineDrawing(char32_t u) {
   }
 }
 
+enum class TermKind { Unknown, NoCursorMoves, Usable };
+
+// What terminfo says of term, before anything is sent to it: a terminal that
+// cannot move its cursor to a cell (TERM=dumb) would show the screen as a heap of
+// lines, whatever its name.
+TermKind kindOf(const char* term) {
+  int err = 0;
+  if (setupterm(term, STDOUT_FILENO, &err) != OK) return TermKind::Unknown;
+  const bool moves = !capability("cup").empty();
+  del_curterm(cur_term);
+  return moves ? TermKind::Usable : TermKind::NoCursorMoves;
+}
+
 }  // namespace
 
 struct TerminalBackend::Impl {
@@ -85,6 +99,7 @@ struct TerminalBackend::Impl {
   int rows = 0, cols = 0;
   bool shadowValid = false;
   bool repaint = false;
+  int cursorShown = 1;  // as curses starts
   Cell shadow[kScreenRows][kScreenCols];
   ScreenImage last;
 
@@ -146,6 +161,15 @@ struct TerminalBackend::Impl {
     setcchar(&out, w, a, pair, nullptr);
   }
 
+  // 0 hidden, 1 normal, 2 very visible. Some terminals' "very visible" sequence
+  // only changes the shape of a cursor already shown (tmux and screen: cvvis lacks
+  // cnorm's show part), so a hidden cursor is shown first.
+  void showCursor(int visibility) {
+    if (visibility == 2 && cursorShown != 2) curs_set(1);
+    curs_set(visibility);
+    cursorShown = visibility;
+  }
+
   void draw(const ScreenImage& s) {
     last = s;
     int r = getmaxy(stdscr), c = getmaxx(stdscr);
@@ -158,7 +182,7 @@ struct TerminalBackend::Impl {
         std::string text = tooSmallText(cols, rows);
         // The last cell of the last row is left alone, so that nothing scrolls.
         mvwaddnstr(stdscr, 0, 0, text.c_str(), rows > 1 ? cols : std::max(0, cols - 1));
-        curs_set(0);
+        showCursor(0);
         wnoutrefresh(stdscr);
         doupdate();
       }
@@ -180,7 +204,7 @@ struct TerminalBackend::Impl {
     }
     shadowValid = true;
     wmove(stdscr, s.row, s.col);
-    curs_set(!s.cursor.visible ? 0 : (s.cursor.end - s.cursor.start >= 4 ? 2 : 1));
+    showCursor(!s.cursor.visible ? 0 : (s.cursor.end - s.cursor.start >= 4 ? 2 : 1));
     if (repaint) {
       clearok(curscr, TRUE);
       repaint = false;
@@ -238,6 +262,11 @@ TerminalBackend::TerminalBackend() : impl_(std::make_unique<Impl>()) {
   }
   const char* term = std::getenv("TERM");
   if (!term || !*term) throw TerminalError("TERM is not set");
+  const TermKind kind = kindOf(term);
+  if (kind == TermKind::Unknown) throw TerminalError(std::string("unknown terminal type \"") + term + "\"");
+  if (kind == TermKind::NoCursorMoves) {
+    throw TerminalError(std::string("TERM \"") + term + "\" names a terminal that cannot move its cursor");
+  }
   termios modes;
   if (tcgetattr(STDOUT_FILENO, &modes) != 0) throw TerminalError(std::string("terminal: ") + std::strerror(errno));
 

@@ -174,6 +174,13 @@ TEST_F(BatchTest, ExportWritesTheVariablesDataFiles) {
   EXPECT_TRUE(fs::exists(dir.path() / ".DAT.PRS"));
   EXPECT_TRUE(fs::exists(dir.path() / "V2.VIS"));
 
+  // The base is cut in the name's last path part only.
+  fs::create_directory(dir.path() / "sub.d");
+  test::RunResult nested = test::runKavitron(dir.path(), "--batch --quiet --export P=sub.d/y.dat");
+  EXPECT_EQ(nested.status, 3) << nested.err;
+  EXPECT_TRUE(fs::exists(dir.path() / "sub.d" / "y.PRS"));
+  EXPECT_FALSE(fs::exists(dir.path() / "sub.PRS"));
+
   test::RunResult bad = test::runKavitron(dir.path(), "--batch --export W=X");
   EXPECT_EQ(bad.status, 2);
   test::RunResult nowhere = test::runKavitron(dir.path(), "--batch --quiet --export T=nowhere/RUN");

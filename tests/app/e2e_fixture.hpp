@@ -58,6 +58,23 @@ class EndToEnd : public ::testing::Test {
     return 0;
   }
 
+  // Starts the program from the pane's shell and goes past the About box.
+  void startAtTheMainMenu(TmuxPane& pane, const std::string& command) {
+    pane.run(command);
+    ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
+    pane.type("x");
+    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  }
+
+  // Exit, answered Yes: the program ends with status 0.
+  void exitFromTheMainMenu(TmuxPane& pane) {
+    pane.keys("End");
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
+  }
+
   void expectTerminalSane(TmuxPane& pane) {
     ASSERT_TRUE(pane.waitFor([&](const std::string&) { return std::filesystem::exists(dir_ / "after.txt"); }, 3000));
     // The shell's prompt is back on the last line.

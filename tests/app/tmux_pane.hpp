@@ -58,6 +58,12 @@ class TmuxPane {
     keys("Enter");
   }
   std::string screen(bool colours = false) { return tmux(std::string("capture-pane -t S -p") + (colours ? " -e" : "")); }
+  // A tmux format of the pane ("#{cursor_flag}": 1 while the cursor is shown).
+  std::string format(const std::string& f) {
+    std::string out = tmux("display -p -t S " + shellQuote(f));
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
   void resize(int cols, int rows) {
     tmux("resize-window -t S -x " + std::to_string(cols) + " -y " + std::to_string(rows));
   }

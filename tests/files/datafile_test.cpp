@@ -123,6 +123,10 @@ TEST_F(DataFile, ExportBaseName) {
       {".DAT", ".DAT"},  // starts with a point: the whole name
       {"PLAIN      ", "PLAIN"},
       {"A.B.C", "A"},
+      {"sub.d/y.dat", "sub.d/y"},  // a folder's dot is no extension
+      {"sub.d/y", "sub.d/y"},
+      {"../runs/case1.DAT", "../runs/case1"},
+      {"sub.d/.DAT", "sub.d/.DAT"},  // its last part starts with a point
   };
   for (const auto& c : cases) EXPECT_EQ(EXPBASE(c.name), c.base) << c.name;
 }

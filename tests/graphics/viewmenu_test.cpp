@@ -336,6 +336,7 @@ TEST_F(ViewMenuTest, ReportViewerRefusesUntilASolveHasRunThenRunsTheViewerOnTheR
 
   FRESH = false;
   REPFIL = "CASE1.REP";
+  std::ofstream("CASE1.REP") << "report\n";  // a missing report is told instead
   script.seen.clear();
   choose(5);
   mainMenu();

@@ -117,11 +117,13 @@ TEST_F(FileInputTest, CancellingGivesABlankName) {
   EXPECT_EQ(ask("RUN1.SAV"), std::make_pair(std::string(), false));
 }
 
-TEST_F(FileInputTest, TypingStopsAtEightyCharactersWithABeep) {
-  script.type(std::string(85, 'n')).key(fnKey(4)).key(kKeyUp).key(kKeyEnter);
+TEST_F(FileInputTest, TypingStopsAtTheEndOfTheRowWithABeep) {
+  // "File name ? " leaves 42 of the 54 columns inside: no character is taken blind.
+  script.type(std::string(45, 'n')).key(fnKey(4)).key(kKeyUp).key(kKeyEnter);
   const auto [name, exists] = ask();
-  EXPECT_EQ(name, std::string(80, 'n') + ".SAV");
-  EXPECT_EQ(script.beeps, 7);  // five past the limit, F4, Up
+  EXPECT_EQ(name, std::string(42, 'n') + ".SAV");
+  EXPECT_EQ(script.beeps, 5);  // three past the row, F4, Up
+  EXPECT_EQ(rowOf(script.seen.at(42), 8, 13, 54), "File name ? " + std::string(42, 'n'));
 }
 
 TEST_F(FileInputTest, ListingIsSortedAndLeavesOutFoldersAndHiddenFiles) {

@@ -66,6 +66,18 @@ TEST_F(LineInputTest, TakesNoMoreThanTheLimit) {
   EXPECT_EQ(script.beeps, 0);
 }
 
+TEST_F(LineInputTest, TakesNoMoreThanTheRowShows) {
+  // 32 columns are left after the prompt: the 33rd character would never be seen.
+  const std::string typed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+  script.type(typed).key(kKeyEnter);
+  std::string text;
+  bool escaped = false;
+  INPUTCHR(kName, text, escaped);
+  EXPECT_EQ(text, typed.substr(0, 32));
+  EXPECT_EQ(typedRow(), "File name [PHIDAT.] ? " + typed.substr(0, 32));
+  EXPECT_EQ(script.beeps, 0);
+}
+
 TEST_F(LineInputTest, EscGivesABlankTextAndOtherKeysBeep) {
   script.type("abc").key(kKeyUp).key(fnKey(5)).key(Key{3, kClsControl}).key(kKeyEsc);
   std::string text;

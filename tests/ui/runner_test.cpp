@@ -116,6 +116,7 @@ TEST_F(RunnerTest, ReportViewerStandIns) {
     else ::unsetenv("PAGER");
     for (const std::string& r : c.recorders) recorder(r);
     for (const std::string& g : c.garbage) garbage(g);
+    std::ofstream("RESULT.") << "report\n";
     script.suspends = script.resumes = 0;
 
     EXEC("LIST.COM  ", "RESULT.     ", kMsg);
@@ -135,6 +136,7 @@ TEST_F(RunnerTest, ViewerNamedByPathIsRunAsIs) {
   recorder("less");
   ::setenv("KAVITRON_VIEWER", (bin_ / "myview").c_str(), 1);
   ::setenv("PATH", "/nonexistent", 1);
+  std::ofstream("RESULT.") << "report\n";
   EXEC("LIST.COM", "RESULT.", kMsg);
   EXPECT_EQ(argsOf("myview"), Args{"RESULT."});
 }
@@ -150,6 +152,7 @@ TEST_F(RunnerTest, FileNameReachesTheViewerAsOneArgumentAndRunsNothingElse) {
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     fs::remove(bin_ / "less.args");
+    std::ofstream(name) << "report\n";
     EXEC("LIST.COM", name, kMsg);
     EXPECT_EQ(argsOf("less"), Args{name});
   }
@@ -162,6 +165,7 @@ TEST_F(RunnerTest, FileNameThatLooksLikeAnOptionIsNotTakenForOne) {
   recorder("less");
   for (const std::string& name : {std::string("-R"), std::string("+!pwn"), std::string("--help")}) {
     SCOPED_TRACE(name);
+    std::ofstream(name) << "report\n";
     EXEC("LIST.COM", name, kMsg);
     EXPECT_EQ(argsOf("less"), Args{"./" + name});
   }
@@ -192,7 +196,41 @@ TEST_F(RunnerTest, OwnViewerWhenNoViewerCanBeFound) {
   EXPECT_EQ(script.beeps, 0);
 }
 
+TEST_F(RunnerTest, ViewerInTheWorkingFolderIsNeverRun) {
+  // Someone else's case folder: its LIST.COM, PATH naming the working folder in
+  // every way a PATH can.
+  std::ofstream("RESULT.") << "report\n";
+  const fs::path here = fs::current_path();
+  std::ofstream(here / "LIST.COM") << "#!/bin/sh\ntouch '" << (here / "ran").string() << "'\n";
+  executable(here / "LIST.COM");
+  recorder("less");
+  for (const char* pattern : {":BIN", ".:BIN", "BIN:", "./:BIN"}) {
+    std::string path = pattern;
+    path.replace(path.find("BIN"), 3, bin_.string());
+    SCOPED_TRACE(path);
+    fs::remove(bin_ / "less.args");
+    ::setenv("PATH", path.c_str(), 1);
+    EXEC("LIST.COM", "RESULT.", kMsg);
+    EXPECT_FALSE(fs::exists(here / "ran"));
+    EXPECT_EQ(argsOf("less"), Args{"RESULT."});
+  }
+}
+
+TEST_F(RunnerTest, MissingReportIsToldAndNothingRuns) {
+  recorder("LIST.COM");
+  recorder("less");
+  script.key(kKeyEnter);
+  EXEC("LIST.COM", "RESULT.     ", kMsg);
+  const ScreenImage* box = seenWith("Report file [RESULT.] not found.");
+  ASSERT_NE(box, nullptr) << dumpOf(script.seen.at(0));
+  EXPECT_EQ(script.beeps, 1);
+  EXPECT_EQ(script.suspends, 0);
+  EXPECT_EQ(argsOf("LIST.COM"), std::nullopt);
+  EXPECT_EQ(argsOf("less"), std::nullopt);
+}
+
 TEST_F(RunnerTest, NothingToRunAndNoFileTellsTheProgramIsMissing) {
+  fs::create_directory("RESULT.");  // there, but no text our own viewer can read
   script.key(kKeyEnter);
   EXEC("LIST.COM", "RESULT.", kMsg);
   const ScreenImage* box = seenWith("Program [LIST.COM] not found. Execution impossible.");

@@ -56,11 +56,13 @@ TEST(SystemTest, FindProgSearchesThePathForExecutableFiles) {
   executable(b / "tool");
   executable(b / "viewer");
   executable(dir.path() / "here");
-  PathSetting path("::" + a.string() + ":" + b.string() + "/");
+  fs::create_directory(dir.path() / "rel");
+  executable(dir.path() / "rel" / "here");
+  PathSetting path("::.:./:rel:" + a.string() + ":" + b.string() + "/");
 
   EXPECT_EQ(FINDPROG("tool"), (b / "tool").string());
   EXPECT_EQ(FINDPROG("viewer"), (b / "viewer").string());
-  EXPECT_EQ(FINDPROG("here"), "");  // empty entries do not mean the current folder
+  EXPECT_EQ(FINDPROG("here"), "");  // neither empty nor relative entries mean the current folder
   EXPECT_EQ(FINDPROG("./here"), "./here");
   EXPECT_EQ(FINDPROG((a / "tool").string()), "");
   EXPECT_EQ(FINDPROG("missing"), "");

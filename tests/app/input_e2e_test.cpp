@@ -1,0 +1,114 @@
+// Dialogues in a real terminal (tmux at 80 x 25, TERM=tmux-256color): the report
+// viewer in a case folder holding a LIST.COM of its own and before any report is
+// written, and a base name typed past the end of its row.
+#include "e2e_fixture.hpp"
+
+namespace kav {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InputEndToEnd : public EndToEnd {
+ protected:
+  // The lid-driven example with a short solve.
+  void writeProblem() {
+    std::vector<std::string> lines = test::exampleLines("lid-driven");
+    lines.at(50) = "3";  // MAXIT
+    test::writeLines(dir_ / "PROB.INP", lines);
+  }
+
+  // The program with PATH naming the working folder first and a "less" of the
+  // test's own after it: the top of the file, then Enter ends it.
+  std::string viewerCommandLine() const {
+    fs::create_directory(dir_ / "bin");
+    const fs::path less = dir_ / "bin" / "less";
+    test::writeLines(less, {"#!/bin/sh", "/usr/bin/head -n 12 \"$1\"", "read answer"});
+    fs::permissions(less, fs::perms::owner_all);
+    return "env -u PAGER -u KAVITRON_VIEWER PATH=" + shellQuote(".:" + (dir_ / "bin").string()) + " " +
+           shellQuote(KAV_BINARY) + "; echo \"status:$?:\"";
+  }
+
+  void viewReport(TmuxPane& pane) {
+    pane.type("v");
+    ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+    pane.keys("Down Down Down Down");
+    ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
+    pane.keys("Enter");
+  }
+};
+
+TEST_F(InputEndToEnd, ReportViewerTellsAMissingReportAndNeverRunsTheCaseFoldersProgram) {
+  writeProblem();
+  // A field saved by an earlier run whose report is gone.
+  ASSERT_EQ(test::runKavitron(dir_, "--batch --quiet --save F.SAV").status, 3);
+  fs::remove(dir_ / "RESULT.");
+  // Someone else's case folder: a LIST.COM of theirs.
+  test::writeLines(dir_ / "LIST.COM", {"#!/bin/sh", "touch " + shellQuote((dir_ / "ran").string())});
+  fs::permissions(dir_ / "LIST.COM", fs::perms::owner_all);
+
+  TmuxPane pane(dir_.string(), "report");
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, viewerCommandLine()));
+  pane.type("f");
+  ASSERT_TRUE(pane.waitForText(" Read Flow field ")) << pane.last();
+  pane.type("r");
+  ASSERT_TRUE(pane.waitForText("ESC aborts, F5 lists directory")) << pane.last();
+  pane.type("F.SAV");
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("Flow field read in...")) << pane.last();
+  pane.keys("Enter");
+  pane.type("m");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+
+  viewReport(pane);
+  ASSERT_TRUE(pane.waitForText("Report file [RESULT.] not found.")) << pane.last();
+  pane.keys("Enter");  // "[ Ok ]"
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  pane.type("m");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+
+  pane.type("s");
+  ASSERT_TRUE(pane.waitForText("Press any key to continue...", 20000)) << pane.last();
+  pane.type("x");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  viewReport(pane);
+  ASSERT_TRUE(pane.waitForText("ABSOLUTE RESIDUAL SOURCE SUMS")) << pane.last();  // our "less" on it
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  pane.type("m");
+  ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
+  exitFromTheMainMenu(pane);
+  EXPECT_FALSE(fs::exists(dir_ / "ran")) << "the case folder's LIST.COM ran";
+}
+
+TEST_F(InputEndToEnd, BaseNameTakesNoMoreThanItsRowShows) {
+  writeProblem();
+  TmuxPane pane(dir_.string(), "base");
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, commandLine()));
+  pane.type("f");
+  ASSERT_TRUE(pane.waitForText(" Variable file ")) << pane.last();
+  pane.type("v");
+  ASSERT_TRUE(pane.waitForText(" U - Velocity ")) << pane.last();
+  pane.type("u");
+  ASSERT_TRUE(pane.waitForText("Enter data field basename [Enter aborts]:")) << pane.last();
+  const std::string typed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst";  // 46
+  pane.type(typed);
+  // The row holds 27 of them, up to the window's border.
+  ASSERT_TRUE(pane.waitForText("[Enter aborts]: " + typed.substr(0, 27) + "│")) << pane.last();
+  pane.keys("Enter");
+  const std::string base = typed.substr(0, 27);
+  ASSERT_TRUE(pane.waitForText("File [" + base + ".U  ] created.")) << pane.last();
+  EXPECT_TRUE(fs::exists(dir_ / (base + ".U")));
+  EXPECT_TRUE(fs::exists(dir_ / (base + ".VEL")));
+  EXPECT_FALSE(fs::exists(dir_ / (typed + ".U")));
+  pane.keys("Enter");
+  ASSERT_TRUE(pane.waitForText(" U - Velocity ")) << pane.last();
+  pane.type("e");
+  ASSERT_TRUE(pane.waitForText(" Save Flow field ")) << pane.last();
+  pane.type("m");
+  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  exitFromTheMainMenu(pane);
+  expectTerminalSane(pane);
+}
+
+}  // namespace
+}  // namespace kav
