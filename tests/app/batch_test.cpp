@@ -86,11 +86,23 @@ TEST_F(BatchTest, IterationLimitExitsThreeWithTheWarning) {
   EXPECT_NE(report.find(" CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS\r\n"), std::string::npos);
 }
 
-TEST_F(BatchTest, QuietPrintsNothing) {
+// A script sees how the solve ended, with or without the progress lines; the report
+// keeps its layout (the outcome line is not in it).
+TEST_F(BatchTest, QuietPrintsOnlyTheOutcome) {
   problem("lid-driven", {{51, "3"}});
   test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet");
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.out.rfind("Stopped at the iteration limit 3 (largest residual ", 0), 0U) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(test::readFile(dir.path() / "RESULT.").find("largest residual"), std::string::npos);
+
+  problem("lid-driven");
+  r = test::runKavitron(dir.path(), "--batch");
+  EXPECT_EQ(r.status, 0);
+  const size_t last = r.out.rfind('\n', r.out.size() - 2);
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(r.out.substr(last + 1).rfind("Converged after ", 0), 0U) << r.out.substr(last + 1);
 }
 
 // A second solve continues the run: the report grows and the counter goes on.

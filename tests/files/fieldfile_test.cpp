@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -24,13 +25,17 @@ constexpr int kFields = 7;
 
 // A recognisable state on an nx x ny grid; a different seed gives different fields.
 // Signed zeros, a NaN, an infinity and a denormal show that values travel bit for bit.
+// The properties (the last three) stay finite and above 0, as a load demands.
 void fillState(int nx, int ny, float seed) {
   NPTX = nx;
   NPTY = ny;
   for (int k = 0; k < kFields; ++k) {
     Field& f = *fieldsInFileOrder()[k];
     for (int J = 1; J <= NMAX; ++J) {
-      for (int I = 1; I <= NMAX; ++I) f(I, J) = seed * (k + 1) - 0.37F * I + 0.011F * J * J;
+      for (int I = 1; I <= NMAX; ++I) {
+        float v = seed * (k + 1) - 0.37F * I + 0.011F * J * J;
+        f(I, J) = k < 4 ? v : std::exp(0.1F * v);
+      }
     }
   }
   UVEL(2, 2) = std::numeric_limits<float>::quiet_NaN();
