@@ -24,6 +24,8 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   pane.type("s");
   ASSERT_TRUE(pane.waitForText("Press any key to continue...")) << pane.last();
   EXPECT_NE(pane.last().find("Iteration :   30"), std::string::npos) << pane.last();
+  EXPECT_NE(pane.last().find("Stopped at the iteration limit 30 (largest residual "), std::string::npos)
+      << pane.last();
   pane.keys("Enter");
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
 
