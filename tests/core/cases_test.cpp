@@ -208,7 +208,7 @@ TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
   ASSERT_EQ(CONTRO(), SolveEnd::Converged);
   const Field u = UVEL, v = VVEL;
   const int iterations = NITER;
-  const float visref = VISREF;
+  const float visref = VISREF, rnormm = RNORMM, rnormu = RNORMU;
 
   test::resetAllState();
   auto reversed = grid;
@@ -216,6 +216,9 @@ TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
   test::loadExample("lid-driven", reversed);
   EXPECT_EQ(VISREF, visref);
   ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  // The residuals are measured against the lid's speed, whichever way it moves.
+  EXPECT_EQ(RNORMM, rnormm);
+  EXPECT_EQ(RNORMU, rnormu);
   EXPECT_NEAR(NITER, iterations, iterations / 10);
   // U lives on the faces XSTAGU(2..NPTX), V on the nodes: x -> LBOX - x maps face I to
   // face NPTX + 2 - I and node I to node NPTX + 1 - I.
