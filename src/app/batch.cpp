@@ -33,6 +33,7 @@ int exitStatus(SolveEnd end) {
     case SolveEnd::Converged:
       return 0;
     case SolveEnd::IterationLimit:
+    case SolveEnd::Diverged:
       return 3;
     case SolveEnd::Interrupted:
       return 130;
@@ -75,6 +76,12 @@ bool wantsHistory(const Options& opts) {
   return false;
 }
 
+int failure(const char* what) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "kavitron: %s\n", what);
+  return 1;
+}
+
 }  // namespace
 
 int runBatch(const Options& opts) {
@@ -107,10 +114,19 @@ int runBatch(const Options& opts) {
     for (int n = 0; n < opts.solves; ++n) {
       reinitIfPending();
       end = CONTRO();
-      if (end == SolveEnd::Interrupted) break;
+      // The outcome also with --quiet, so that a script sees how the solve ended.
+      std::printf("%s\n", outcomeLine(end, "Ctrl-C").c_str());
+      if (end == SolveEnd::Diverged) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "kavitron: %s\n", outcomeLine(end).c_str());
+      }
+      if (end == SolveEnd::Interrupted || end == SolveEnd::Diverged) break;
     }
     const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;
-    if (!opts.save.empty()) {
+    if (!opts.save.empty() && end == SolveEnd::Diverged) {
+      // A field that is no longer finite cannot be continued from: the old save stays.
+      std::fprintf(stderr, "kavitron: %s: not saved, the run diverged\n", opts.save.c_str());
+    } else if (!opts.save.empty()) {
       FLDOUT = FIELDNAME(opts.save);
       OUTFIELD();
     }
@@ -126,9 +142,9 @@ int runBatch(const Options& opts) {
     const bool pictures = writePictures(opts.plots);
     status = results && pictures ? exitStatus(end) : 1;
   } catch (const FileError& e) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "kavitron: %s\n", e.what());
-    status = 1;
+    status = failure(e.what());
+  } catch (const SolveRefused& e) {
+    status = failure(("cannot continue: " + std::string(e.what())).c_str());
   }
   attachUnit(WCALC, nullptr);
   return status;

@@ -42,8 +42,8 @@ std::string usageText() {
          "  --help      show this text and exit\n"
          "  --version   show the version and exit\n"
          "\n"
-         "Batch exit status: 0 converged, 3 stopped at the iteration limit, 130 interrupted\n"
-         "by Ctrl-C, 1 on any error.\n";
+         "Batch exit status: 0 converged, 3 stopped at the iteration limit or diverged,\n"
+         "130 interrupted by Ctrl-C, 1 on any error.\n";
 }
 
 namespace {

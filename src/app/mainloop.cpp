@@ -41,9 +41,17 @@ MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, CONTRO};
 
 void solve() {
   CURSOROFF();
-  // A solve that ran to its end keeps its last lines (and any warning) on the screen
-  // until the user has seen them; Esc goes straight back to the menu.
-  if (g_actions.solve() != SolveEnd::Interrupted) {
+  SolveEnd end;
+  try {
+    end = g_actions.solve();
+  } catch (const SolveRefused& e) {
+    MESSAGE({"Cannot continue the run:", e.what(), "Reset the problem to start anew."}, 3, true, WMSG);
+    return;
+  }
+  // A solve that ran to its end keeps its last lines (any warning, and how it ended)
+  // on the screen until the user has seen them; Esc goes straight back to the menu.
+  if (end != SolveEnd::Interrupted) {
+    writeUnit(WCALC, std::string(" ").append(outcomeLine(end)));
     PAUSEW(WCALC);
     CURSOROFF();
   }
@@ -55,7 +63,7 @@ void dispatch(int choice, const ScreenBuffer& screen) {
       g_actions.fileMenu();
       break;
     case 2:
-      g_actions.problemMenu();
+      g_actions.problemMenu(screen);
       TESTGRD(screen);
       break;
     case 3:

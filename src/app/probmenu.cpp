@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.hpp"
 #include "common/fixedtext.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
@@ -18,8 +19,10 @@ namespace kav {
 namespace {
 
 // Choices 1 and 2: the problem as the file now says, and the next solve starts anew.
-void resetProblem() {
+// The grid is checked before anything (the sketch, the geometry) uses it.
+void resetProblem(const ScreenBuffer& screen) {
   INPUT();
+  TESTGRD(screen);
   NITER = 0;
   NTSTEP = 0;
   TIMEV = 0.0F;
@@ -91,7 +94,7 @@ std::vector<std::string> padded(const std::vector<const char*>& texts, int width
 
 }  // namespace
 
-void PROBMENU() {
+void PROBMENU(const ScreenBuffer& screen) {
   const std::vector<std::string> texts =
       padded({" Reset Problem ", " Alter Problem ", " Solution Params ", " View Summary ", " Main Menu "}, 18);
   const std::vector<std::string> descs = padded({"Restart problem with parameters from input file",
@@ -100,15 +103,15 @@ void PROBMENU() {
                                                  "View graphical sketch of problem on screen", "Return to main menu"},
                                                 55);
   // A problem file that cannot be read leaves the problem as it was.
-  SUBMENU("Problem Menu", texts, descs, {1, 2, 3, 4, 5}, WSUB, [](int choice) {
+  SUBMENU("Problem Menu", texts, descs, {1, 2, 3, 4, 5}, WSUB, [&screen](int choice) {
     if ((choice == 1 || choice == 2) && !confirmedDiscard()) return true;
     switch (choice) {
       case 1:
-        resetProblem();
+        resetProblem(screen);
         break;
       case 2:
         EDITFILE(kProblemFile, WEDIT);
-        resetProblem();
+        resetProblem(screen);
         break;
       case 3:
         solutionParams();

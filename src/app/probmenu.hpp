@@ -1,9 +1,11 @@
 #pragma once
+#include "ui/screen.hpp"
 
 namespace kav {
 
 // "Edit Prob": reset the problem from PROB.INP, edit it and restart, change the
-// solution parameters, or view the sketch of the problem.
-void PROBMENU();
+// solution parameters, or view the sketch of the problem. A re-read problem whose
+// grid does not fit ends the program as at start-up (screen: the one saved then).
+void PROBMENU(const ScreenBuffer& screen);
 
 }  // namespace kav

@@ -1,16 +1,13 @@
 #include "app/reinit.hpp"
 
+#include "core/contro.hpp"
 #include "core/flowstate.hpp"
-#include "core/geom.hpp"
-#include "problem/conditions.hpp"
 
 namespace kav {
 
 void reinitIfPending() {
   if (!REINIT) return;
-  GEOM();
-  INIT();
-  PROPS();
+  STARTSTATE();
   REINIT = false;
 }
 

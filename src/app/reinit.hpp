@@ -2,8 +2,8 @@
 
 namespace kav {
 
-// After every menu return: geometry, initial conditions and properties are
-// recomputed when a re-initialisation is pending.
+// After every menu return: when a re-initialisation is pending, the state a solve
+// starts from (a new run's fields and properties, geometry, initial conditions).
 void reinitIfPending();
 
 }  // namespace kav

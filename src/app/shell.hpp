@@ -36,7 +36,7 @@ void HELP();
 // What the main menu's items run. The sub-systems not built yet show a message.
 struct MainMenuActions {
   void (*fileMenu)();
-  void (*problemMenu)();
+  void (*problemMenu)(const ScreenBuffer& screen);
   void (*viewMenu)();
   SolveEnd (*solve)();
 };

@@ -1,5 +1,9 @@
 #include "core/contro.hpp"
 
+#include <climits>
+#include <cmath>
+#include <string>
+
 #include "common/textline.hpp"
 #include "common/units.hpp"
 #include "core/equations.hpp"
@@ -105,6 +109,29 @@ void freshFields() {
   }
 }
 
+// A NaN or an infinity in a residual sum or at the monitoring node: the run has
+// diverged and no further iteration can bring it back.
+bool monitoredFinite() {
+  return std::isfinite(RESU) && std::isfinite(RESV) && std::isfinite(RESM) && std::isfinite(REST) &&
+         std::isfinite(UVEL(IMON, JMON)) && std::isfinite(VVEL(IMON, JMON)) && std::isfinite(PRESS(IMON, JMON)) &&
+         std::isfinite(TEMP(IMON, JMON));
+}
+
+void divergenceWarning() {
+  writeUnit(LUREP, "");
+  writeUnit(LUREP, " *** WARNING ***");
+  writeUnit(LUREP, std::string(" ").append(outcomeLine(SolveEnd::Diverged)));
+  writeUnit(LUREP, "");
+}
+
+// Every solve counts on by at least one iteration (one time step when time marching);
+// a counter at the largest int has no number left to count on with.
+void checkCounterRoom() {
+  if ((STEADY ? NITER : NTSTEP) < INT_MAX) return;
+  throw SolveRefused(std::string("the run's ") + (STEADY ? "iteration" : "time-step") + " counter is at " +
+                     std::to_string(INT_MAX) + ", its largest");
+}
+
 void startTimeStep() {
   NTSTEP = NTSTEP + 1;
   TIMEV = TIMEV + DTSTEP;
@@ -122,18 +149,21 @@ void startTimeStep() {
 
 }  // namespace
 
+void STARTSTATE() {
+  if (FRESH) freshFields();
+  GEOM();
+  INIT();
+  PROPS();
+}
+
 SolveEnd CONTRO() {
+  checkCounterRoom();
   WCLEAR(WCALC);
   // Through a temporary: a failed write, a full disk say, leaves the old report whole.
   openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, !FRESH);
   ReportGuard guard;
 
-  if (FRESH) freshFields();
-  if (FRESH || REINIT) {
-    GEOM();
-    INIT();
-    PROPS();
-  }
+  if (FRESH || REINIT) STARTSTATE();
   if (FRESH) {
     USROUT(1);
     printFields();
@@ -163,12 +193,17 @@ SolveEnd CONTRO() {
       reportLine();
       progressLines();
 
+      if (!monitoredFinite()) {
+        divergenceWarning();
+        closeUnit(LUREP);
+        return SolveEnd::Diverged;
+      }
       if (ESCPRESSED()) {
         closeUnit(LUREP);
         return SolveEnd::Interrupted;
       }
 
-      // Every residual must be at most SORMAX: a NaN from a diverged run never passes.
+      // Every residual must be at most SORMAX.
       bool converged = RESU <= SORMAX && RESV <= SORMAX && RESM <= SORMAX && REST <= SORMAX;
       bool more = false;
       if (converged) {

@@ -1,13 +1,25 @@
 #pragma once
+#include <stdexcept>
+
+#include "core/solveend.hpp"
 
 namespace kav {
 
-// How a solve ended.
-enum class SolveEnd { Converged, IterationLimit, Interrupted };
+// A solve that cannot start: the run's counter has no room to count on. Nothing has
+// changed when it is thrown; what() says why in a line of at most 57 characters.
+class SolveRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // One solve ("Solve Prob"): a fresh run or the continuation of the last one, until
-// convergence or the iteration limit (per time step when time marching), or ESC.
+// convergence or the iteration limit (per time step when time marching), ESC, or a
+// residual or monitored value that is no longer finite.
 // File failures raise FileError with the report file closed.
 SolveEnd CONTRO();
+
+// The state a solve starts from: when FRESH, the fields and properties of a new run;
+// then the geometry, the initial and boundary conditions and the properties.
+void STARTSTATE();
 
 }  // namespace kav

@@ -1,6 +1,8 @@
 #include "files/fieldfile.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -231,6 +233,27 @@ float getF32(const unsigned char* p) {
 
 std::string grid(long nx, long ny) { return std::to_string(nx) + " x " + std::to_string(ny); }
 
+// Viscosity, density and conductivity divide and scale every equation: a field whose
+// properties are 0 (as one saved before any solve once was) or not finite gives NaN at
+// once.
+void checkProperties(const std::string& name, const Record (&rec)[kRecords], int nx, int ny) {
+  const char* names[] = {"viscosity", "density", "conductivity"};
+  for (int k = 0; k < 3; ++k) {
+    const int r = 5 + k;  // VISC, DENS and DIFT follow the four flow fields
+    const unsigned char* p = rec[r].p;
+    for (int J = 1; J <= ny; ++J) {
+      for (int I = 1; I <= nx; ++I, p += 4) {
+        const float x = getF32(p);
+        if (std::isfinite(x) && x > 0.0F) continue;
+        char why[128];
+        std::snprintf(why, sizeof why, "record %d: the %s at node (%d, %d) is %g, not a finite number above 0",
+                      r + 1, names[k], I, J, static_cast<double>(x));
+        throw FileError(name, why);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Text12 FIELDNAME(const std::string& name) {
@@ -302,8 +325,10 @@ void INFIELD() {
   }
   const char* what = STEADY ? "iteration" : "time-step";
   if (counter < 0) throw FileError(name, std::string("its ") + what + " counter is negative");
+  // The run goes on to the limit plus the counter, and always by at least one
+  // iteration (one time step): that count must fit an int.
   const int limit = STEADY ? MAXIT : NTSMAX;
-  if (static_cast<long long>(limit) + counter > INT_MAX) {
+  if (static_cast<long long>(std::max(limit, 1)) + counter > INT_MAX) {
     throw FileError(name, std::string("its ") + what + " counter is too large");
   }
   const std::size_t need = 4 * static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny);
@@ -314,6 +339,8 @@ void INFIELD() {
                                 " field needs " + num(need));
     }
   }
+
+  checkProperties(name, rec, nx, ny);
 
   NPTX = nx;
   NPTY = ny;

@@ -17,18 +17,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const char* statusName(SolveEnd end) {
-  switch (end) {
-    case SolveEnd::Converged:
-      return "converged";
-    case SolveEnd::IterationLimit:
-      return "iteration_limit";
-    case SolveEnd::Interrupted:
-      return "interrupted";
-  }
-  return "unknown";
-}
-
 // A single-precision value as its shortest decimal form (0.1, not 0.10000000149); not
 // a number and the infinities become null.
 Json num(float x) {
@@ -73,7 +61,7 @@ std::string summaryText(const RunOutcome& outcome) {
   c["maxit"] = MAXIT;
 
   Json& o = j["outcome"];
-  o["status"] = statusName(outcome.end);
+  o["status"] = solveEndName(outcome.end);
   o["exit_status"] = outcome.exitStatus;
   o["iterations"] = NITER;
   o["time_steps"] = STEADY ? 1 : NTSTEP;

@@ -1,5 +1,7 @@
 #include "problem/conditions.hpp"
 
+#include <cmath>
+
 #include "core/flowstate.hpp"
 #include "problem/caseparams.hpp"
 
@@ -16,7 +18,8 @@ void INIT() {
       TEMP(I, NPTY) = TTOP;
     }
   }
-  RNORMM = UTOP * LBOX;
+  // The lid's speed, whichever way it moves.
+  RNORMM = std::fabs(UTOP) * LBOX;
   RNORMU = UTOP * UTOP * LBOX;
   RNORMV = RNORMU;
   RNORMT = 1.0F;

@@ -1,5 +1,6 @@
 #include "problem/input.hpp"
 
+#include <cmath>
 #include <string_view>
 #include <variant>
 
@@ -54,6 +55,8 @@ struct Entry {
 };
 
 const char* positive(float v, const char* what) { return v > 0.0F ? nullptr : what; }
+// With 3 nodes a direction has one interior line, and its pressure correction is singular.
+const char* atLeast4Nodes(int n) { return n >= 4 ? nullptr : "the node count must be at least 4"; }
 const char* interior(int v, int count, const char* what) {
   return (v >= 2 && v <= count - 1) ? nullptr : what;
 }
@@ -69,9 +72,9 @@ const Entry kLayout[] = {
     {14, "TBOT", &PV::TBOT},
     {17, "AXISYM", &PV::AXISYM},
     {19, "NPTX", &PV::NPTX,
-     [](const PV& p) { return p.NPTX >= 3 ? nullptr : "the node count must be at least 3"; }},
+     [](const PV& p) { return atLeast4Nodes(p.NPTX); }},
     {21, "NPTY", &PV::NPTY,
-     [](const PV& p) { return p.NPTY >= 3 ? nullptr : "the node count must be at least 3"; }},
+     [](const PV& p) { return atLeast4Nodes(p.NPTY); }},
     {23, "XSTRCH", &PV::XSTRCH},
     {25, "YSTRCH", &PV::YSTRCH},
     {28, "STEADY", &PV::STEADY},
@@ -248,7 +251,7 @@ void apply(const ProblemValues& p) {
   PRANDL = p.PRANDL;
   INPRO = false;
   RANUM = GRNUM * PRANDL;
-  VISREF = UTOP * LBOX / RENUM;
+  VISREF = std::fabs(UTOP) * LBOX / RENUM;  // the lid may move either way
   DENREF = 1.0F;
   MAXIT = p.MAXIT;
   SORMAX = p.SORMAX;

@@ -1,7 +1,9 @@
 // The real binary in batch mode: exit statuses, messages, and files written or not.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
 
 #include "support/scratch.hpp"
 
@@ -86,11 +88,23 @@ TEST_F(BatchTest, IterationLimitExitsThreeWithTheWarning) {
   EXPECT_NE(report.find(" CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS\r\n"), std::string::npos);
 }
 
-TEST_F(BatchTest, QuietPrintsNothing) {
+// A script sees how the solve ended, with or without the progress lines; the report
+// keeps its layout (the outcome line is not in it).
+TEST_F(BatchTest, QuietPrintsOnlyTheOutcome) {
   problem("lid-driven", {{51, "3"}});
   test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet");
   EXPECT_EQ(r.status, 3);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.out.rfind("Stopped at the iteration limit 3 (largest residual ", 0), 0U) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(test::readFile(dir.path() / "RESULT.").find("largest residual"), std::string::npos);
+
+  problem("lid-driven");
+  r = test::runKavitron(dir.path(), "--batch");
+  EXPECT_EQ(r.status, 0);
+  const size_t last = r.out.rfind('\n', r.out.size() - 2);
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(r.out.substr(last + 1).rfind("Converged after ", 0), 0U) << r.out.substr(last + 1);
 }
 
 // A second solve continues the run: the report grows and the counter goes on.
@@ -105,13 +119,61 @@ TEST_F(BatchTest, RepeatedSolvesContinueTheRun) {
   EXPECT_NE(report.find("\r\n   4     "), std::string::npos);
 }
 
+// NaN from the first iterations: the run stops at the iteration that shows it, says so
+// on both streams and in the report, exits 3, and keeps the last good save.
+TEST_F(BatchTest, DivergedRunStopsAtOnceWithStatusThree) {
+  problem("lid-driven", {{51, "3"}});
+  ASSERT_EQ(test::runKavitron(dir.path(), "--batch --quiet --save OLD.SAV").status, 3);
+  const std::string old = test::readFile(dir.path() / "OLD.SAV");
+  const std::vector<std::pair<int, std::string>> cases[] = {
+      {{35, "F"}, {37, "F"}},  // the pressure-only solve the Solution Params dialogue offers
+      {{6, "1E-40"}},
+      {{64, "1.5"}},
+  };
+  for (const auto& edits : cases) {
+    SCOPED_TRACE(edits[0].first);
+    problem("lid-driven", edits);
+    fs::remove(dir.path() / "RESULT.VEL");
+    test::RunResult r = test::runKavitron(dir.path(), "--batch --save OLD.SAV");
+    EXPECT_EQ(r.status, 3);
+    const size_t at = r.out.rfind("Iteration : ");
+    ASSERT_NE(at, std::string::npos);
+    const int n = std::stoi(r.out.substr(at + 12, 4));
+    EXPECT_LT(n, 10);
+    const std::string said = "Diverged at iteration " + std::to_string(n);
+    EXPECT_EQ(r.out.substr(r.out.size() - said.size() - 1), said + "\n");
+    EXPECT_EQ(r.err, "kavitron: " + said + "\nkavitron: OLD.SAV: not saved, the run diverged\n");
+    EXPECT_NE(test::readFile(dir.path() / "RESULT.").find(" *** WARNING ***\r\n " + said + "\r\n"),
+              std::string::npos);
+    EXPECT_EQ(test::readFile(dir.path() / "OLD.SAV"), old);
+    EXPECT_FALSE(fs::exists(dir.path() / "RESULT.VEL"));
+  }
+}
+
+// A saved counter near the largest int: loaded, it runs its MAXIT iterations; the solve
+// after them has no number left and is refused, never wrapped round.
+TEST_F(BatchTest, CounterAtTheLargestIntIsRefusedNotWrapped) {
+  problem("lid-driven", {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {51, "3"}});
+  ASSERT_EQ(test::runKavitron(dir.path(), "--batch --quiet --save RUN.SAV").status, 3);
+  std::string saved = test::readFile(dir.path() / "RUN.SAV");
+  const int counter = INT_MAX - 3;  // little-endian after the marker, the head mark and the node counts
+  for (int k = 0; k < 4; ++k) saved[10 + k] = static_cast<char>((counter >> (8 * k)) & 0xFF);
+  std::ofstream(dir.path() / "HIGH.SAV", std::ios::binary) << saved;
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet --load HIGH.SAV --solves 2");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out.rfind("Stopped at the iteration limit 2147483647 (", 0), 0U) << r.out;
+  EXPECT_EQ(r.err, "kavitron: cannot continue: the run's iteration counter is at 2147483647, its largest\n");
+}
+
 TEST_F(BatchTest, CtrlCStopsTheSolveAsEscWould) {
   problem("lid-driven", {{51, "100000000"}, {53, "0"}});
   int raw = std::system(("cd '" + dir.path().string() + "' && timeout --preserve-status -s INT 0.5 '" KAV_BINARY
-                         "' --batch --quiet --save RUN.SAV")
+                         "' --batch --quiet --save RUN.SAV >OUT.TXT")
                             .c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 130);
+  const std::string out = test::readFile(dir.path() / "OUT.TXT");
+  EXPECT_EQ(out.rfind("Stopped by Ctrl-C at iteration ", 0), 0U) << out;
   EXPECT_TRUE(fs::exists(dir.path() / "RUN.SAV"));  // the save after the solve still happens
   // The report was closed in order: its last line is a whole iteration line.
   std::string report = test::readFile(dir.path() / "RESULT.");

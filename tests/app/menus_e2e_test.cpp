@@ -24,6 +24,8 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   pane.type("s");
   ASSERT_TRUE(pane.waitForText("Press any key to continue...")) << pane.last();
   EXPECT_NE(pane.last().find("Iteration :   30"), std::string::npos) << pane.last();
+  EXPECT_NE(pane.last().find("Stopped at the iteration limit 30 (largest residual "), std::string::npos)
+      << pane.last();
   pane.keys("Enter");
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
 
@@ -97,7 +99,8 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "RUN1.VEL"));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "RUN1.U"));
 
-  // Alter the problem: NPTX (line 19) becomes 49, F2 saves, the grid check ends it.
+  // Alter the problem: NPTX (line 19) becomes 49, F2 saves, and the grid check ends it
+  // at once, before the problem menu (and its sketch) could use the grid.
   pane.type("e");
   ASSERT_TRUE(pane.waitForText(" Alter Problem ")) << pane.last();
   pane.type("a");
@@ -109,8 +112,6 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   pane.keys("DC");
   pane.type("49");
   pane.keys("F2");
-  ASSERT_TRUE(pane.waitForText(" Solution Params ")) << pane.last();
-  pane.type("m");
   ASSERT_TRUE(pane.waitForText("Grid points in X is larger than MAX allowed")) << pane.last();
   EXPECT_NE(pane.last().find("Max gridsize : [ 48 x  48]"), std::string::npos);
   pane.keys("Enter");

@@ -23,6 +23,8 @@ class ProbMenuTest : public ShellTest {
     INPUT();
     WININIT();
   }
+  ScreenBuffer startScreen;  // what a grid check that ends the program puts back
+
   // A run that exists: three iterations solved, then a setting changed by hand.
   void solved() {
     CONTRO();
@@ -34,7 +36,7 @@ class ProbMenuTest : public ShellTest {
 TEST_F(ProbMenuTest, ResetBeforeAnySolveActsWithoutAsking) {
   URFU = 0.3F;
   script.type("r").type("m");
-  PROBMENU();
+  PROBMENU(startScreen);
   EXPECT_FLOAT_EQ(URFU, 0.7F);  // as the file says
   EXPECT_TRUE(FRESH);
   EXPECT_EQ(countSeen("This will discard current calculations"), 0);
@@ -43,7 +45,7 @@ TEST_F(ProbMenuTest, ResetBeforeAnySolveActsWithoutAsking) {
 TEST_F(ProbMenuTest, ConfirmationBoxAppearsOnlyWithARunAndNoChangesNothing) {
   solved();
   script.type("r").key(kKeyRight).key(kKeyEnter).type("m");  // "[ No  ]"
-  PROBMENU();
+  PROBMENU(startScreen);
   const ScreenImage* box = seenWith("This will discard current calculations");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "and reset problem parameters. Proceed?"));
@@ -58,7 +60,7 @@ TEST_F(ProbMenuTest, ConfirmedResetStartsTheRunAgain) {
   NTSTEP = 2;
   TIMEV = 0.2F;
   script.type("r").key(kKeyEnter).type("m");  // "[ Yes ]"
-  PROBMENU();
+  PROBMENU(startScreen);
   EXPECT_FLOAT_EQ(URFU, 0.7F);
   EXPECT_EQ(NITER, 0);
   EXPECT_EQ(NTSTEP, 0);
@@ -66,11 +68,31 @@ TEST_F(ProbMenuTest, ConfirmedResetStartsTheRunAgain) {
   EXPECT_TRUE(FRESH);
 }
 
+// A re-read grid that does not fit ends the program with the grid message before the
+// sketch (or anything else) can draw from beyond the arrays.
+TEST_F(ProbMenuTest, ReReadGridTooLargeEndsTheProgramBeforeTheSketch) {
+  for (const char* nptx : {"60", "1000000"}) {
+    SCOPED_TRACE(nptx);
+    script.seen.clear();
+    writeProblem({{19, nptx}});
+    script.type("r").key(kKeyEnter);  // Reset, then Ok on the message
+    try {
+      PROBMENU(startScreen);
+      ADD_FAILURE() << "the program went on";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.status, 1);
+    }
+    EXPECT_NE(seenWith("Grid points in X is larger than MAX allowed."), nullptr);
+    EXPECT_TRUE(script.empty());
+    EXPECT_EQ(countSeen("Problem Menu"), 1);  // the menu never came back
+  }
+}
+
 TEST_F(ProbMenuTest, ResetFromABrokenFileSaysWhyAndKeepsTheProblem) {
   solved();
   writeProblem({{19, "many"}});
   script.type("r").key(kKeyEnter).key(kKeyEnter).type("m");  // Yes, then Ok on the message
-  PROBMENU();
+  PROBMENU(startScreen);
   const ScreenImage* box = seenWith("Cannot use the file PROB.INP");
   ASSERT_NE(box, nullptr) << dumpOf(script.shown);
   EXPECT_TRUE(showsText(*box, "line 19: expected an integer for NPTX"));
@@ -99,7 +121,7 @@ TEST_F(ProbMenuTest, DialogueKeepsEveryValueOnNoOrOnEnter) {
     for (int p = 0; p < prompts[q]; ++p) script.key(kKeyEnter);
   }
   script.type("m");
-  PROBMENU();
+  PROBMENU(startScreen);
   EXPECT_TRUE(script.empty());
   EXPECT_NE(seenWith("Alter Solution Parameters ... "), nullptr);
   EXPECT_NE(seenWith("Time print index ? "), nullptr);
@@ -130,7 +152,7 @@ TEST_F(ProbMenuTest, DialogueChangesWhatIsTypedWithinItsRange) {
   script.type("y").key(kKeyEnter).type("12").key(kKeyEnter);             // MAXIT
   for (int q = 0; q < 3; ++q) script.type("n").key(kKeyEnter);
   script.type("m");
-  PROBMENU();
+  PROBMENU(startScreen);
   EXPECT_FLOAT_EQ(URFU, 0.5F);
   EXPECT_EQ(IMON, 7);
   EXPECT_EQ(JMON, 24);

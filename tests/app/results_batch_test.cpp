@@ -41,6 +41,18 @@ TEST_F(BatchResults, EveryResultFileComesFromOneRunAndTheSolveEndIsInTheSummary)
   EXPECT_NE(test::readFile(dir.path() / "c.svg").find("<svg"), std::string::npos);
 }
 
+// A relaxation factor of 1.5 on U makes the run blow up within a few iterations: the
+// summary still comes, and says so.
+TEST_F(BatchResults, ADivergedRunIsSaidInTheSummary) {
+  problem({{19, "10"}, {21, "10"}, {106, "5"}, {108, "5"}, {64, "1.5"}});
+  const test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet --summary run.json");
+  EXPECT_EQ(r.status, 3) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(test::readFile(dir.path() / "run.json"));
+  EXPECT_EQ(j["outcome"]["status"], "diverged");
+  EXPECT_EQ(j["outcome"]["exit_status"], 3);
+  EXPECT_LT(j["outcome"]["iterations"].get<int>(), 10);
+}
+
 TEST_F(BatchResults, NothingIsWrittenWhenTheRunFailsBeforeSolving) {
   problem({{19, "abc"}});
   const test::RunResult r = test::runKavitron(dir.path(), "--batch --summary run.json --vtk run.vtr --csv field=f.csv");

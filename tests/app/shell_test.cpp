@@ -2,6 +2,7 @@
 // the ways out, as whole dialogues.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "common/error.hpp"
@@ -154,9 +155,36 @@ TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
   EXPECT_TRUE(showsText(*end, "Pressure Residual : ")) << dumpOf(*end);
   EXPECT_TRUE(showsText(*end, "*** WARNING ***")) << dumpOf(*end);
   EXPECT_TRUE(showsText(*end, "CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS")) << dumpOf(*end);
+  // How the solve ended, on the row above the pause's empty row.
+  EXPECT_EQ(rowOf(*end, 17, 6, 51), "Stopped at the iteration limit 3 (largest residual ") << dumpOf(*end);
+  EXPECT_EQ(rowOf(*end, 19, 6, 28), "Press any key to continue...");
   EXPECT_EQ(NITER, 3);
   EXPECT_FALSE(FRESH);
   EXPECT_TRUE(std::filesystem::exists("RESULT."));
+}
+
+// A diverged solve stops at once and waits, like one that ran to its end, with the
+// outcome shown; a run whose counter cannot go on is refused in a message box.
+TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
+  writeProblem({{35, "F"}, {37, "F"}});  // pressure only: NaN in the first iteration
+  script.pause().type("s").pause().type("x");
+  script.type("s").key(kKeyEnter);
+  exitKeys();
+  SolveLog::calls = 0;
+  mainMenuActions().solve = [] {
+    if (++SolveLog::calls == 2) NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
+    return CONTRO();
+  };
+  EXPECT_EQ(MAIN(), 0);
+  const ScreenImage* end = seenWith("Press any key to continue...");
+  ASSERT_NE(end, nullptr);
+  EXPECT_TRUE(showsText(*end, "Diverged at iteration 1")) << dumpOf(*end);
+  const ScreenImage* box = seenWith("Cannot continue the run:");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(showsText(*box, "the run's iteration counter is at 2147483647, its largest")) << dumpOf(*box);
+  EXPECT_TRUE(showsText(*box, "Reset the problem to start anew."));
+  EXPECT_EQ(NITER, INT_MAX);
+  EXPECT_EQ(countSeen("Press any key to continue..."), 1);
 }
 
 TEST_F(ShellTest, EscStopsTheRealDriverAndTheNextSolveGoesOn) {
@@ -263,7 +291,7 @@ TEST_F(ShellTest, GridCheckPasses48AndStops49) {
 
 TEST_F(ShellTest, GridCheckRunsAgainAfterTheProblemMenu) {
   writeProblem();
-  mainMenuActions().problemMenu = [] { NPTX = 49; };
+  mainMenuActions().problemMenu = [](const ScreenBuffer&) { NPTX = 49; };
   script.pause().type("e").key(kKeyEnter);
   EXPECT_EQ(MAIN(), 1);
   EXPECT_NE(seenWith("Grid points in X is larger than MAX allowed."), nullptr);

@@ -2,7 +2,10 @@
 // Each case: its setup, then the number it must meet.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
@@ -163,6 +166,92 @@ TEST_F(CaseTest, EverySolverChoiceConverges) {
     test::loadExample(c.example, {{78, c.solver}, {80, c.solver}, {82, c.solver}, {84, c.solver}, {51, "5000"}});
     EXPECT_EQ(CONTRO(), SolveEnd::Converged) << c.example << " solver " << c.solver;
     EXPECT_LT(worstCellImbalance(), 1e-4F) << c.example << " solver " << c.solver;
+  }
+}
+
+// A run whose numbers are no longer finite stops at the iteration that shows it, not
+// after MAXIT iterations of NaN, and writes no result files: the pressure-only solve,
+// a cavity too small for single precision, and over-relaxed momentum.
+TEST_F(CaseTest, DivergedRunStopsAtOnce) {
+  const std::vector<std::pair<int, std::string>> cases[] = {
+      {{35, "F"}, {37, "F"}},
+      {{6, "1E-40"}},
+      {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {64, "1.5"}},
+  };
+  for (const auto& edits : cases) {
+    SCOPED_TRACE(edits[0].first);
+    test::resetAllState();
+    std::filesystem::remove("RESULT.");
+    test::loadExample("lid-driven", edits);
+    ASSERT_EQ(MAXIT, 2000);
+    ASSERT_EQ(CONTRO(), SolveEnd::Diverged);
+    EXPECT_LT(NITER, 10);
+    const bool finite = std::isfinite(RESU) && std::isfinite(RESV) && std::isfinite(RESM) &&
+                        std::isfinite(UVEL(IMON, JMON)) && std::isfinite(VVEL(IMON, JMON)) &&
+                        std::isfinite(PRESS(IMON, JMON));
+    EXPECT_FALSE(finite);
+    std::string report = test::readFile("RESULT.");
+    const std::string end = "NaN 5.000E-01\r\n\r\n *** WARNING ***\r\n Diverged at iteration " +
+                            std::to_string(NITER) + "\r\n\r\n";
+    ASSERT_GE(report.size(), end.size());
+    EXPECT_EQ(report.substr(report.size() - end.size()), end);
+    EXPECT_FALSE(std::filesystem::exists("RESULT.VEL"));  // no data files of a diverged run
+  }
+}
+
+// The lid may move either way: moving in -x it drives the mirror image of the flow it
+// drives moving in +x.
+TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
+  const std::vector<std::pair<int, std::string>> grid = {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"},
+                                                          {53, "1.0E-6"}};
+  test::loadExample("lid-driven", grid);
+  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  const Field u = UVEL, v = VVEL;
+  const int iterations = NITER;
+  const float visref = VISREF, rnormm = RNORMM, rnormu = RNORMU;
+
+  test::resetAllState();
+  auto reversed = grid;
+  reversed.push_back({10, "-1.0"});
+  test::loadExample("lid-driven", reversed);
+  EXPECT_EQ(VISREF, visref);
+  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  // The residuals are measured against the lid's speed, whichever way it moves.
+  EXPECT_EQ(RNORMM, rnormm);
+  EXPECT_EQ(RNORMU, rnormu);
+  EXPECT_NEAR(NITER, iterations, iterations / 10);
+  // U lives on the faces XSTAGU(2..NPTX), V on the nodes: x -> LBOX - x maps face I to
+  // face NPTX + 2 - I and node I to node NPTX + 1 - I.
+  float worst = 0.0F;
+  for (int J = 2; J <= NPTYM1; ++J) {
+    for (int I = 2; I <= NPTX; ++I) worst = std::max(worst, std::fabs(UVEL(I, J) + u(NPTX + 2 - I, J)));
+    for (int I = 2; I <= NPTXM1; ++I) worst = std::max(worst, std::fabs(VVEL(I, J) - v(NPTX + 1 - I, J)));
+  }
+  EXPECT_LT(worst, 1e-5F);
+  int IMID = NPTX / 2 + 1;
+  EXPECT_GT(UVEL(IMID, 5), 0.0F);  // the return flow low in the cavity runs in +x now
+}
+
+// Every solve counts on by at least one iteration (one time step when time marching):
+// a counter at the largest int refuses the solve before anything changes.
+TEST_F(CaseTest, CounterAtTheLargestIntRefusesTheSolve) {
+  for (bool steady : {true, false}) {
+    SCOPED_TRACE(steady);
+    test::resetAllState();
+    test::loadExample(steady ? "lid-driven" : "time-marching",
+                      {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {51, "5"}, {30, "1"}});
+    CONTRO();
+    int& counter = steady ? NITER : NTSTEP;
+    counter = INT_MAX - 1;
+    MAXIT = steady ? 5 : MAXIT;
+    CONTRO();  // one more iteration (one more time step) fits
+    ASSERT_EQ(counter, INT_MAX);
+    const std::string report = test::readFile(REPFIL.str());
+    const Field u = UVEL;
+    EXPECT_THROW(CONTRO(), SolveRefused);
+    EXPECT_EQ(counter, INT_MAX);
+    EXPECT_EQ(test::readFile(REPFIL.str()), report);
+    EXPECT_EQ(std::memcmp(&u, &UVEL, sizeof u), 0);
   }
 }
 

@@ -2,6 +2,7 @@
 // never stopped, iteration for iteration.
 #include <gtest/gtest.h>
 
+#include "app/reinit.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
@@ -52,6 +53,42 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
       ASSERT_EQ(UVEL(I, J), u(I, J)) << I << "," << J;
       ASSERT_EQ(VVEL(I, J), v(I, J)) << I << "," << J;
       ASSERT_EQ(PRESS(I, J), p(I, J)) << I << "," << J;
+      ASSERT_EQ(TEMP(I, J), t(I, J)) << I << "," << J;
+    }
+  }
+}
+
+// A field saved before the first solve (File Utils right after start-up) holds the
+// properties of the problem, and a run loaded from it is the fresh run, bit for bit.
+TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
+  test::ScratchDir dir;
+  test::resetAllState();
+  test::loadExample("mixed-convection", withLimit(10));
+  CONTRO();
+  const Field u = UVEL, t = TEMP;
+
+  test::resetAllState();
+  test::loadExample("mixed-convection", withLimit(10));
+  reinitIfPending();  // the main loop's, after the first menu choice
+  for (int I : {1, 10, NPTX}) {
+    EXPECT_EQ(VISC(I, 3), VISREF);
+    EXPECT_EQ(DENS(I, 3), DENREF);
+    EXPECT_EQ(DIFT(I, 3), VISREF / PRANDL);
+  }
+  FLDOUT = "START.SAV";
+  OUTFIELD();
+
+  test::resetAllState();
+  test::loadExample("mixed-convection", withLimit(10));
+  reinitIfPending();
+  FLDIN = "START.SAV";
+  INFIELD();
+  reinitIfPending();
+  CONTRO();
+  ASSERT_EQ(NITER, 10);
+  for (int I = 1; I <= NPTX; ++I) {
+    for (int J = 1; J <= NPTY; ++J) {
+      ASSERT_EQ(UVEL(I, J), u(I, J)) << I << "," << J;
       ASSERT_EQ(TEMP(I, J), t(I, J)) << I << "," << J;
     }
   }

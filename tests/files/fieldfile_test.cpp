@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -24,13 +25,17 @@ constexpr int kFields = 7;
 
 // A recognisable state on an nx x ny grid; a different seed gives different fields.
 // Signed zeros, a NaN, an infinity and a denormal show that values travel bit for bit.
+// The properties (the last three) stay finite and above 0, as a load demands.
 void fillState(int nx, int ny, float seed) {
   NPTX = nx;
   NPTY = ny;
   for (int k = 0; k < kFields; ++k) {
     Field& f = *fieldsInFileOrder()[k];
     for (int J = 1; J <= NMAX; ++J) {
-      for (int I = 1; I <= NMAX; ++I) f(I, J) = seed * (k + 1) - 0.37F * I + 0.011F * J * J;
+      for (int I = 1; I <= NMAX; ++I) {
+        float v = seed * (k + 1) - 0.37F * I + 0.011F * J * J;
+        f(I, J) = k < 4 ? v : std::exp(0.1F * v);
+      }
     }
   }
   UVEL(2, 2) = std::numeric_limits<float>::quiet_NaN();
@@ -335,6 +340,16 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
   Bytes plus = good;
   plus.push_back(0);
 
+  // One value of field record `which` (2..8) at node (I, J), the framing kept.
+  auto withValue = [&](int which, int I, int J, float x) {
+    Bytes b = good;
+    std::memcpy(&b[15 + static_cast<std::size_t>(which - 2) * rec + 4 + 4 * static_cast<std::size_t>((I - 1) + (J - 1) * 22)],
+                &x, sizeof x);
+    return b;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+
   fillState(20, 22, 1.0F);
   save("G20.");
   const Bytes other = readBytes("G20.");
@@ -344,6 +359,7 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
     Bytes file;
     const char* reason;
     bool marching = false;
+    int maxit = 40;
   } cases[] = {
       {"zero-length file", Bytes{}, "is empty"},
       {"wrong marker", with(0, 0x41), "first byte is 0x41"},
@@ -364,6 +380,15 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
       {"counts below 3", crafted(header(2, 22, 1), 2, 22), "2 x 22 are outside 3..48"},
       {"negative counter", crafted(header(22, 22, -1), 22, 22), "counter is negative"},
       {"counter overflowing the limit", crafted(header(22, 22, INT32_MAX), 22, 22), "too large"},
+      // A solve always counts on by one: a limit of 0 leaves no room at the largest int.
+      {"counter at the largest int, limit 0", crafted(header(22, 22, INT32_MAX), 22, 22), "too large", false, 0},
+      {"counter at the largest int, limit below 0", crafted(header(22, 22, INT32_MAX), 22, 22), "too large", false,
+       -5},
+      // Properties of 0 (a save before any solve once held them) or not finite give NaN at once.
+      {"viscosity 0", withValue(6, 1, 1, 0.0F), "record 6: the viscosity at node (1, 1) is 0, not a finite number above 0"},
+      {"viscosity below 0", withValue(6, 3, 2, -1.0F), "record 6: the viscosity at node (3, 2) is -1"},
+      {"density not a number", withValue(7, 5, 9, nan), "record 7: the density at node (5, 9) is nan"},
+      {"conductivity infinite", withValue(8, 22, 22, inf), "record 8: the conductivity at node (22, 22) is inf"},
       {"odd header length", crafted(Bytes(20, 0x16), 22, 22), "header holds 20 bytes"},
       {"field record too short", resized(6, -4), "record 6 holds 1932 bytes; a 22 x 22 field needs 1936"},
       {"field record too long", resized(8, 4), "record 8 holds 1940 bytes"},
@@ -377,7 +402,7 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
     STEADY = !c.marching;
     fillState(22, 22, 7.0F);
     NITER = 5;
-    MAXIT = 40;
+    MAXIT = c.maxit;
     NTSTEP = 2;
     NTSMAX = 3;
     TIMEV = 0.25F;

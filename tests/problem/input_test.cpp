@@ -118,8 +118,11 @@ TEST_F(InputTest, BadValuesAreRefusedNamingLineWhatWasExpectedAndFound) {
       {{{6, "1.0x"}}, "line 6: expected a real number for LBOX, found \"1.0x\""},
       // A blank value line reads the label that follows as the value.
       {{{44, ""}}, "line 45: expected a real number for RENUM, found \"Grashof\""},
-      {{{19, "2"}}, "line 19: NPTX: the node count must be at least 3"},
-      {{{21, "-1"}}, "line 21: NPTY: the node count must be at least 3"},
+      {{{19, "2"}}, "line 19: NPTX: the node count must be at least 4"},
+      {{{21, "-1"}}, "line 21: NPTY: the node count must be at least 4"},
+      // One interior line: its pressure correction is singular.
+      {{{19, "3"}}, "line 19: NPTX: the node count must be at least 4"},
+      {{{21, "3"}}, "line 21: NPTY: the node count must be at least 4"},
       {{{106, "1"}}, "line 106: IMON: the node must lie inside the cavity (2 to NPTX-1)"},
       {{{108, "48"}}, "line 108: JMON: the node must lie inside the cavity (2 to NPTY-1)"},
       {{{73, "48"}}, "line 73: IPREF: the node must lie inside the cavity (2 to NPTX-1)"},

@@ -1,0 +1,58 @@
+// The outcome line of a solve and its machine-read name: scripts and summaries read
+// these, so the words are pinned here.
+#include "core/solveend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/flowstate.hpp"
+
+namespace kav {
+namespace {
+
+TEST(SolveEnd, OutcomeLinesAndNames) {
+  const struct {
+    SolveEnd end;
+    bool steady;
+    int niter;
+    const char* line;
+    const char* name;
+  } cases[] = {
+      {SolveEnd::Converged, true, 120, "Converged after 120 iterations (largest residual 9.500E-06)", "converged"},
+      {SolveEnd::Converged, true, 1, "Converged after 1 iteration (largest residual 9.500E-06)", "converged"},
+      {SolveEnd::IterationLimit, true, 2000, "Stopped at the iteration limit 2000 (largest residual 9.500E-06)",
+       "iteration_limit"},
+      {SolveEnd::Interrupted, true, 7, "Stopped by ESC at iteration 7", "interrupted"},
+      {SolveEnd::Diverged, true, 3, "Diverged at iteration 3", "diverged"},
+      // Time marching: the solve's last time step.
+      {SolveEnd::Converged, false, 12, "Converged after 12 iterations in time step 20 (largest residual 9.500E-06)",
+       "converged"},
+      {SolveEnd::IterationLimit, false, 50,
+       "Stopped at the iteration limit 50 in time step 20 (largest residual 9.500E-06)", "iteration_limit"},
+      {SolveEnd::Interrupted, false, 4, "Stopped by ESC at iteration 4 of time step 20", "interrupted"},
+      {SolveEnd::Diverged, false, 2, "Diverged at iteration 2 of time step 20", "diverged"},
+  };
+  for (const auto& c : cases) {
+    resetFlowState();
+    STEADY = c.steady;
+    NTSTEP = 20;
+    NITER = c.niter;
+    // The largest of the four, wherever it is.
+    RESU = 1.0E-6F;
+    RESV = 9.5E-6F;
+    RESM = 2.0E-6F;
+    REST = 0.0F;
+    EXPECT_EQ(outcomeLine(c.end), c.line);
+    EXPECT_STREQ(solveEndName(c.end), c.name);
+  }
+  resetFlowState();
+  NITER = 9;
+  EXPECT_EQ(outcomeLine(SolveEnd::Interrupted, "Ctrl-C"), "Stopped by Ctrl-C at iteration 9");
+  REST = 3.25F;
+  EXPECT_EQ(largestResidual(), 3.25F);
+  EXPECT_EQ(outcomeLine(SolveEnd::IterationLimit), "Stopped at the iteration limit 9 (largest residual 3.250E+00)");
+}
+
+}  // namespace
+}  // namespace kav
