@@ -174,6 +174,8 @@ class LineReader {
     return Text12(text_);
   }
 
+  int number() const { return number_; }
+
   [[noreturn]] void fail(const std::string& what) const {
     throw FileError(name_, "line " + std::to_string(number_) + ": " + what);
   }
@@ -192,7 +194,8 @@ class LineReader {
   int number_ = 0;
 };
 
-ProblemValues readAll(std::istream& in, const std::string& name) {
+// where, when given, gets the line of each value.
+ProblemValues readAll(std::istream& in, const std::string& name, std::vector<ValueLine>* where = nullptr) {
   ProblemValues p{};
   LineReader r(in, name);
   int line = 0;
@@ -217,6 +220,7 @@ ProblemValues readAll(std::istream& in, const std::string& name) {
           }
         },
         e.target);
+    if (where) where->push_back({e.name, r.number()});
     if (e.check) {
       if (const char* wrong = e.check(p)) r.fail(std::string(e.name) + ": " + wrong);
     }
@@ -293,6 +297,12 @@ void apply(const ProblemValues& p) {
 }  // namespace
 
 void readProblem(std::istream& in, const std::string& name) { apply(readAll(in, name)); }
+
+std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name) {
+  std::vector<ValueLine> where;
+  readAll(in, name, &where);
+  return where;
+}
 
 void INPUT() {
   std::ifstream in(kProblemFile, std::ios::binary);
