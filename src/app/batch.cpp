@@ -1,5 +1,6 @@
 #include "app/batch.hpp"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -9,9 +10,13 @@
 #include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
+#include "core/history.hpp"
+#include "files/csvfile.hpp"
 #include "files/datafile.hpp"
 #include "files/export.hpp"
 #include "files/fieldfile.hpp"
+#include "files/summary.hpp"
+#include "files/vtkfile.hpp"
 #include "graphics/picturefile.hpp"
 #include "graphics/zoomwindow.hpp"
 #include "problem/input.hpp"
@@ -35,18 +40,37 @@ int exitStatus(SolveEnd end) {
   return 1;
 }
 
-// Each picture on its own: one that cannot be written keeps none of the others back.
+// Each file on its own: one that cannot be written keeps none of the others back.
+template <class Write>
+bool writeOne(Write write) {
+  try {
+    write();
+    return true;
+  } catch (const FileError& e) {
+    std::fprintf(stderr, "kavitron: %s\n", e.what());
+    return false;
+  }
+}
+
 bool writePictures(const std::vector<PlotRequest>& plots) {
   bool ok = true;
-  for (const PlotRequest& p : plots) {
-    try {
-      writePicture(p.picture, p.file);
-    } catch (const FileError& e) {
-      std::fprintf(stderr, "kavitron: %s\n", e.what());
-      ok = false;
-    }
-  }
+  for (const PlotRequest& p : plots) ok = writeOne([&] { writePicture(p.picture, p.file); }) && ok;
   return ok;
+}
+
+// The summary, the VTK file and the tables asked for.
+bool writeResults(const Options& opts, const RunOutcome& outcome) {
+  bool ok = true;
+  if (!opts.summary.empty()) ok = writeOne([&] { writeSummary(outcome, opts.summary); }) && ok;
+  if (!opts.vtk.empty()) ok = writeOne([&] { writeVtk(opts.vtk); }) && ok;
+  for (const Options::Csv& c : opts.csvs) ok = writeOne([&] { writeCsv(c.kind, c.file); }) && ok;
+  return ok;
+}
+
+bool wantsHistory(const Options& opts) {
+  for (const Options::Csv& c : opts.csvs)
+    if (c.kind == CsvKind::History) return true;
+  return false;
 }
 
 }  // namespace
@@ -75,12 +99,15 @@ int runBatch(const Options& opts) {
       FLDIN = FIELDNAME(opts.load);
       INFIELD();
     }
+    HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
+    const auto started = std::chrono::steady_clock::now();
     for (int n = 0; n < opts.solves; ++n) {
       reinitIfPending();
       end = CONTRO();
       if (end == SolveEnd::Interrupted) break;
     }
+    const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;
     if (!opts.save.empty()) {
       FLDOUT = FIELDNAME(opts.save);
       OUTFIELD();
@@ -93,7 +120,9 @@ int runBatch(const Options& opts) {
       }
     }
     std::fflush(stdout);
-    status = writePictures(opts.plots) ? exitStatus(end) : 1;
+    const bool results = writeResults(opts, RunOutcome{end, exitStatus(end), solving.count()});
+    const bool pictures = writePictures(opts.plots);
+    status = results && pictures ? exitStatus(end) : 1;
   } catch (const FileError& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "kavitron: %s\n", e.what());

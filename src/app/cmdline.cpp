@@ -11,7 +11,8 @@ namespace kav {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
-         "                [--export VAR=NAME]... [--plot KIND=FILE]...] [--help] [--version]\n"
+         "                [--export VAR=NAME]... [--plot KIND=FILE]... [--summary FILE.json]\n"
+         "                [--vtk FILE.vtr] [--csv KIND=FILE]...] [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
          "The problem file PROB.INP and every report and data file live in the current folder.\n"
          "\n"
@@ -27,7 +28,17 @@ std::string usageText() {
          "  --plot KIND=FILE\n"
          "              batch: after the solve, draw a picture as the menus would and write it\n"
          "              to FILE (.png, .svg or .pdf); KIND is vectors, streamlines, contour:VAR,\n"
-         "              profiles:VAR or sketch, VAR one of U, V, P, T, DEN, VIS; repeatable\n"
+         "              profiles:VAR, sketch, residuals or centreline, VAR one of U, V, P, T,\n"
+         "              DEN, VIS; repeatable\n"
+         "  --summary FILE.json\n"
+         "              batch: write the case, how the solve ended and the cavity quantities\n"
+         "              (vortex, centre-line extremes, Nusselt numbers) as JSON\n"
+         "  --vtk FILE.vtr\n"
+         "              batch: write the fields at the nodes as a VTK rectilinear grid (ParaView)\n"
+         "  --csv KIND=FILE\n"
+         "              batch: write a table with a header row; KIND is centreline (u on x = L/2,\n"
+         "              v on y = H/2), history (residuals and monitored values per iteration)\n"
+         "              or field (x, y, u, v, p, T, psi, vorticity at every node); repeatable\n"
          "  --help      show this text and exit\n"
          "  --version   show the version and exit\n"
          "\n"
@@ -43,7 +54,7 @@ PlotRequest plotRequest(const std::string& v) {
   if (eq != std::string::npos) picture = parsePictureSpec(v.substr(0, eq));
   if (!picture || eq + 1 >= v.size())
     throw std::invalid_argument("--plot needs KIND=FILE, KIND one of vectors, streamlines, contour:VAR, "
-                                "profiles:VAR, sketch and VAR one of U, V, P, T, DEN, VIS, not " + v);
+                                "profiles:VAR, sketch, residuals, centreline and VAR one of U, V, P, T, DEN, VIS, not " + v);
   PlotRequest r{*picture, v.substr(eq + 1)};
   if (!knownPictureType(r.file)) throw std::invalid_argument("--plot: the file must end in .png, .svg or .pdf, not " + r.file);
   return r;
@@ -85,6 +96,21 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--plot") {
       o.plots.push_back(plotRequest(value()));
       batchOnly = true;
+    } else if (a == "--summary") {
+      o.summary = value();
+      batchOnly = true;
+    } else if (a == "--vtk") {
+      o.vtk = value();
+      batchOnly = true;
+    } else if (a == "--csv") {
+      const std::string& v = value();
+      const size_t eq = v.find('=');
+      std::optional<CsvKind> kind;
+      if (eq != std::string::npos) kind = csvKindNamed(std::string_view(v).substr(0, eq));
+      if (!kind || eq + 1 >= v.size())
+        throw std::invalid_argument("--csv needs KIND=FILE with KIND one of centreline, history, field, not " + v);
+      o.csvs.push_back({*kind, v.substr(eq + 1)});
+      batchOnly = true;
     } else if (a == "--export") {
       const std::string& v = value();
       size_t eq = v.find('=');
@@ -99,7 +125,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (batchOnly && !o.batch)
-    throw std::invalid_argument("--quiet, --load, --save, --solves, --export and --plot go with --batch");
+    throw std::invalid_argument("--quiet, --load, --save, --solves, --export, --plot, --summary, --vtk and --csv go with --batch");
   return o;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "files/csvfile.hpp"
 #include "graphics/picturefile.hpp"
 
 namespace kav {
@@ -29,6 +30,13 @@ struct Options {
   };
   std::vector<Export> exports;  // data files written after the last solve
   std::vector<PlotRequest> plots;  // pictures written after the last solve
+  std::string summary;            // --summary FILE.json: the run summary
+  std::string vtk;                // --vtk FILE.vtr: the fields for ParaView
+  struct Csv {
+    CsvKind kind;
+    std::string file;
+  };
+  std::vector<Csv> csvs;          // --csv KIND=FILE: tables after the last solve
 };
 
 // Parses argv; throws std::invalid_argument with a message for a bad command line.

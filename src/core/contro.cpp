@@ -5,6 +5,7 @@
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
+#include "core/history.hpp"
 #include "core/print.hpp"
 #include "files/datafile.hpp"
 #include "files/fieldfile.hpp"
@@ -139,6 +140,7 @@ SolveEnd CONTRO() {
   REINIT = false;
 
   SolveEnd decision = SolveEnd::Converged;
+  reserveHistory();
   for (;;) {
     if (!STEADY) startTimeStep();
     iterationHeading();
@@ -154,6 +156,7 @@ SolveEnd CONTRO() {
       RESU = RESU / RNORMU;
       RESV = RESV / RNORMV;
       REST = REST / RNORMT;
+      appendHistory();
 
       reportLine();
       progressLines();

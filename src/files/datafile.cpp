@@ -6,9 +6,7 @@
 #include "files/replace.hpp"
 
 namespace kav {
-namespace {
 
-// u and v interpolated linearly from the staggered faces to node (I, J).
 float uAtNode(int I, int J) {
   float fx = (XNODE(I) - XNODE(I - 1)) / (XNODE(I + 1) - XNODE(I - 1));
   return (1.0F - fx) * UVEL(I, J) + fx * UVEL(I + 1, J);
@@ -17,6 +15,8 @@ float vAtNode(int I, int J) {
   float fy = (YNODE(J) - YNODE(J - 1)) / (YNODE(J + 1) - YNODE(J - 1));
   return (1.0F - fy) * VVEL(I, J) + fy * VVEL(I, J + 1);
 }
+
+namespace {
 
 // Fills the values written after x and y for node (I, J); returns how many.
 using NodeValues = int (*)(int I, int J, float* v);

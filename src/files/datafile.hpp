@@ -10,6 +10,11 @@
 
 namespace kav {
 
+// u and v interpolated linearly from the staggered faces to node (I, J), 2 <= I, J <= N-1
+// (rows 1 and NPTY give the wall values held there).
+float uAtNode(int I, int J);
+float vAtNode(int I, int J);
+
 // Each writes base + its extension and returns that name; throws FileError naming it.
 std::string WRVEL(std::string_view base);  // ".VEL": u and v interpolated to the node
 std::string WRU(std::string_view base);    // ".U":   u at the node

@@ -126,7 +126,7 @@ TEST_F(BatchPictures, BadPictureRequestsAreRefusedBeforeAnythingRuns) {
       {"--batch --plot contour:u=u.png", "--plot needs KIND=FILE"},  // names as --export takes them
       {"--batch --plot vectors", "--plot needs KIND=FILE"},
       {"--batch --plot vectors=", "--plot needs KIND=FILE"},
-      {"--plot sketch=s.png", "--quiet, --load, --save, --solves, --export and --plot go with --batch"},
+      {"--plot sketch=s.png", "--quiet, --load, --save, --solves, --export, --plot, --summary, --vtk and --csv go with --batch"},
   };
   for (const auto& c : cases) {
     const test::RunResult r = test::runKavitron(dir.path(), c.args);

@@ -1,0 +1,31 @@
+#pragma once
+// The residual history of a run: one row per outer iteration, kept only when a table
+// or picture of it was asked for. The room is reserved before the iterations start, so
+// appending allocates nothing; rows past the reserved room are dropped.
+#include <cstddef>
+#include <vector>
+
+namespace kav {
+
+struct HistoryRow {
+  int NTSTEP, NITER;
+  float RESU, RESV, RESM, REST;  // normalised residuals
+  float UMON, VMON, PMON, TMON;  // field values at the monitoring node
+};
+
+struct ResidualHistory {
+  bool enabled = false;
+  std::vector<HistoryRow> rows;
+};
+
+inline ResidualHistory HISTORY;
+
+// Before the iteration loop: room for every iteration the solve may still run, at most
+// kHistoryRoom rows in all.
+void reserveHistory();
+// In the loop, after the residuals are normalised.
+void appendHistory();
+
+constexpr std::size_t kHistoryRoom = std::size_t{1} << 22;
+
+}  // namespace kav

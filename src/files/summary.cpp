@@ -1,0 +1,111 @@
+#include "files/summary.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <cstdlib>
+#include <optional>
+#include <nlohmann/json.hpp>
+
+#include "core/flowstate.hpp"
+#include "files/cavityresults.hpp"
+#include "files/plaintext.hpp"
+#include "problem/caseparams.hpp"
+
+namespace kav {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* statusName(SolveEnd end) {
+  switch (end) {
+    case SolveEnd::Converged:
+      return "converged";
+    case SolveEnd::IterationLimit:
+      return "iteration_limit";
+    case SolveEnd::Interrupted:
+      return "interrupted";
+  }
+  return "unknown";
+}
+
+// A single-precision value as its shortest decimal form (0.1, not 0.10000000149); not
+// a number and the infinities become null.
+Json num(float x) {
+  if (!std::isfinite(x)) return nullptr;
+  std::string text;
+  appendShortest(text, x);
+  return std::strtod(text.c_str(), nullptr);
+}
+Json num(const std::optional<float>& x) { return x ? num(*x) : Json(nullptr); }
+
+void putEddy(Json& q, const char* key, const std::optional<Extremum>& e) {
+  const std::string k(key);
+  q[k] = e ? num(e->value) : Json(nullptr);
+  q[k + "_x"] = e ? num(e->x) : Json(nullptr);
+  q[k + "_y"] = e ? num(e->y) : Json(nullptr);
+}
+
+}  // namespace
+
+std::string summaryText(const RunOutcome& outcome) {
+  Json j;
+  j["program"] = "kavitron";
+  j["version"] = KAV_VERSION;
+  Json& c = j["case"];
+  c["nptx"] = NPTX;
+  c["npty"] = NPTY;
+  c["lbox"] = num(LBOX);
+  c["hbox"] = num(HBOX);
+  c["utop"] = num(UTOP);
+  c["renum"] = num(RENUM);
+  c["grnum"] = num(GRNUM);
+  c["prandl"] = num(PRANDL);
+  c["steady"] = STEADY;
+  c["axisym"] = AXISYM;
+  c["dtstep"] = num(DTSTEP);
+  c["ntsmax"] = NTSMAX;
+  c["incalu"] = INCALU;
+  c["incalv"] = INCALV;
+  c["incalp"] = INCALP;
+  c["incalt"] = INCALT;
+  c["sormax"] = num(SORMAX);
+  c["maxit"] = MAXIT;
+
+  Json& o = j["outcome"];
+  o["status"] = statusName(outcome.end);
+  o["exit_status"] = outcome.exitStatus;
+  o["iterations"] = NITER;
+  o["time_steps"] = STEADY ? 1 : NTSTEP;
+  o["residual_u"] = num(RESU);
+  o["residual_v"] = num(RESV);
+  o["residual_mass"] = num(RESM);
+  o["residual_energy"] = num(REST);
+  // A residual that is not a number makes the largest one not a number (null) too.
+  float largest = 0.0F;
+  for (float r : {RESU, RESV, RESM, REST}) largest = std::isnan(r) || std::isnan(largest) ? NAN : std::max(largest, r);
+  o["largest_residual"] = num(largest);
+  o["wall_time_s"] = outcome.wallTime;
+
+  const CavityQuantities cq = cavityQuantities();
+  Json& q = j["quantities"];
+  q["psi_min"] = num(cq.psiMin.value);
+  q["psi_min_x"] = num(cq.psiMin.x);
+  q["psi_min_y"] = num(cq.psiMin.y);
+  putEddy(q, "psi_bl", cq.psiBL);
+  putEddy(q, "psi_br", cq.psiBR);
+  q["u_min"] = num(cq.uMin);
+  q["u_min_y"] = num(cq.uMinY);
+  q["v_max"] = num(cq.vMax);
+  q["v_max_x"] = num(cq.vMaxX);
+  q["v_min"] = num(cq.vMin);
+  q["v_min_x"] = num(cq.vMinX);
+  q["Nu_lid"] = num(cq.nuLid);
+  q["Nu_bottom"] = num(cq.nuBottom);
+  q["mass_imbalance_max"] = num(cq.massImbalanceMax);
+  return j.dump(2) + "\n";
+}
+
+void writeSummary(const RunOutcome& outcome, const std::string& path) { replaceWithText(path, summaryText(outcome)); }
+
+}  // namespace kav

@@ -1,0 +1,22 @@
+#pragma once
+// The run summary: one JSON object with the case, how the solve ended and the cavity
+// quantities, for scripts and parameter studies.
+#include <string>
+
+#include "core/contro.hpp"
+
+namespace kav {
+
+struct RunOutcome {
+  SolveEnd end = SolveEnd::Converged;
+  int exitStatus = 0;
+  double wallTime = 0.0;  // seconds spent solving
+};
+
+// The summary of the current state as text (keys in a fixed order, two-space indent).
+std::string summaryText(const RunOutcome& outcome);
+
+// Writes summaryText through a temporary and a rename; throws FileError naming path.
+void writeSummary(const RunOutcome& outcome, const std::string& path);
+
+}  // namespace kav

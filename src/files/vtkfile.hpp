@@ -1,0 +1,14 @@
+#pragma once
+// The fields as a VTK XML rectilinear grid (.vtr, ASCII) for ParaView and VTK: the
+// interior scalar nodes, with velocity (u and v interpolated from the staggered faces,
+// w = 0), pressure, temperature, density, viscosity, stream function and vorticity.
+#include <string>
+
+namespace kav {
+
+std::string vtkText();
+
+// Writes vtkText through a temporary and a rename; throws FileError naming path.
+void writeVtk(const std::string& path);
+
+}  // namespace kav
