@@ -97,14 +97,15 @@ std::string shellWord(const std::string& w) {
   return q + "'";
 }
 
-std::string jobScript(const fs::path& jobsFile, const fs::path& logDir, int tasks,
+std::string jobScript(const std::vector<fs::path>& folders,
                       const std::vector<std::string>& batchOptions) {
   std::string s = "#!/bin/sh\n";
   s += "#SBATCH --job-name=kavitron-sweep\n";
-  s += "#SBATCH --array=1-" + std::to_string(tasks) + "\n";
+  s += "#SBATCH --array=1-" + std::to_string(folders.size()) + "\n";
   s += "#SBATCH --ntasks=1\n#SBATCH --cpus-per-task=1\n";
-  s += "#SBATCH --output=" + (logDir / "task-%a.log").string() + "\n";
-  s += "folder=$(sed -n \"${SLURM_ARRAY_TASK_ID}p\" " + shellWord(jobsFile.string()) + ")\n";
+  s += "case $SLURM_ARRAY_TASK_ID in\n";
+  for (size_t k = 0; k < folders.size(); ++k) s += std::to_string(k + 1) + ") folder=" + shellWord(folders[k].string()) + " ;;\n";
+  s += "*) exit 1 ;;\nesac\n";
   s += "exec " + shellWord(programPath()) + " sweep --run-case \"$folder\"";
   if (!batchOptions.empty()) {
     s += " --";
@@ -126,22 +127,16 @@ PoolEnd runSlurm(const fs::path& dir, const std::vector<fs::path>& folders, cons
     bar.finish(counts);
     return PoolEnd::Finished;
   }
-  const fs::path jobs = dir / "sweep-jobs.txt";
   const fs::path script = dir / "sweep.sbatch";
   const fs::path logs = dir / "slurm-logs";
-  std::string list;
-  for (const fs::path& f : folders) {
-    if (f.string().find('\n') != std::string::npos) throw std::runtime_error(f.string() + ": a line end in a folder name");
-    clearCase(f);
-    list += f.string() + "\n";
-  }
+  for (const fs::path& f : folders) clearCase(f);
   std::error_code ec;
   fs::create_directories(logs, ec);
   if (ec) throw FileError(logs.string(), ec.message());
-  writeWhole(jobs, list);
-  writeWhole(script, jobScript(jobs, logs, static_cast<int>(folders.size()), batchOptions));
+  writeWhole(script, jobScript(folders, batchOptions));
 
-  std::vector<std::string> submit = {"sbatch", "--parsable"};
+  // The log's name goes as an argument: no quoting rules of #SBATCH lines to meet.
+  std::vector<std::string> submit = {"sbatch", "--parsable", "--output=" + (logs / "task-%a.log").string()};
   submit.insert(submit.end(), sbatchOptions.begin(), sbatchOptions.end());
   submit.push_back(script.string());
   const Captured s = capture(submit);
