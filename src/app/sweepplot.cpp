@@ -73,6 +73,9 @@ void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequ
   if (ix < 0 || ix >= sweptCount) throw std::invalid_argument("--plot: " + request.x + " is not a swept name");
   if (iy < 0) throw std::invalid_argument("--plot: the table has no column " + request.y);
 
+  // A solve that did not converge has no result to show: it is left out, and said so.
+  const int status = tableColumn(table, "status");
+  int leftOut = 0;
   std::map<std::string, Curve> byOthers;  // the table's order is the values' order
   std::vector<std::string> order;
   for (const auto& row : table.rows) {
@@ -84,7 +87,11 @@ void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequ
     c.label = label;
     const std::optional<double> x = number(row[static_cast<size_t>(ix)]);
     const std::optional<double> y = number(row[static_cast<size_t>(iy)]);
-    if (x && y) c.points.emplace_back(*x, *y);
+    if (status >= 0 && row[static_cast<size_t>(status)] != "converged") {
+      ++leftOut;
+    } else if (x && y) {
+      c.points.emplace_back(*x, *y);
+    }
   }
 
   double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
@@ -96,7 +103,8 @@ void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequ
       ymax = std::max(ymax, y);
     }
   }
-  if (!std::isfinite(xmin)) throw std::invalid_argument("--plot: no case has a value of " + request.y + " yet");
+  if (!std::isfinite(xmin))
+    throw std::invalid_argument("--plot: no converged case has a value of " + request.y + " yet");
   const bool logX = xmin > 0 && xmax >= 100 * xmin;
   auto xOf = [&](double x) { return logX ? std::log10(x) : x; };
   double x0 = xOf(xmin), x1 = xOf(xmax);
@@ -113,10 +121,14 @@ void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequ
        kBoxH, true);
   const std::string xLabel = logX ? "log10 " + request.x : request.x;
   text(kBoxW / 2 - textWidth(xLabel) / 2, -1.45F, xLabel);
-  text(-1.05F, kBoxH / 2 - textWidth(request.y) / 2, request.y, 90);
+  text(-1.15F, kBoxH / 2 - textWidth(request.y) / 2, request.y, 90);
   GCOLOR(ICOLTL);
   const std::string title = request.y + " against " + request.x;
   text(kBoxW / 2 - textWidth(title) / 2, kBoxH + 1.3F, title);
+  if (leftOut > 0) {
+    const std::string note = std::to_string(leftOut) + (leftOut > 1 ? " cases" : " case") + " left out: not converged";
+    text(kBoxW - textWidth(note), -1.45F, note);
+  }
 
   auto px = [&](double x) { return static_cast<float>((xOf(x) - x0) / (x1 - x0)) * kBoxW; };
   auto py = [&](double y) { return static_cast<float>((y - ymin) / (ymax - ymin)) * kBoxH; };

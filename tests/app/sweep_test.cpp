@@ -216,12 +216,15 @@ TEST(SweepPlot, PicturesOfTheTable) {
   t.rows = {{"100", "100", "converged", "1.5", ""},
             {"100", "10000", "converged", "2.5", ""},
             {"400", "100", "failed", "", "exit status 1"},
-            {"400", "10000", "converged", "3.5", ""}};
+            {"400", "10000", "converged", "3.5", ""},
+            {"1000", "100", "iteration_limit", "9.5", ""}};
   writeSweepPlot(t, 2, parseSweepPlot("Nu_lid:grnum=nu.png"));
   EXPECT_EQ(test::readFile("nu.png").substr(1, 3), "PNG");
   writeSweepPlot(t, 2, parseSweepPlot("Nu_lid:RENUM=nu.svg"));
   EXPECT_NE(test::readFile("nu.svg").find("<svg"), std::string::npos);
   EXPECT_THROW(writeSweepPlot(t, 2, parseSweepPlot("Nu_bottom:RENUM=x.png")), std::invalid_argument);
+  t.rows = {t.rows.back()};  // nothing converged: nothing to draw
+  EXPECT_THROW(writeSweepPlot(t, 2, parseSweepPlot("Nu_lid:RENUM=x.png")), std::invalid_argument);
   EXPECT_THROW(writeSweepPlot(t, 2, parseSweepPlot("Nu_lid:status=x.png")), std::invalid_argument);
   EXPECT_THROW(writeSweepPlot(t, 2, parseSweepPlot("status:RENUM=x.png")), std::invalid_argument);
   EXPECT_THROW(parseSweepPlot("Nu_lid=x.png"), std::invalid_argument);
