@@ -17,7 +17,6 @@
 #include "app/sweeptable.hpp"
 #include "app/sweepvalues.hpp"
 #include "common/error.hpp"
-#include "files/replace.hpp"
 
 namespace kav {
 namespace fs = std::filesystem;
@@ -89,12 +88,6 @@ SweepOptions parseSweep(const std::vector<std::string>& args) {
   return o;
 }
 
-void writeWhole(const std::string& path, const std::string& text) {
-  FileReplacement f(path, OldContent::Any);
-  f.write(text.data(), text.size());
-  f.commit();
-}
-
 int study(const SweepOptions& o) {
   const fs::path dir = fs::absolute(o.dir).lexically_normal();
   const CaseMaker maker(dir, o.names);
@@ -138,7 +131,7 @@ int study(const SweepOptions& o) {
   }
   const SweepTable table = sweepTable(o.names, cases, results);
   const std::string tablePath = o.table.empty() ? (dir / "sweep.csv").string() : o.table;
-  writeWhole(tablePath, csvText(table));
+  writeWholeFile(tablePath, csvText(table));
   std::fprintf(stderr, "Table: %s\n", tablePath.c_str());
   int status = end == PoolEnd::Interrupted ? 130 : (failed > 0 || missing > 0) ? 1 : 0;
   for (const SweepPlotRequest& p : o.plots) {
@@ -175,6 +168,8 @@ std::string sweepUsageText() {
          "               run the cases as one Slurm job array, one core a case; every word\n"
          "               after --slurm up to -- goes to sbatch\n"
          "  -- OPTIONS   batch options for every case (--quiet, --summary and -C are given)\n"
+         "  --run-case FOLDER\n"
+         "               run the one case in FOLDER (what each task of the job array does)\n"
          "\n"
          "A case with a summary is not run again; a failed or stopped one is. Ctrl-C stops the\n"
          "running cases and keeps the finished ones. Exit status: 0 every case done, 1 a case\n"

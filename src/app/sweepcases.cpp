@@ -25,13 +25,13 @@ std::string readWhole(const fs::path& path) {
   return s.str();
 }
 
-void writeWhole(const fs::path& path, const std::string& text) {
+}  // namespace
+
+void writeWholeFile(const fs::path& path, const std::string& text) {
   FileReplacement f(path.string(), OldContent::Any);
   f.write(text.data(), text.size());
   f.commit();
 }
-
-}  // namespace
 
 CaseMaker::CaseMaker(const fs::path& dir, const std::vector<SweptName>& names) : dir_(dir) {
   const fs::path file = dir / kProblemFile;
@@ -89,7 +89,7 @@ void CaseMaker::writeAll(const std::vector<SweepCase>& cases) const {
     if (fs::exists(file) && readWhole(file) == text) continue;
     clearCase(folder);
     fs::remove(folder / kSummaryFile, ec);
-    writeWhole(file, text);
+    writeWholeFile(file, text);
   }
 }
 
@@ -133,7 +133,7 @@ CaseState recordCaseEnd(const fs::path& folder, int waitStatus, bool stopped) {
       if (l.rfind("kavitron: ", 0) == 0) first = l.substr(10);
     why += first.empty() ? ", no summary written" : ": " + first;
   }
-  writeWhole(folder / kFailedFile, why + "\n");
+  writeWholeFile(folder / kFailedFile, why + "\n");
   return CaseState::Failed;
 }
 

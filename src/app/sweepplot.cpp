@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -18,14 +17,6 @@ constexpr float kBoxW = 8.0F;
 constexpr float kBoxH = 5.0F;
 constexpr float kTextHeight = 0.18F;
 constexpr int kCurveColours[] = {14, 10, 12, 11, 13, 9, 6, 2, 3, 4, 5, 1};
-
-std::optional<double> number(const std::string& s) {
-  if (s.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 struct Curve {
   std::string label;
@@ -85,8 +76,8 @@ void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequ
     if (!byOthers.count(label)) order.push_back(label);
     Curve& c = byOthers[label];
     c.label = label;
-    const std::optional<double> x = number(row[static_cast<size_t>(ix)]);
-    const std::optional<double> y = number(row[static_cast<size_t>(iy)]);
+    const std::optional<double> x = sweepNumber(row[static_cast<size_t>(ix)]);
+    const std::optional<double> y = sweepNumber(row[static_cast<size_t>(iy)]);
     if (status >= 0 && row[static_cast<size_t>(status)] != "converged") {
       ++leftOut;
     } else if (x && y) {

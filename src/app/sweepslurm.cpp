@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <sstream>
@@ -13,7 +14,6 @@
 #include "app/sweepcases.hpp"
 #include "app/sweepprogress.hpp"
 #include "common/error.hpp"
-#include "files/replace.hpp"
 
 extern char** environ;
 
@@ -61,12 +61,6 @@ Captured capture(const std::vector<std::string>& args) {
   }
   close(fds[0]);
   return c;
-}
-
-void writeWhole(const fs::path& path, const std::string& text) {
-  FileReplacement f(path.string(), OldContent::Any);
-  f.write(text.data(), text.size());
-  f.commit();
 }
 
 // Tasks of the array still pending, running or ending; -1 when squeue does not answer.
@@ -133,7 +127,7 @@ PoolEnd runSlurm(const fs::path& dir, const std::vector<fs::path>& folders, cons
   std::error_code ec;
   fs::create_directories(logs, ec);
   if (ec) throw FileError(logs.string(), ec.message());
-  writeWhole(script, jobScript(folders, batchOptions));
+  writeWholeFile(script, jobScript(folders, batchOptions));
 
   // The log's name goes as an argument: no quoting rules of #SBATCH lines to meet.
   std::vector<std::string> submit = {"sbatch", "--parsable", "--output=" + (logs / "task-%a.log").string()};

@@ -13,15 +13,6 @@ namespace {
 // Far beyond any study one would run, near enough to stop a mistyped step at once.
 constexpr size_t kMostValues = 100000;
 
-std::optional<double> number(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  const std::string t(s);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 std::vector<std::string_view> split(std::string_view s, char sep) {
   std::vector<std::string_view> parts;
   for (;;) {
@@ -41,6 +32,15 @@ bool folderSafe(std::string_view v) {
 }
 
 }  // namespace
+
+std::optional<double> sweepNumber(std::string_view s) {
+  if (s.empty()) return std::nullopt;
+  const std::string t(s);
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
 
 std::string formatSweepValue(double v) {
   char buf[40];
@@ -62,10 +62,10 @@ std::vector<std::string> expandRange(std::string_view range) {
     return std::invalid_argument("the range " + std::string(range) + " " + why);
   };
   if (p.size() != 3) throw bad("needs START:STOP:STEP or START:STOP:*FACTOR");
-  const std::optional<double> start = number(p[0]);
-  const std::optional<double> stop = number(p[1]);
+  const std::optional<double> start = sweepNumber(p[0]);
+  const std::optional<double> stop = sweepNumber(p[1]);
   const bool geometric = !p[2].empty() && p[2][0] == '*';
-  const std::optional<double> step = number(geometric ? p[2].substr(1) : p[2]);
+  const std::optional<double> step = sweepNumber(geometric ? p[2].substr(1) : p[2]);
   if (!start || !stop || !step) throw bad("needs numbers for START, STOP and STEP");
   std::vector<std::string> values;
   if (geometric) {
@@ -130,8 +130,8 @@ std::vector<SweepCase> sweepCases(const std::vector<SweptName>& names) {
 
 bool sweepValuesLess(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (size_t k = 0; k < a.size() && k < b.size(); ++k) {
-    const std::optional<double> x = number(a[k]);
-    const std::optional<double> y = number(b[k]);
+    const std::optional<double> x = sweepNumber(a[k]);
+    const std::optional<double> y = sweepNumber(b[k]);
     if (x && y) {
       if (*x != *y) return *x < *y;
     } else if (a[k] != b[k]) {

@@ -2,6 +2,7 @@
 // The swept values of a parameter study: NAME=VALUES on the command line, a list
 // (100,400,1000), an arithmetic range (100:1000:100) or a geometric one (1e2:1e6:*10),
 // and the cases as their Cartesian product.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ std::string formatSweepValue(double v);
 
 // Every combination, the first name changing slowest.
 std::vector<SweepCase> sweepCases(const std::vector<SweptName>& names);
+
+// The value as a number, when all of it is one.
+std::optional<double> sweepNumber(std::string_view s);
 
 // Orders cases by their values, numbers as numbers, name by name.
 bool sweepValuesLess(const std::vector<std::string>& a, const std::vector<std::string>& b);
