@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/tmux_pane.hpp"
 #include "support/scratch.hpp"
 
 extern char** environ;
@@ -160,6 +161,25 @@ TEST_F(SweepE2E, CtrlCStopsEveryRunningCaseAndKeepsTheFinished) {
   EXPECT_EQ(rows[1][1], "iteration_limit");
   EXPECT_EQ(rows[2][1], "interrupted");
   EXPECT_EQ(rows[3][1], "interrupted");
+}
+
+// In a real terminal: the bar redrawn in place on one line, and Ctrl-C typed at the
+// keyboard, which reaches the running cases as well as the sweep.
+TEST_F(SweepE2E, ProgressBarAndCtrlCInATerminal) {
+  if (!TmuxPane::available()) GTEST_SKIP() << "tmux is not installed";
+  test::writeLines(study / "PROB.INP", smallProblem({{53, "1.0E-30"}}));
+  TmuxPane pane(scratch.path().string(), "sweep");
+  pane.run(std::string("'") + KAV_BINARY + "' sweep -C study MAXIT=5,900000 --jobs 2; echo status=$?");
+  ASSERT_TRUE(pane.waitForText("] 1/2 done  0 failed  1 running", 20000)) << pane.last();
+  EXPECT_EQ(pane.last().find("0/2 done"), std::string::npos) << pane.last();  // overdrawn, not scrolled
+  pane.keys("C-c");
+  ASSERT_TRUE(pane.waitForText("status=130")) << pane.last();
+  const std::string s = pane.last();
+  EXPECT_NE(s.find("] 1/2 done  0 failed  0 running\nTable: "), std::string::npos) << s;
+  const auto rows = csvRows(test::readFile(study / "sweep.csv"));
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[1][1], "iteration_limit");
+  EXPECT_EQ(rows[2][1], "interrupted");
 }
 
 }  // namespace
