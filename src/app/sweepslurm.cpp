@@ -158,7 +158,8 @@ PoolEnd runSlurm(const fs::path& dir, const std::vector<fs::path>& folders, cons
     }
     counts.running = std::max(running, 0);
     bar.update(counts);
-    if (left == 0) break;
+    // Every case accounted for: the tasks' ends in the queue need not be waited for.
+    if (left == 0 || counts.done + counts.failed == total) break;
     // A controller that stops answering for a minute leaves the tasks to it.
     unanswered = left < 0 ? unanswered + 1 : 0;
     if (unanswered > 60) break;

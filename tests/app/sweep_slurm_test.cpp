@@ -28,6 +28,14 @@ std::string output(const std::string& command) {
   return text;
 }
 
+// A daemon's parent is init, which in a container may never reap it: a zombie has ended.
+bool running(pid_t pid) {
+  if (kill(pid, 0) != 0) return false;
+  const std::string stat = test::readFile("/proc/" + std::to_string(pid) + "/stat");
+  const size_t paren = stat.rfind(')');
+  return paren != std::string::npos && paren + 2 < stat.size() && stat[paren + 2] != 'Z';
+}
+
 // The daemons of a cluster, stopped by the pids they wrote.
 class SlurmCluster {
  public:
@@ -38,7 +46,7 @@ class SlurmCluster {
       pid_t pid = 0;
       if (!(in >> pid) || pid <= 1) continue;
       kill(pid, SIGTERM);
-      for (int k = 0; k < 100 && kill(pid, 0) == 0; ++k) std::this_thread::sleep_for(50ms);
+      for (int k = 0; k < 100 && running(pid); ++k) std::this_thread::sleep_for(20ms);
     }
     unsetenv("SLURM_CONF");
   }
