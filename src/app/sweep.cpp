@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -93,11 +94,24 @@ int study(const SweepOptions& o) {
   const CaseMaker maker(dir, o.names);
   const std::vector<SweepCase> cases = sweepCases(o.names);
   maker.checkAll(cases);
-  maker.writeAll(cases);
 
+  // A folder whose problem file is not the case's runs again once it is written.
   std::vector<fs::path> toRunFolders;
-  for (const SweepCase& c : cases)
-    if (toRun(readCase(dir / c.folder))) toRunFolders.push_back(dir / c.folder);
+  std::map<fs::path, const SweepCase*> unwritten;
+  for (const SweepCase& c : cases) {
+    if (!maker.current(c)) {
+      unwritten[dir / c.folder] = &c;
+      toRunFolders.push_back(dir / c.folder);
+    } else if (toRun(readCase(dir / c.folder))) {
+      toRunFolders.push_back(dir / c.folder);
+    }
+  }
+  auto prepare = [&](const fs::path& folder) {
+    const auto it = unwritten.find(folder);
+    if (it != unwritten.end()) maker.write(*it->second);
+  };
+  if (o.printJobs || o.slurm)
+    for (const fs::path& f : toRunFolders) prepare(f);
   if (o.printJobs) {
     for (const fs::path& f : toRunFolders) {
       std::string line;
@@ -118,7 +132,7 @@ int study(const SweepOptions& o) {
   } else {
     std::fprintf(stderr, "%d cases, %d done before: %zu to run, %d at a time\n", total,
                  total - static_cast<int>(toRunFolders.size()), toRunFolders.size(), jobs);
-    end = runPool(toRunFolders, o.batchOptions, jobs, total, total - static_cast<int>(toRunFolders.size()));
+    end = runPool(toRunFolders, o.batchOptions, jobs, total, total - static_cast<int>(toRunFolders.size()), prepare);
   }
 
   std::vector<CaseResult> results;

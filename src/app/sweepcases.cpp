@@ -78,19 +78,20 @@ void CaseMaker::checkAll(const std::vector<SweepCase>& cases) const {
   }
 }
 
-void CaseMaker::writeAll(const std::vector<SweepCase>& cases) const {
-  for (const SweepCase& c : cases) {
-    const fs::path folder = dir_ / c.folder;
-    std::error_code ec;
-    fs::create_directory(folder, ec);
-    if (ec) throw FileError(folder.string(), ec.message());
-    const std::string text = problemText(c);
-    const fs::path file = folder / kProblemFile;
-    if (fs::exists(file) && readWhole(file) == text) continue;
-    clearCase(folder);
-    fs::remove(folder / kSummaryFile, ec);
-    writeWholeFile(file, text);
-  }
+bool CaseMaker::current(const SweepCase& c) const {
+  const fs::path file = dir_ / c.folder / kProblemFile;
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) && readWhole(file) == problemText(c);
+}
+
+void CaseMaker::write(const SweepCase& c) const {
+  const fs::path folder = dir_ / c.folder;
+  std::error_code ec;
+  fs::create_directory(folder, ec);
+  if (ec) throw FileError(folder.string(), ec.message());
+  clearCase(folder);
+  fs::remove(folder / kSummaryFile, ec);
+  writeWholeFile(folder / kProblemFile, problemText(c));
 }
 
 CaseResult readCase(const fs::path& folder) {

@@ -35,9 +35,13 @@ class CaseMaker {
   // and the grid size); throws FileError naming the case for the first bad one.
   void checkAll(const std::vector<SweepCase>& cases) const;
 
-  // Makes the case folders and writes their problem files. A folder whose problem file
-  // differs (the study's file was edited since) loses its old results.
-  void writeAll(const std::vector<SweepCase>& cases) const;
+  // Whether the case's folder holds its problem file as it must be, so that what else
+  // the folder holds is the case's.
+  bool current(const SweepCase& c) const;
+
+  // Makes the case's folder and writes its problem file; old results there (of the
+  // study's file before an edit) go.
+  void write(const SweepCase& c) const;
 
  private:
   std::filesystem::path dir_;

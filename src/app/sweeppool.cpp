@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <map>
 
@@ -101,7 +102,7 @@ int runOneCase(const fs::path& folder, const std::vector<std::string>& batchOpti
 }
 
 PoolEnd runPool(const std::vector<fs::path>& folders, const std::vector<std::string>& batchOptions, int jobs,
-                int total, int alreadyDone) {
+                int total, int alreadyDone, const std::function<void(const fs::path&)>& prepare) {
   const BlockedSignals blocked;
   SweepCounts counts;
   counts.total = total;
@@ -114,8 +115,15 @@ PoolEnd runPool(const std::vector<fs::path>& folders, const std::vector<std::str
   bar.update(counts);
   while (running.size() > 0 || (!stopping && next < folders.size())) {
     while (!stopping && next < folders.size() && static_cast<int>(running.size()) < jobs) {
-      running[startCase(folders[next], batchOptions)] = next;
-      ++next;
+      const size_t k = next++;
+      try {
+        prepare(folders[k]);
+        running[startCase(folders[k], batchOptions)] = k;
+      } catch (const FileError& e) {
+        // The running cases must still be waited for: this one alone is lost.
+        std::fprintf(stderr, "%skavitron: %s\n", isatty(STDERR_FILENO) ? "\r\033[K" : "", e.what());
+        ++counts.failed;
+      }
     }
     counts.running = static_cast<int>(running.size());
     bar.update(counts);

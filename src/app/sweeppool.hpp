@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ int runOneCase(const std::filesystem::path& folder, const std::vector<std::strin
 enum class PoolEnd { Finished, Interrupted };
 
 // Runs the folders' cases, at most jobs at a time, with the progress bar over the
-// study's total cases, alreadyDone of them done before. Ctrl-C (SIGINT) or SIGTERM stops
+// study's total cases, alreadyDone of them done before; prepare readies each folder
+// just before its case starts, so that writing them goes on beside the running cases.
+// A case whose folder cannot be readied or whose run cannot start counts as failed. Ctrl-C (SIGINT) or SIGTERM stops
 // every running case as Ctrl-C stops a batch run and waits for them; cases that
 // finished keep their results.
 PoolEnd runPool(const std::vector<std::filesystem::path>& folders, const std::vector<std::string>& batchOptions,
-                int jobs, int total, int alreadyDone);
+                int jobs, int total, int alreadyDone,
+                const std::function<void(const std::filesystem::path&)>& prepare);
 
 }  // namespace kav

@@ -135,14 +135,17 @@ TEST_F(SweepCaseFiles, EveryCaseIsCheckedBeforeAnyFolderIsMade) {
 
 TEST_F(SweepCaseFiles, AnEditedStudyFileDropsTheOldResultsOfItsCases) {
   const std::vector<SweptName> names = {parseSweptName("RENUM=100")};
-  const std::vector<SweepCase> cases = sweepCases(names);
-  CaseMaker(dir.path(), names).writeAll(cases);
+  const SweepCase c = sweepCases(names)[0];
+  EXPECT_FALSE(CaseMaker(dir.path(), names).current(c));
+  CaseMaker(dir.path(), names).write(c);
   const fs::path folder = dir.path() / "RENUM=100";
   test::writeLines(folder / kSummaryFile, {R"({"outcome": {"status": "converged"}})"});
-  CaseMaker(dir.path(), names).writeAll(cases);  // the same file: the result stays
-  EXPECT_EQ(readCase(folder).state, CaseState::Done);
+  EXPECT_TRUE(CaseMaker(dir.path(), names).current(c));  // the same file: the result stands
   test::writeLines(dir.path() / kProblemFile, test::editedExample("lid-driven", {{46, "1.0E3"}}));
-  CaseMaker(dir.path(), names).writeAll(cases);
+  const CaseMaker edited(dir.path(), names);
+  EXPECT_FALSE(edited.current(c));
+  edited.write(c);
+  EXPECT_TRUE(edited.current(c));
   EXPECT_EQ(readCase(folder).state, CaseState::Missing);
   EXPECT_EQ(test::listFolder(folder), std::vector<std::string>{"PROB.INP"});
 }
