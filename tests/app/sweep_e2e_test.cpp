@@ -2,46 +2,23 @@
 // resumed study, the printed jobs and Ctrl-C.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-#include <fcntl.h>
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <thread>
 
 #include "app/tmux_pane.hpp"
+#include "app/sweep_fixture.hpp"
 #include "support/scratch.hpp"
-
-extern char** environ;
 
 namespace kav {
 namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The lid-driven example on a small grid: its reference and monitoring nodes moved
-// inside the smallest grid swept.
-std::vector<std::string> smallProblem(const std::vector<std::pair<int, std::string>>& more = {}) {
-  std::vector<std::pair<int, std::string>> edits = {{19, "12"}, {21, "12"}, {73, "4"}, {75, "4"}, {106, "4"}, {108, "4"}};
-  edits.insert(edits.end(), more.begin(), more.end());
-  return test::editedExample("lid-driven", edits);
-}
-
-std::vector<std::vector<std::string>> csvRows(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> cells;
-    std::istringstream l(line);
-    for (std::string c; std::getline(l, c, ',');) cells.push_back(c);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();  // getline drops the last, empty cell
-    rows.push_back(cells);
-  }
-  return rows;
-}
+using test::csvRows;
+using test::smallProblem;
 
 class SweepE2E : public ::testing::Test {
  protected:
@@ -130,16 +107,8 @@ bool anyProcessIn(const fs::path& dir) {
 TEST_F(SweepE2E, CtrlCStopsEveryRunningCaseAndKeepsTheFinished) {
   test::writeLines(study / "PROB.INP", smallProblem({{53, "1.0E-30"}}));  // never converges
   const std::string err = (scratch.path() / "err.txt").string();
-  const std::vector<std::string> args = {KAV_BINARY, "sweep", "-C", study.string(), "MAXIT=5,900000,1000000", "--jobs", "2"};
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&files);
+  const pid_t pid = test::startKavitron({"sweep", "-C", study.string(), "MAXIT=5,900000,1000000", "--jobs", "2"}, err);
+  ASSERT_GT(pid, 0);
 
   // Both long cases under way once the short one has finished and freed its place.
   const auto deadline = std::chrono::steady_clock::now() + 20s;

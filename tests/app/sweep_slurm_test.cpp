@@ -2,6 +2,7 @@
 // system's munged, slurmctld and slurmd, all its state in a scratch folder.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/sweep_fixture.hpp"
 #include "support/scratch.hpp"
 
 namespace kav {
@@ -114,14 +116,14 @@ std::string tableWithoutTimes(const fs::path& csv) {
   return text;
 }
 
-TEST(SweepSlurm, JobArrayGivesTheLocalTableAndResubmitsOnlyTheMissing) {
+// One cluster for every step: it takes seconds to come up.
+TEST(SweepSlurm, JobArrayGivesTheLocalTableResubmitsOnlyTheMissingAndCtrlCCancels) {
   test::ScratchDir scratch;
   SlurmCluster cluster(scratch.path() / "cluster");
   const std::string why = cluster.start();
   if (!why.empty()) GTEST_SKIP() << "no Slurm cluster here: " << why;
 
-  const std::vector<std::string> problem = test::editedExample(
-      "lid-driven", {{19, "12"}, {21, "12"}, {73, "4"}, {75, "4"}, {106, "4"}, {108, "4"}});
+  const std::vector<std::string> problem = test::smallProblem();
   for (const char* s : {"cluster-study", "local-study"}) {
     fs::create_directory(scratch.path() / s);
     test::writeLines(scratch.path() / s / "PROB.INP", problem);
@@ -142,6 +144,29 @@ TEST(SweepSlurm, JobArrayGivesTheLocalTableAndResubmitsOnlyTheMissing) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find(": 1 tasks"), std::string::npos) << r.err;
   EXPECT_EQ(tableWithoutTimes(scratch.path() / "cluster-study" / "sweep.csv"), local);
+
+  // Ctrl-C while a task runs: the array is cancelled, the finished case kept.
+  const fs::path slow = scratch.path() / "slow-study";
+  fs::create_directory(slow);
+  test::writeLines(slow / "PROB.INP", test::smallProblem({{53, "1.0E-30"}}));  // never converges
+  const std::string err = (scratch.path() / "err.txt").string();
+  const pid_t pid = test::startKavitron({"sweep", "-C", slow.string(), "MAXIT=5,1000000", "--slurm"}, err);
+  ASSERT_GT(pid, 0);
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (!(fs::exists(slow / "MAXIT=5/summary.json") && fs::exists(slow / "MAXIT=1000000/errors.log")) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(20ms);
+  std::this_thread::sleep_for(300ms);
+  kill(pid, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130) << test::readFile(err);
+  const auto rows = test::csvRows(test::readFile(slow / "sweep.csv"));
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[1][1], "iteration_limit");
+  EXPECT_NE(rows[2][1], "iteration_limit");  // stopped: missing, or interrupted if it heard the signal
+  EXPECT_EQ(output("squeue --noheader"), "");
 }
 
 }  // namespace
