@@ -1,7 +1,5 @@
 #include "app/sweep.hpp"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -108,7 +106,9 @@ int study(const SweepOptions& o) {
   }
   auto prepare = [&](const fs::path& folder) {
     const auto it = unwritten.find(folder);
-    if (it != unwritten.end()) maker.write(*it->second);
+    if (it == unwritten.end()) return;
+    maker.write(*it->second);
+    unwritten.erase(it);
   };
   if (o.printJobs || o.slurm)
     for (const fs::path& f : toRunFolders) prepare(f);
@@ -139,7 +139,8 @@ int study(const SweepOptions& o) {
   int failed = 0;
   int missing = 0;
   for (const SweepCase& c : cases) {
-    results.push_back(readCase(dir / c.folder));
+    // A folder not written yet (Ctrl-C came first) may hold the results of an older problem.
+    results.push_back(unwritten.count(dir / c.folder) ? CaseResult{} : readCase(dir / c.folder));
     failed += results.back().state == CaseState::Failed ? 1 : 0;
     missing += toRun(results.back()) && results.back().state != CaseState::Failed ? 1 : 0;
   }

@@ -132,6 +132,29 @@ TEST_F(SweepE2E, CtrlCStopsEveryRunningCaseAndKeepsTheFinished) {
   EXPECT_EQ(rows[3][1], "interrupted");
 }
 
+// The study's file edited since the last call: an old case's results are no longer its
+// own, not even for the table of a call that Ctrl-C stopped before the case ran again.
+TEST_F(SweepE2E, AnEditedStudyRunsEveryCaseAgain) {
+  test::RunResult r = test::runKavitron(scratch.path(), "sweep -C study NPTX=10,12");
+  ASSERT_EQ(r.status, 0) << r.err;
+  test::writeLines(study / "PROB.INP", smallProblem({{51, "1000000"}, {53, "1.0E-30"}}));  // slow now
+  const std::string err = (scratch.path() / "err.txt").string();
+  const pid_t pid = test::startKavitron({"sweep", "-C", study.string(), "NPTX=10,12", "--jobs", "1"}, err);
+  ASSERT_GT(pid, 0);
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (fs::exists(study / "NPTX=10/summary.json") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_for(300ms);
+  kill(pid, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_EQ(WEXITSTATUS(status), 130) << test::readFile(err);
+  const auto rows = csvRows(test::readFile(study / "sweep.csv"));
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[1][1], "interrupted");
+  EXPECT_EQ(rows[2][1], "missing");
+}
+
 // In a real terminal: the bar redrawn in place on one line, and Ctrl-C typed at the
 // keyboard, which reaches the running cases as well as the sweep.
 TEST_F(SweepE2E, ProgressBarAndCtrlCInATerminal) {
