@@ -23,9 +23,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/history.hpp"
+#include "files/cavityresults.hpp"
+#include "files/summary.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 
@@ -66,7 +71,9 @@ void loadProblem(const std::string& name, const std::vector<std::pair<int, std::
 
 struct ScratchFolder {
   std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "kavitron-bench";
+  // One folder per process: benchmarks run side by side on one machine must not remove
+  // each other's files.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kavitron-bench-" + std::to_string(::getpid()));
   ScratchFolder() {
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
@@ -115,10 +122,13 @@ void BM_LidDrivenSteadySolve(benchmark::State& state) {
 BENCHMARK(BM_LidDrivenSteadySolve)->Unit(benchmark::kMillisecond);
 
 // Allocations made by 100 more outer iterations than another solve of the same run:
-// the iteration loop's share, which must be 0.
+// the iteration loop's share, which must be 0. The residual history is kept, as
+// --csv history asks: its room is reserved before the loop.
 void BM_AllocationsPerIteration(benchmark::State& state) {
   ScratchFolder scratch;
   long perIteration = -1;
+  HISTORY = ResidualHistory{};
+  HISTORY.enabled = true;
   for (auto _ : state) {
     auto edits = kOneSweepEach;
     edits.push_back({51, "1"});
@@ -134,8 +144,28 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
     benchmark::DoNotOptimize(perIteration);
   }
   state.counters["allocations_per_iteration"] = static_cast<double>(perIteration);
+  state.counters["history_rows"] = static_cast<double>(HISTORY.rows.size());
+  HISTORY = ResidualHistory{};
 }
 BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a run costs after its solve for --summary, and the node stream function and
+// vorticity of the VTK file and field table, on the converged 48 x 48 Re 100 field.
+void BM_SummaryAndStreamFunction(benchmark::State& state) {
+  ScratchFolder scratch;
+  loadProblem("lid-driven", {});
+  CONTRO();
+  Field psi, vort;
+  for (auto _ : state) {
+    std::string text = summaryText(RunOutcome{SolveEnd::Converged, 0, 0.0});
+    nodeStreamAndVorticity(psi, vort);
+    benchmark::DoNotOptimize(text.data());
+    benchmark::DoNotOptimize(psi.data());
+    benchmark::DoNotOptimize(vort.data());
+  }
+  state.SetLabel("48 x 48: summary text, psi and vorticity at the nodes");
+}
+BENCHMARK(BM_SummaryAndStreamFunction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kav

@@ -70,6 +70,8 @@ bool writeResults(const Options& opts, const RunOutcome& outcome) {
 bool wantsHistory(const Options& opts) {
   for (const Options::Csv& c : opts.csvs)
     if (c.kind == CsvKind::History) return true;
+  for (const PlotRequest& p : opts.plots)
+    if (p.picture.kind == PictureSpec::RESIDUALS) return true;
   return false;
 }
 

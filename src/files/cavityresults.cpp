@@ -24,6 +24,26 @@ void bracket(const Line& FACE, int N, float c, int& K, float& f) {
   f = (c - FACE(K)) / (FACE(K + 1) - FACE(K));
 }
 
+// F along the centre line: the vertical one (columns: F on the x faces, from the bottom
+// up) or the horizontal one (F on the y faces, from the west wall on), interpolated
+// between the two faces on either side of the line.
+CentreLine acrossCentre(const Field& F, bool columns) {
+  int K = 2;
+  float f = 0.0F;
+  if (columns) {
+    bracket(XSTAGU, NPTX, 0.5F * LBOX, K, f);
+  } else {
+    bracket(YSTAGV, NPTY, 0.5F * HBOX, K, f);
+  }
+  CentreLine c;
+  for (int M = 1; M <= (columns ? NPTY : NPTX); ++M) {
+    ++c.n;
+    c.pos(c.n) = columns ? yAt(M) : xAt(M);
+    c.val(c.n) = columns ? (1.0F - f) * F(K, M) + f * F(K + 1, M) : (1.0F - f) * F(M, K) + f * F(M, K + 1);
+  }
+  return c;
+}
+
 // STRFN(I, J) is the stream function at the cell corner (XSTAGU(I), YSTAGV(J + 1)) for
 // I, J = 2..N-1; the walls carry 0. The streamline plot integrates -u r dy when
 // axisymmetric; the results take the sign of the planar u dy, so that the lid's
@@ -76,31 +96,8 @@ std::optional<float> wallNusselt(bool lid) {
 
 }  // namespace
 
-CentreLine uCentreLine() {
-  int I = 2;
-  float f = 0.0F;
-  bracket(XSTAGU, NPTX, 0.5F * LBOX, I, f);
-  CentreLine c;
-  for (int J = 1; J <= NPTY; ++J) {
-    ++c.n;
-    c.pos(c.n) = yAt(J);
-    c.val(c.n) = (1.0F - f) * UVEL(I, J) + f * UVEL(I + 1, J);
-  }
-  return c;
-}
-
-CentreLine vCentreLine() {
-  int J = 2;
-  float f = 0.0F;
-  bracket(YSTAGV, NPTY, 0.5F * HBOX, J, f);
-  CentreLine c;
-  for (int I = 1; I <= NPTX; ++I) {
-    ++c.n;
-    c.pos(c.n) = xAt(I);
-    c.val(c.n) = (1.0F - f) * VVEL(I, J) + f * VVEL(I, J + 1);
-  }
-  return c;
-}
+CentreLine uCentreLine() { return acrossCentre(UVEL, true); }
+CentreLine vCentreLine() { return acrossCentre(VVEL, false); }
 
 void nodeStreamAndVorticity(Field& psi, Field& vort) {
   CALPSI();

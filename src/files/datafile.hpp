@@ -10,8 +10,9 @@
 
 namespace kav {
 
-// u and v interpolated linearly from the staggered faces to node (I, J), 2 <= I, J <= N-1
-// (rows 1 and NPTY give the wall values held there).
+// u and v interpolated linearly from the staggered faces to node (I, J): uAtNode for
+// I = 2..NPTX-1 (J = 1 and NPTY give the bottom's and the lid's values), vAtNode for
+// J = 2..NPTY-1 (I = 1 and NPTX give the side walls').
 float uAtNode(int I, int J);
 float vAtNode(int I, int J);
 

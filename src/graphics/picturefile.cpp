@@ -4,6 +4,7 @@
 #include "graphics/cairorender.hpp"
 #include "graphics/listview.hpp"
 #include "graphics/plotvectr.hpp"
+#include "graphics/resultpictures.hpp"
 #include "graphics/viewplots.hpp"
 #include "problem/sumdata.hpp"
 
@@ -30,6 +31,8 @@ std::optional<PictureSpec> parsePictureSpec(std::string_view text) {
   if (text == "vectors") return PictureSpec{PictureSpec::VECTORS, 0};
   if (text == "streamlines") return PictureSpec{PictureSpec::STREAMLINES, 0};
   if (text == "sketch") return PictureSpec{PictureSpec::SKETCH, 0};
+  if (text == "residuals") return PictureSpec{PictureSpec::RESIDUALS, 0};
+  if (text == "centreline") return PictureSpec{PictureSpec::CENTRELINE, 0};
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
   const std::string_view kind = text.substr(0, colon);
@@ -61,6 +64,12 @@ void writePicture(const PictureSpec& spec, const std::string& path) {
     }
     case PictureSpec::SKETCH:
       SUMDATA();
+      break;
+    case PictureSpec::RESIDUALS:
+      RESIDUALSPICTURE();
+      break;
+    case PictureSpec::CENTRELINE:
+      CENTRELINEPICTURE();
       break;
   }
   if (capture.sink().shown.empty()) throw FileError(path, "the picture was interrupted before it was finished");

@@ -8,13 +8,13 @@
 namespace kav {
 
 struct PictureSpec {
-  enum Kind { VECTORS, STREAMLINES, CONTOUR, PROFILES, SKETCH };
+  enum Kind { VECTORS, STREAMLINES, CONTOUR, PROFILES, SKETCH, RESIDUALS, CENTRELINE };
   Kind kind = VECTORS;
   int IVAR = 0;  // CONTOUR and PROFILES: the variable, kVarU .. kVarVis
 };
 
-// "vectors", "streamlines", "contour:VAR", "profiles:VAR" or "sketch", VAR one of
-// U, V, P, T, DEN, VIS; nullopt for anything else.
+// "vectors", "streamlines", "contour:VAR", "profiles:VAR", "sketch", "residuals" or
+// "centreline", VAR one of U, V, P, T, DEN, VIS; nullopt for anything else.
 std::optional<PictureSpec> parsePictureSpec(std::string_view text);
 
 // Draws the picture as the menus would, the contour questions keeping their current

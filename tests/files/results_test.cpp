@@ -1,0 +1,296 @@
+// The results for other programs: the cavity quantities against the literature and the
+// heat balance, the JSON summary, the CSV tables against the fields, and the VTK file
+// read back by VTK itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/contro.hpp"
+#include "core/flowstate.hpp"
+#include "core/history.hpp"
+#include "files/cavityresults.hpp"
+#include "files/csvfile.hpp"
+#include "files/datafile.hpp"
+#include "files/summary.hpp"
+#include "files/vtkfile.hpp"
+#include "problem/caseparams.hpp"
+#include "problem/publishedcavity.hpp"
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+
+class ResultsTest : public ::testing::Test {
+ protected:
+  test::ScratchDir dir;
+  void SetUp() override {
+    test::resetAllState();
+    HISTORY = ResidualHistory{};
+  }
+  void TearDown() override { HISTORY = ResidualHistory{}; }
+};
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+std::vector<float> cells(const std::string& line) {
+  std::vector<float> out;
+  std::istringstream in(line);
+  for (std::string c; std::getline(in, c, ',');) out.push_back(std::stof(c));
+  return out;
+}
+
+// Re = 100 on 48 x 48 stretched nodes against Ghia, Ghia & Shin (1982): the primary
+// vortex within 3 % and a cell of its centre, both bottom-corner eddies turning the
+// other way near their corners, and the centre-line extremes.
+TEST_F(ResultsTest, LidDrivenQuantitiesMatchGhiaAtRe100) {
+  test::loadExample("lid-driven");
+  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  const CavityQuantities q = cavityQuantities();
+  const published::Vortex& ghia = published::kGhiaPrimaryVortex[0];
+  ASSERT_EQ(ghia.Re, 100);
+  EXPECT_NEAR(q.psiMin.value, ghia.psi, 0.03F * std::fabs(ghia.psi));
+  EXPECT_NEAR(q.psiMin.x, ghia.x, 0.03F);
+  EXPECT_NEAR(q.psiMin.y, ghia.y, 0.03F);
+  ASSERT_TRUE(q.psiBL && q.psiBR);
+  EXPECT_GT(q.psiBL->value, 0.0F);
+  EXPECT_LT(q.psiBL->x + q.psiBL->y, 0.2F);
+  EXPECT_GT(q.psiBR->value, q.psiBL->value);  // the downstream eddy is the stronger
+  EXPECT_GT(q.psiBR->x, 0.8F);
+  EXPECT_LT(q.psiBR->y, 0.2F);
+  EXPECT_NEAR(q.uMin, -0.21090F, 0.02F * 0.21090F);
+  EXPECT_NEAR(q.uMinY, 0.4531F, 0.025F);
+  EXPECT_NEAR(q.vMax, 0.17527F, 0.02F * 0.17527F);
+  EXPECT_NEAR(q.vMaxX, 0.2344F, 0.025F);
+  EXPECT_NEAR(q.vMin, -0.24533F, 0.02F * 0.24533F);
+  EXPECT_NEAR(q.vMinX, 0.8047F, 0.025F);
+  EXPECT_FALSE(q.nuLid || q.nuBottom);  // no energy equation
+  EXPECT_LT(q.massImbalanceMax, 1e-5F * UTOP * LBOX);
+  EXPECT_GT(q.massImbalanceMax, 0.0F);
+}
+
+// The mean Nusselt numbers: with the flow off, conduction through the layer gives 1 on
+// both walls; mixed convection gives the same number on lid and bottom within 1 %, as
+// the heat balance of the insulated cavity requires, and more than conduction alone.
+TEST_F(ResultsTest, NusseltNumbersObeyTheHeatBalance) {
+  const struct {
+    std::vector<std::pair<int, std::string>> edits;
+    float low, high;
+  } cases[] = {
+      {{{19, "12"}, {21, "17"}, {106, "6"}, {108, "8"}, {35, "F"}, {37, "F"}, {39, "F"}, {12, "3.0"},
+        {14, "1.0"}, {51, "500"}, {53, "1.0E-6"}, {95, "3"}},
+       0.999F, 1.001F},
+      {{}, 1.05F, 3.0F},
+  };
+  for (const auto& c : cases) {
+    test::resetAllState();
+    test::loadExample("mixed-convection", c.edits);
+    ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+    const CavityQuantities q = cavityQuantities();
+    ASSERT_TRUE(q.nuLid && q.nuBottom);
+    EXPECT_NEAR(*q.nuLid, *q.nuBottom, 0.01F * *q.nuLid);
+    EXPECT_GT(*q.nuLid, c.low);
+    EXPECT_LT(*q.nuLid, c.high);
+  }
+}
+
+// The summary parses back with every key of the agreed layout in its order, and its
+// numbers are the quantities and the run's state.
+TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
+  test::loadExample("mixed-convection", {{51, "40"}});
+  const SolveEnd end = CONTRO();
+  ASSERT_EQ(end, SolveEnd::IterationLimit);
+  writeSummary(RunOutcome{end, 3, 1.25}, "run.json");
+  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(test::readFile("run.json"));
+  auto keys = [](const nlohmann::ordered_json& o) {
+    std::vector<std::string> k;
+    for (auto it = o.begin(); it != o.end(); ++it) k.push_back(it.key());
+    return k;
+  };
+  EXPECT_EQ(keys(j), (std::vector<std::string>{"program", "version", "case", "outcome", "quantities"}));
+  EXPECT_EQ(keys(j["case"]),
+            (std::vector<std::string>{"nptx", "npty", "lbox", "hbox", "utop", "renum", "grnum", "prandl", "steady",
+                                      "axisym", "dtstep", "ntsmax", "incalu", "incalv", "incalp", "incalt", "sormax",
+                                      "maxit"}));
+  EXPECT_EQ(keys(j["outcome"]),
+            (std::vector<std::string>{"status", "exit_status", "iterations", "time_steps", "residual_u", "residual_v",
+                                      "residual_mass", "residual_energy", "largest_residual", "wall_time_s"}));
+  EXPECT_EQ(keys(j["quantities"]),
+            (std::vector<std::string>{"psi_min", "psi_min_x", "psi_min_y", "psi_bl", "psi_bl_x", "psi_bl_y", "psi_br",
+                                      "psi_br_x", "psi_br_y", "u_min", "u_min_y", "v_max", "v_max_x", "v_min",
+                                      "v_min_x", "Nu_lid", "Nu_bottom", "mass_imbalance_max"}));
+  EXPECT_EQ(j["program"], "kavitron");
+  EXPECT_EQ(j["case"]["nptx"], NPTX);
+  EXPECT_EQ(j["case"]["prandl"], 0.71);  // the value as written in the problem file
+  EXPECT_EQ(j["case"]["incalt"], true);
+  EXPECT_EQ(j["outcome"]["status"], "iteration_limit");
+  EXPECT_EQ(j["outcome"]["exit_status"], 3);
+  EXPECT_EQ(j["outcome"]["iterations"], 40);
+  EXPECT_EQ(j["outcome"]["wall_time_s"], 1.25);
+  EXPECT_FLOAT_EQ(j["outcome"]["residual_energy"].get<float>(), REST);
+  EXPECT_FLOAT_EQ(j["outcome"]["largest_residual"].get<float>(), std::max({RESU, RESV, RESM, REST}));
+  const CavityQuantities q = cavityQuantities();
+  EXPECT_FLOAT_EQ(j["quantities"]["psi_min"].get<float>(), q.psiMin.value);
+  EXPECT_FLOAT_EQ(j["quantities"]["v_min_x"].get<float>(), q.vMinX);
+  EXPECT_FLOAT_EQ(j["quantities"]["Nu_lid"].get<float>(), *q.nuLid);
+}
+
+// Quantities that do not exist are null: no Nusselt numbers without the energy
+// equation, no eddy where the flow has none, and a residual that is not a number.
+TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
+  test::loadExample("lid-driven", {{51, "3"}});
+  CONTRO();
+  RESM = NAN;
+  const nlohmann::json j = nlohmann::json::parse(summaryText(RunOutcome{SolveEnd::IterationLimit, 3, 0.0}));
+  EXPECT_TRUE(j["quantities"]["Nu_lid"].is_null());
+  EXPECT_TRUE(j["quantities"]["Nu_bottom"].is_null());
+  EXPECT_TRUE(j["outcome"]["residual_mass"].is_null());
+  EXPECT_TRUE(j["outcome"]["largest_residual"].is_null());
+  EXPECT_TRUE(j["quantities"]["psi_min"].is_number());
+}
+
+// The tables: header, LF line ends, one row per node or iteration, the values the
+// fields hold.
+TEST_F(ResultsTest, CsvTablesHoldTheFields) {
+  test::loadExample("lid-driven", {{19, "13"}, {21, "10"}, {106, "6"}, {108, "5"}, {51, "30"}});
+  HISTORY.enabled = true;
+  CONTRO();
+
+  writeCsv(CsvKind::Field, "field.csv");
+  const std::string field = test::readFile("field.csv");
+  EXPECT_EQ(field.find('\r'), std::string::npos);
+  std::vector<std::string> f = lines(field);
+  ASSERT_EQ(f.size(), 1U + 11U * 8U);
+  EXPECT_EQ(f[0], "x,y,u,v,p,T,psi,vorticity");
+  Field psi, vort;
+  nodeStreamAndVorticity(psi, vort);
+  const int I = 5, J = 7;  // row (J - 2) * 11 + (I - 2) + 1
+  const std::vector<float> row = cells(f[static_cast<size_t>((J - 2) * 11 + (I - 2) + 1)]);
+  ASSERT_EQ(row.size(), 8U);
+  EXPECT_EQ(row[0], XNODE(I));
+  EXPECT_EQ(row[1], YNODE(J));
+  EXPECT_EQ(row[2], uAtNode(I, J));
+  EXPECT_EQ(row[3], vAtNode(I, J));
+  EXPECT_EQ(row[4], PRESS(I, J));
+  EXPECT_EQ(row[6], psi(I, J));
+  EXPECT_EQ(row[7], vort(I, J));
+
+  std::vector<std::string> c = lines(csvText(CsvKind::Centreline));
+  ASSERT_EQ(c.size(), 1U + 10U + 13U);
+  EXPECT_EQ(c[0], "profile,x,y,value");
+  EXPECT_EQ(c[1], "u,0.5,0,0");
+  EXPECT_EQ(c[10], "u,0.5,1,1");  // the lid
+  EXPECT_EQ(c[11], "v,0,0.5,0");
+  EXPECT_EQ(c[23], "v,1,0.5,0");
+  // Eleven columns of cells put x = L/2 halfway between faces 7 and 8: their mean.
+  const std::vector<float> mid = cells(c[5].substr(2));
+  EXPECT_EQ(mid[1], YNODE(5));
+  const float between = 0.5F * (UVEL(7, 5) + UVEL(8, 5));
+  EXPECT_NEAR(mid[2], between, 1e-5F * std::fabs(between));
+  // Eight rows of cells put y = H/2 on face 6; row 16 is column I = 6.
+  const std::vector<float> on = cells(c[16].substr(2));
+  EXPECT_EQ(on[0], XNODE(6));
+  EXPECT_NEAR(on[2], VVEL(6, 6), 1e-5F * std::fabs(VVEL(6, 6)));
+
+  std::vector<std::string> h = lines(csvText(CsvKind::History));
+  ASSERT_EQ(h.size(), 1U + 30U);
+  EXPECT_EQ(h[0], "time_step,iteration,res_u,res_v,res_mass,res_energy,u_mon,v_mon,p_mon,t_mon");
+  const std::vector<float> last = cells(h[30]);
+  EXPECT_EQ(last[1], 30.0F);
+  EXPECT_EQ(last[2], RESU);
+  EXPECT_EQ(last[4], RESM);
+  EXPECT_EQ(last[6], UVEL(IMON, JMON));
+  EXPECT_EQ(last[8], PRESS(IMON, JMON));
+}
+
+// The history keeps every iteration of a time-marching run, step by step, and nothing
+// when it was not asked for.
+TEST_F(ResultsTest, HistoryFollowsTheTimeSteps) {
+  test::loadExample("time-marching", {{30, "3"}});
+  CONTRO();
+  EXPECT_TRUE(HISTORY.rows.empty());
+  test::resetAllState();
+  test::loadExample("time-marching", {{30, "3"}});
+  HISTORY.enabled = true;
+  CONTRO();
+  ASSERT_FALSE(HISTORY.rows.empty());
+  EXPECT_EQ(HISTORY.rows.front().NTSTEP, 1);
+  EXPECT_EQ(HISTORY.rows.front().NITER, 1);
+  EXPECT_EQ(HISTORY.rows.back().NTSTEP, 3);
+  EXPECT_EQ(HISTORY.rows.back().NITER, NITER);
+}
+
+// VTK's own reader takes the file: the grid of interior nodes, every array with its
+// size, and values that match the fields.
+TEST_F(ResultsTest, VtkFileReadsBackInVtk) {
+  const std::string python = KAV_PYTHON3;
+  if (python.find("NOTFOUND") != std::string::npos ||
+      std::system((python + " -c 'import vtkmodules.vtkIOXML' 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "python3 with python3-vtk9 is not installed (scripts/install-deps installs it)";
+  test::loadExample("mixed-convection", {{19, "14"}, {21, "11"}, {106, "6"}, {108, "5"}, {51, "60"}});
+  CONTRO();
+  writeVtk("fields.vtr");
+  test::writeLines("read.py", {
+      "from vtkmodules.vtkIOXML import vtkXMLRectilinearGridReader",
+      "r = vtkXMLRectilinearGridReader()",
+      "r.SetFileName('fields.vtr')",
+      "r.Update()",
+      "g = r.GetOutput()",
+      "print('dims', *g.GetDimensions())",
+      "pd = g.GetPointData()",
+      "for k in range(pd.GetNumberOfArrays()):",
+      "    a = pd.GetArray(k)",
+      "    print('array', a.GetName(), a.GetNumberOfComponents(), a.GetNumberOfTuples())",
+      "p = g.FindPoint(g.GetXCoordinates().GetValue(3), g.GetYCoordinates().GetValue(6), 0.0)",
+      "print('point', p)",
+      "print('velocity', *(repr(c) for c in pd.GetArray('velocity').GetTuple(p)))",
+      "for n in ('pressure', 'temperature', 'stream_function', 'vorticity'):",
+      "    print(n, repr(pd.GetArray(n).GetTuple1(p)))",
+      "print('x', repr(g.GetXCoordinates().GetValue(0)), repr(g.GetXCoordinates().GetValue(11)))",
+  });
+  FILE* pipe = popen((python + " read.py 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, pipe)) out += buf;
+  ASSERT_EQ(pclose(pipe), 0) << out;
+  std::map<std::string, std::vector<std::string>> got;
+  for (const std::string& l : lines(out)) {
+    std::istringstream in(l);
+    std::string key, word;
+    in >> key;
+    if (key == "array") in >> key;
+    while (in >> word) got[key].push_back(word);
+  }
+  EXPECT_EQ(got["dims"], (std::vector<std::string>{"12", "9", "1"}));
+  for (const char* name : {"pressure", "temperature", "density", "viscosity", "stream_function", "vorticity"})
+    EXPECT_EQ(got[name].size() >= 2 ? got[name][0] + " " + got[name][1] : "", "1 108") << name << "\n" << out;
+  EXPECT_EQ(got["velocity"].size() >= 2 ? got["velocity"][0] + " " + got["velocity"][1] : "", "3 108") << out;
+  // Point 3 + 6 * 12 is node (5, 8).
+  EXPECT_EQ(got["point"], (std::vector<std::string>{"75"}));
+  const int I = 5, J = 8;
+  Field psi, vort;
+  nodeStreamAndVorticity(psi, vort);
+  auto value = [&](const std::string& key, size_t k) { return std::stof(got[key].at(k)); };
+  EXPECT_EQ(value("velocity", 2), uAtNode(I, J));
+  EXPECT_EQ(value("velocity", 3), vAtNode(I, J));
+  EXPECT_EQ(value("velocity", 4), 0.0F);
+  EXPECT_EQ(value("pressure", 2), PRESS(I, J));
+  EXPECT_EQ(value("temperature", 2), TEMP(I, J));
+  EXPECT_EQ(value("stream_function", 2), psi(I, J));
+  EXPECT_EQ(value("vorticity", 2), vort(I, J));
+  EXPECT_EQ(value("x", 0), XNODE(2));
+  EXPECT_EQ(value("x", 1), XNODE(13));
+}
+
+}  // namespace
+}  // namespace kav
