@@ -110,24 +110,44 @@ PoolEnd runPool(const std::vector<fs::path>& folders, const std::vector<std::str
   counts.failed = 0;
   ProgressBar bar(counts);
   std::map<pid_t, size_t> running;
-  size_t next = 0;
+  size_t next = 0;      // the next case to start
+  size_t prepared = 0;  // the folders before it are ready
+  std::vector<bool> lost(folders.size());
+  // A folder that cannot be readied loses its case alone: the running ones must
+  // still be waited for.
+  auto ready = [&](size_t k) {
+    for (; prepared <= k; ++prepared) {
+      try {
+        prepare(folders[prepared]);
+      } catch (const FileError& e) {
+        std::fprintf(stderr, "%skavitron: %s\n", isatty(STDERR_FILENO) ? "\r\033[K" : "", e.what());
+        lost[prepared] = true;
+      }
+    }
+  };
   bool stopping = false;
   bar.update(counts);
   while (running.size() > 0 || (!stopping && next < folders.size())) {
     while (!stopping && next < folders.size() && static_cast<int>(running.size()) < jobs) {
       const size_t k = next++;
+      ready(k);
       try {
-        prepare(folders[k]);
-        running[startCase(folders[k], batchOptions)] = k;
+        if (!lost[k]) running[startCase(folders[k], batchOptions)] = k;
       } catch (const FileError& e) {
-        // The running cases must still be waited for: this one alone is lost.
         std::fprintf(stderr, "%skavitron: %s\n", isatty(STDERR_FILENO) ? "\r\033[K" : "", e.what());
-        ++counts.failed;
+        lost[k] = true;
       }
+      if (lost[k]) ++counts.failed;
     }
     counts.running = static_cast<int>(running.size());
     bar.update(counts);
-    const timespec tick{0, 250'000'000};  // redraws the time left between ends
+    timespec tick{0, 250'000'000};  // redraws the time left between ends
+    // While the cases run, the folders of the next ones are written, one between
+    // two looks at the signals, so that a place freed is taken at once.
+    if (!stopping && prepared < folders.size() && prepared < next + static_cast<size_t>(jobs)) {
+      ready(prepared);
+      tick = timespec{0, 0};
+    }
     const int sig = sigtimedwait(&blocked.set(), nullptr, &tick);
     if ((sig == SIGINT || sig == SIGTERM) && !stopping) {
       stopping = true;
