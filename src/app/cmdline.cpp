@@ -43,7 +43,9 @@ std::string usageText() {
          "  --version   show the version and exit\n"
          "\n"
          "Batch exit status: 0 converged, 3 stopped at the iteration limit or diverged,\n"
-         "130 interrupted by Ctrl-C, 1 on any error.\n";
+         "130 interrupted by Ctrl-C, 1 on any error.\n"
+         "\n"
+         "kavitron sweep NAME=VALUES... runs a parameter study; kavitron sweep --help says how.\n";
 }
 
 namespace {

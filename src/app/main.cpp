@@ -8,8 +8,10 @@
 #include "app/batch.hpp"
 #include "app/cmdline.hpp"
 #include "app/interactive.hpp"
+#include "app/sweep.hpp"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "sweep") == 0) return kav::runSweep(std::vector<std::string>(argv + 2, argv + argc));
   kav::Options opts;
   try {
     opts = kav::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

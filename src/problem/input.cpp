@@ -176,6 +176,8 @@ class LineReader {
     return Text12(text_);
   }
 
+  int number() const { return number_; }
+
   [[noreturn]] void fail(const std::string& what) const {
     throw FileError(name_, "line " + std::to_string(number_) + ": " + what);
   }
@@ -194,7 +196,8 @@ class LineReader {
   int number_ = 0;
 };
 
-ProblemValues readAll(std::istream& in, const std::string& name) {
+// where, when given, gets the line of each value.
+ProblemValues readAll(std::istream& in, const std::string& name, std::vector<ValueLine>* where = nullptr) {
   ProblemValues p{};
   LineReader r(in, name);
   int line = 0;
@@ -219,6 +222,7 @@ ProblemValues readAll(std::istream& in, const std::string& name) {
           }
         },
         e.target);
+    if (where) where->push_back({e.name, r.number()});
     if (e.check) {
       if (const char* wrong = e.check(p)) r.fail(std::string(e.name) + ": " + wrong);
     }
@@ -295,6 +299,12 @@ void apply(const ProblemValues& p) {
 }  // namespace
 
 void readProblem(std::istream& in, const std::string& name) { apply(readAll(in, name)); }
+
+std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name) {
+  std::vector<ValueLine> where;
+  readAll(in, name, &where);
+  return where;
+}
 
 void INPUT() {
   // Opened without blocking and checked to be a regular file: a pipe, a folder or a

@@ -2,6 +2,8 @@
 // The problem file PROB.INP: 128 lines in a fixed order, read into the shared state.
 #include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kav {
 
@@ -15,5 +17,16 @@ void INPUT();
 
 // The same from any stream; name is the file name used in messages.
 void readProblem(std::istream& in, const std::string& name);
+
+// A value of the problem file: its name (as in the file's labels, NPTX, RENUM, ...)
+// and the 1-based line it was read from.
+struct ValueLine {
+  std::string_view name;
+  int line;
+};
+
+// Reads and checks a problem file as readProblem does, but changes nothing of the
+// state: where each value stands, in the order they are read, or the same FileError.
+std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name);
 
 }  // namespace kav

@@ -1,0 +1,141 @@
+#include "app/sweepcases.hpp"
+
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/gridcheck.hpp"
+#include "common/error.hpp"
+#include "common/freeformat.hpp"
+#include "files/replace.hpp"
+#include "problem/input.hpp"
+
+namespace kav {
+namespace fs = std::filesystem;
+namespace {
+
+std::string readWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError(path.string(), osReason(errno));
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+void writeWholeFile(const fs::path& path, const std::string& text) {
+  FileReplacement f(path.string(), OldContent::Any);
+  f.write(text.data(), text.size());
+  f.commit();
+}
+
+CaseMaker::CaseMaker(const fs::path& dir, const std::vector<SweptName>& names) : dir_(dir) {
+  const fs::path file = dir / kProblemFile;
+  const std::string text = readWhole(file);
+  std::istringstream in(text);
+  const std::vector<ValueLine> where = checkProblem(in, file.string());
+  eol_ = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  std::istringstream split(text);
+  for (std::string l; std::getline(split, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines_.push_back(l);
+  }
+  for (const SweptName& n : names) {
+    int line = -1;
+    for (const ValueLine& v : where)
+      if (v.name == n.name) line = v.line - 1;
+    if (line < 0) throw std::invalid_argument(n.name + " is not a value of the problem file");
+    for (int other : valueLines_)
+      if (other == line) throw std::invalid_argument(n.name + " is swept twice");
+    valueLines_.push_back(line);
+  }
+}
+
+std::string CaseMaker::problemText(const SweepCase& c) const {
+  std::vector<std::string> lines = lines_;
+  for (size_t k = 0; k < valueLines_.size(); ++k) {
+    std::string& l = lines[static_cast<size_t>(valueLines_[k])];
+    const std::string_view item = firstItem(l);
+    const size_t at = item.empty() ? 0 : static_cast<size_t>(item.data() - l.data());
+    l.replace(at, item.size(), c.values[k]);
+  }
+  std::string text;
+  for (const std::string& l : lines) text += l + eol_;
+  return text;
+}
+
+void CaseMaker::checkAll(const std::vector<SweepCase>& cases) const {
+  for (const SweepCase& c : cases) {
+    const std::string name = (fs::path(c.folder) / kProblemFile).string();
+    std::istringstream in(problemText(c));
+    readProblem(in, name);  // the sweep itself never solves: its state is free to use
+    const std::vector<std::string> grid = gridCheckMessage();
+    if (!grid.empty()) throw FileError(name, grid.front());
+  }
+}
+
+bool CaseMaker::current(const SweepCase& c) const {
+  const fs::path file = dir_ / c.folder / kProblemFile;
+  std::error_code ec;
+  return fs::is_regular_file(file, ec) && readWhole(file) == problemText(c);
+}
+
+void CaseMaker::write(const SweepCase& c) const {
+  const fs::path folder = dir_ / c.folder;
+  std::error_code ec;
+  fs::create_directory(folder, ec);
+  if (ec) throw FileError(folder.string(), ec.message());
+  clearCase(folder);
+  fs::remove(folder / kSummaryFile, ec);
+  writeWholeFile(folder / kProblemFile, problemText(c));
+}
+
+CaseResult readCase(const fs::path& folder) {
+  CaseResult r;
+  std::ifstream in(folder / kSummaryFile, std::ios::binary);
+  if (in) {
+    // Written through a rename, so a summary that is there is whole.
+    r.summary = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (!r.summary.is_discarded()) {
+      const auto& status = r.summary["outcome"]["status"];
+      r.state = status.is_string() && status == "interrupted" ? CaseState::Interrupted : CaseState::Done;
+      return r;
+    }
+    r.summary = nullptr;
+  }
+  std::ifstream failed(folder / kFailedFile);
+  if (failed && std::getline(failed, r.message)) r.state = CaseState::Failed;
+  return r;
+}
+
+void clearCase(const fs::path& folder) {
+  std::error_code ec;
+  fs::remove(folder / kFailedFile, ec);
+  if (readCase(folder).state == CaseState::Interrupted) fs::remove(folder / kSummaryFile, ec);
+}
+
+CaseState recordCaseEnd(const fs::path& folder, int waitStatus, bool stopped) {
+  const CaseResult r = readCase(folder);
+  if (r.state == CaseState::Done || r.state == CaseState::Interrupted) return r.state;
+  if (stopped) return CaseState::Missing;
+  std::string why;
+  if (WIFSIGNALED(waitStatus)) {
+    why = "ended by signal " + std::to_string(WTERMSIG(waitStatus));
+  } else {
+    why = "exit status " + std::to_string(WEXITSTATUS(waitStatus));
+    // The program's first message says what went wrong; a usage text may follow it.
+    std::ifstream err(folder / kCaseErrors);
+    std::string first;
+    for (std::string l; first.empty() && std::getline(err, l);)
+      if (l.rfind("kavitron: ", 0) == 0) first = l.substr(10);
+    why += first.empty() ? ", no summary written" : ": " + first;
+  }
+  writeWholeFile(folder / kFailedFile, why + "\n");
+  return CaseState::Failed;
+}
+
+}  // namespace kav

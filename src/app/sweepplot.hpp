@@ -1,0 +1,26 @@
+#pragma once
+// The picture of a parameter study: a column of its table against a swept value,
+// one curve for each combination of the other swept values.
+#include <string>
+#include <string_view>
+
+#include "app/sweeptable.hpp"
+
+namespace kav {
+
+struct SweepPlotRequest {
+  std::string y;  // a column of the table
+  std::string x;  // a swept name
+  std::string file;
+};
+
+// Parses Y:X=FILE; throws std::invalid_argument.
+SweepPlotRequest parseSweepPlot(std::string_view arg);
+
+// Draws the picture from the table's converged cases that have a number in both
+// columns, and says how many others were left out; a swept value spanning two decades or more gets a logarithmic axis. Throws
+// std::invalid_argument for a column the table does not have, FileError when the
+// file cannot be written.
+void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequest& request);
+
+}  // namespace kav

@@ -1,0 +1,179 @@
+#include "app/sweepslurm.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/sweepcases.hpp"
+#include "app/sweepprogress.hpp"
+#include "common/error.hpp"
+
+extern char** environ;
+
+namespace kav {
+namespace fs = std::filesystem;
+namespace {
+
+struct Captured {
+  int status = -1;  // exit status, -1 when it did not start or ended by a signal
+  std::string out;
+};
+
+// Runs a command found on PATH and collects its standard output; its errors go to ours.
+Captured capture(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  int fds[2];
+  Captured c;
+  if (pipe2(fds, O_CLOEXEC) != 0) return c;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, fds[1], STDOUT_FILENO);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, argv[0], &files, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&files);
+  close(fds[1]);
+  if (rc == 0) {
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;) {
+      if (n > 0) c.out.append(buf, static_cast<size_t>(n));
+      else if (errno != EINTR) break;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) c.status = WEXITSTATUS(status);
+  }
+  close(fds[0]);
+  return c;
+}
+
+// Tasks of the array still pending, running or ending; -1 when squeue does not answer.
+int tasksLeft(const std::string& job, int& running) {
+  const Captured q = capture({"squeue", "--noheader", "--array", "--jobs", job, "--states", "PD,R,CG,CF,S",
+                              "--format", "%t"});
+  if (q.status != 0) return -1;
+  int left = 0;
+  running = 0;
+  std::istringstream in(q.out);
+  for (std::string state; in >> state;) {
+    ++left;
+    if (state == "R" || state == "CG") ++running;
+  }
+  return left;
+}
+
+}  // namespace
+
+std::string shellWord(const std::string& w) {
+  bool plain = !w.empty();
+  for (char c : w)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/._-+=,:@%").find(c) != std::string_view::npos))
+      plain = false;
+  if (plain) return w;
+  std::string q = "'";
+  for (char c : w) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string jobScript(const std::vector<fs::path>& folders,
+                      const std::vector<std::string>& batchOptions) {
+  std::string s = "#!/bin/sh\n";
+  s += "#SBATCH --job-name=kavitron-sweep\n";
+  s += "#SBATCH --array=1-" + std::to_string(folders.size()) + "\n";
+  s += "#SBATCH --ntasks=1\n#SBATCH --cpus-per-task=1\n";
+  s += "case $SLURM_ARRAY_TASK_ID in\n";
+  for (size_t k = 0; k < folders.size(); ++k) s += std::to_string(k + 1) + ") folder=" + shellWord(folders[k].string()) + " ;;\n";
+  s += "*) exit 1 ;;\nesac\n";
+  s += "exec " + shellWord(programPath()) + " sweep --run-case \"$folder\"";
+  if (!batchOptions.empty()) {
+    s += " --";
+    for (const std::string& o : batchOptions) {
+      s.push_back(' ');
+      s.append(shellWord(o));
+    }
+  }
+  return s + "\n";
+}
+
+PoolEnd runSlurm(const fs::path& dir, const std::vector<fs::path>& folders, const std::vector<std::string>& batchOptions,
+                 const std::vector<std::string>& sbatchOptions, int total) {
+  SweepCounts counts;
+  counts.total = total;
+  counts.done = total - static_cast<int>(folders.size());
+  ProgressBar bar(counts);
+  if (folders.empty()) {
+    bar.finish(counts);
+    return PoolEnd::Finished;
+  }
+  const fs::path script = dir / "sweep.sbatch";
+  const fs::path logs = dir / "slurm-logs";
+  for (const fs::path& f : folders) clearCase(f);
+  std::error_code ec;
+  fs::create_directories(logs, ec);
+  if (ec) throw FileError(logs.string(), ec.message());
+  writeWholeFile(script, jobScript(folders, batchOptions));
+
+  // The log's name goes as an argument: no quoting rules of #SBATCH lines to meet.
+  std::vector<std::string> submit = {"sbatch", "--parsable", "--output=" + (logs / "task-%a.log").string()};
+  submit.insert(submit.end(), sbatchOptions.begin(), sbatchOptions.end());
+  submit.push_back(script.string());
+  const Captured s = capture(submit);
+  const std::string job = s.out.substr(0, s.out.find_first_of(";\n"));
+  if (s.status != 0 || job.empty()) throw std::runtime_error("sbatch did not take the job array");
+  std::fprintf(stderr, "Submitted job array %s: %zu tasks\n", job.c_str(), folders.size());
+
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  sigset_t old;
+  sigprocmask(SIG_BLOCK, &stop, &old);
+  bool cancelled = false;
+  int unanswered = 0;
+  for (;;) {
+    int running = 0;
+    const int left = tasksLeft(job, running);
+    counts.done = total - static_cast<int>(folders.size());
+    counts.failed = 0;
+    for (const fs::path& f : folders) {
+      const CaseState st = readCase(f).state;
+      counts.done += st == CaseState::Done ? 1 : 0;
+      counts.failed += st == CaseState::Failed ? 1 : 0;
+    }
+    counts.running = std::max(running, 0);
+    bar.update(counts);
+    // Every case accounted for: the tasks' ends in the queue need not be waited for.
+    if (left == 0 || counts.done + counts.failed == total) break;
+    // A controller that stops answering for a minute leaves the tasks to it.
+    unanswered = left < 0 ? unanswered + 1 : 0;
+    if (unanswered > 60) break;
+    const timespec tick{1, 0};
+    const int sig = sigtimedwait(&stop, nullptr, &tick);
+    if ((sig == SIGINT || sig == SIGTERM) && !cancelled) {
+      capture({"scancel", job});
+      cancelled = true;
+    }
+  }
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  counts.running = 0;
+  bar.finish(counts);
+  return cancelled ? PoolEnd::Interrupted : PoolEnd::Finished;
+}
+
+}  // namespace kav
