@@ -99,6 +99,22 @@ void BM_MixedConvectionIteration(benchmark::State& state) {
 }
 BENCHMARK(BM_MixedConvectionIteration)->Unit(benchmark::kMicrosecond);
 
+// One outer iteration of the lid-driven case as it is run (one sweep each for U and V,
+// up to four for the pressure correction), from the field after 100 iterations.
+void BM_LidDrivenIteration(benchmark::State& state) {
+  ScratchFolder scratch;
+  loadProblem("lid-driven", {{51, "100"}});
+  CONTRO();
+  for (auto _ : state) {
+    CALCU();
+    CALCV();
+    CALCP();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("48 x 48, U V P");
+}
+BENCHMARK(BM_LidDrivenIteration)->Unit(benchmark::kMicrosecond);
+
 void BM_LidDrivenSteadySolve(benchmark::State& state) {
   ScratchFolder scratch;
   int iterations = 0;
