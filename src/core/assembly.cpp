@@ -6,14 +6,6 @@
 
 namespace kav {
 
-void hybridCoefficients(int I, int J, float CN, float CS, float CE, float CW, float DN, float DS, float DE,
-                        float DW) {
-  COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
-  COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
-  COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
-  COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
-}
-
 float relaxAndSum(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL,
                   const Line& CVX, const Line& CVY) {
   float RES = 0.0F;

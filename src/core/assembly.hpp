@@ -33,8 +33,14 @@ inline ScalarCell scalarCell(int I, int J) {
 }
 
 // The four neighbour coefficients of cell (I, J) from the face flow rates and
-// conductances, by the hybrid scheme.
-void hybridCoefficients(int I, int J, float CN, float CS, float CE, float CW, float DN, float DS, float DE, float DW);
+// conductances, by the hybrid scheme. Inline, so that the assembly loops vectorise.
+inline void hybridCoefficients(int I, int J, float CN, float CS, float CE, float CW, float DN, float DS, float DE,
+                               float DW) {
+  COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
+  COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
+  COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
+  COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
+}
 
 // The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:
 // central coefficient, the residual sum of the current field (pinned cells divided by

@@ -6,9 +6,14 @@
 
 namespace kav {
 
-void CALCU() {
-  for (int I = 3; I <= NPTXM1; ++I) {
-    for (int J = 2; J <= NPTYM1; ++J) {
+namespace {
+
+// J outer and I inner (the arrays are I-fastest) with the switches fixed at compile
+// time, so that the cell loops vectorise; each cell's arithmetic is as written.
+template <bool Steady>
+void assembleU() {
+  for (int J = 2; J <= NPTYM1; ++J) {
+    for (int I = 3; I <= NPTXM1; ++I) {
       float AN = RADV(J + 1) * CVDXU(I);
       float AS = RADV(J) * CVDXU(I);
       float AEW = RADN(J) * CVDY(J);
@@ -38,7 +43,7 @@ void CALCU() {
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
-      if (!STEADY) {
+      if constexpr (!Steady) {
         SMPNEW = 0.5F * (DENS(I, J) + DENS(I - 1, J)) * VOL / DTSTEP;
         SMPOLD = 0.5F * (DENSO(I, J) + DENSO(I - 1, J)) * VOL / DTSTEP;
       }
@@ -65,16 +70,12 @@ void CALCU() {
       SRCLIN(I, J) = SP;
     }
   }
-
-  MODU();
-
-  RESU = relaxAndSum(UVEL, &DCOEFU, URFU, 3, 2, RADN, CVDXU, CVDY);
-  solveWith(ISOLU, 3, 2, UVEL, LITERU, TOLU);
 }
 
-void CALCV() {
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 3; J <= NPTYM1; ++J) {
+template <bool Steady, bool Axisym>
+void assembleV() {
+  for (int J = 3; J <= NPTYM1; ++J) {
+    for (int I = 2; I <= NPTXM1; ++I) {
       float AN = RADVM(J + 1) * CVDX(I);
       float AS = RADVM(J) * CVDX(I);
       float AEW = RADV(J) * CVDYV(J);
@@ -104,7 +105,7 @@ void CALCV() {
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
-      if (!STEADY) {
+      if constexpr (!Steady) {
         SMPNEW = 0.5F * (DENS(I, J) + DENS(I, J - 1)) * VOL / DTSTEP;
         SMPOLD = 0.5F * (DENSO(I, J) + DENSO(I, J - 1)) * VOL / DTSTEP;
       }
@@ -119,7 +120,7 @@ void CALCV() {
       DCOEFV(I, J) = 0.5F * (AN + AS);
       SU += DCOEFV(I, J) * (PRESS(I, J - 1) - PRESS(I, J));
 
-      if (AXISYM) SP -= VISC(I, J) * VOL / (RADV(J) * RADV(J));
+      if constexpr (Axisym) SP -= VISC(I, J) * VOL / (RADV(J) * RADV(J));
 
       SU += (VISE * (UVEL(I + 1, J) - UVEL(I + 1, J - 1)) / DYS(J) -
              VISW * (UVEL(I, J) - UVEL(I, J - 1)) / DYS(J)) /
@@ -132,6 +133,35 @@ void CALCV() {
       SRCCON(I, J) = SU;
       SRCLIN(I, J) = SP;
     }
+  }
+}
+
+}  // namespace
+
+void CALCU() {
+  if (STEADY) {
+    assembleU<true>();
+  } else {
+    assembleU<false>();
+  }
+
+  MODU();
+
+  RESU = relaxAndSum(UVEL, &DCOEFU, URFU, 3, 2, RADN, CVDXU, CVDY);
+  solveWith(ISOLU, 3, 2, UVEL, LITERU, TOLU);
+}
+
+void CALCV() {
+  if (STEADY) {
+    if (AXISYM) {
+      assembleV<true, true>();
+    } else {
+      assembleV<true, false>();
+    }
+  } else if (AXISYM) {
+    assembleV<false, true>();
+  } else {
+    assembleV<false, false>();
   }
 
   MODV();
