@@ -6,24 +6,44 @@
 
 namespace kav {
 
-float relaxAndSum(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL,
-                  const Line& CVX, const Line& CVY) {
-  float RES = 0.0F;
-  for (int I = ISTART; I <= NPTXM1; ++I) {
-    for (int J = JSTART; J <= NPTYM1; ++J) {
+namespace {
+
+Field g_absResidual;  // |r| of each cell, summed after the cell loop
+
+template <bool WithDcoef>
+void relaxCells(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL, const Line& CVX,
+                const Line& CVY) {
+  for (int J = JSTART; J <= NPTYM1; ++J) {
+    for (int I = ISTART; I <= NPTXM1; ++I) {
       float AP = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
-      if (DCOEF) (*DCOEF)(I, J) = (*DCOEF)(I, J) / (AP - URF * (AP + SRCLIN(I, J)) + 1.0E-20F);
+      if constexpr (WithDcoef) (*DCOEF)(I, J) = (*DCOEF)(I, J) / (AP - URF * (AP + SRCLIN(I, J)) + 1.0E-20F);
       float r = COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) + COEFE(I, J) * PHI(I + 1, J) +
                 COEFW(I, J) * PHI(I - 1, J) - AP * PHI(I, J) + SRCCON(I, J);
       float VOL = RADCELL(J) * CVX(I) * CVY(J);
       if (-SRCLIN(I, J) > 0.5F * BIG * VOL) r = r / (BIG * VOL);
-      RES += std::fabs(r);
+      g_absResidual(I, J) = std::fabs(r);
       AP = AP / URF;
       COEFP(I, J) = AP;
       SRCCON(I, J) += (1.0F - URF) * AP * PHI(I, J);
-      if (DCOEF) (*DCOEF)(I, J) *= URF;
+      if constexpr (WithDcoef) (*DCOEF)(I, J) *= URF;
     }
   }
+}
+
+}  // namespace
+
+// Two phases: the cells, independent of each other, in memory order so that they
+// vectorise; then the residual sum in its own order of summation (I outer).
+float relaxAndSum(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL,
+                  const Line& CVX, const Line& CVY) {
+  if (DCOEF) {
+    relaxCells<true>(PHI, DCOEF, URF, ISTART, JSTART, RADCELL, CVX, CVY);
+  } else {
+    relaxCells<false>(PHI, DCOEF, URF, ISTART, JSTART, RADCELL, CVX, CVY);
+  }
+  float RES = 0.0F;
+  for (int I = ISTART; I <= NPTXM1; ++I)
+    for (int J = JSTART; J <= NPTYM1; ++J) RES += g_absResidual(I, J);
   return RES;
 }
 
