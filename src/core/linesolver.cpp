@@ -105,8 +105,8 @@ void ADISOL(int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, f
     ++pass;
     sweepI(ISTART, JSTART, IEND, JEND, PHI);
     sweepJ(ISTART, JSTART, IEND, JEND, PHI);
-    float R = residualSum(ISTART, JSTART, IEND, JEND, PHI);
-    if (R <= TOL || pass >= LITER) return;
+    // The residual only decides whether another pass runs: none after the last one.
+    if (pass >= LITER || residualSum(ISTART, JSTART, IEND, JEND, PHI) <= TOL) return;
   }
 }
 
