@@ -4,9 +4,22 @@
 # both wall nodes hold), nu = 0.01 with the lid at 1 m/s, Gauss linear, and every
 # residual down to 1e-5. Debian's openfoam package, for the measurement only.
 #
-# usage: bench/simplefoam-cavity.sh DIR    then time: simpleFoam -case DIR
+# usage: bench/simplefoam-cavity.sh DIR [simplec|simple|tutorial]
+#   then time: WM_PROJECT_DIR=/usr/share/openfoam simpleFoam -case DIR
+# simplec (the default): the lid-driven example's own method and relaxation, the
+#   consistent (SIMPLEC) variant with U 0.7 and p 1;
+# simple: the classic SIMPLE with U 0.7 and p 0.3;
+# tutorial: OpenFOAM's own steady tutorials' choice, consistent with 0.9 for all.
 set -euo pipefail
-dir=${1:?usage: $0 DIR}
+dir=${1:?usage: $0 DIR [simplec|simple|tutorial]}
+mode=${2:-simplec}
+case $mode in
+  simplec) consistent=yes relax='fields { p 1; } equations { U 0.7; }' ;;
+  simple) consistent=no relax='fields { p 0.3; } equations { U 0.7; }' ;;
+  tutorial) consistent=yes relax='equations { U 0.9; ".*" 0.9; }' ;;
+  *) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
 mkdir -p "$dir/system" "$dir/constant" "$dir/0"
 header() {
   printf 'FoamFile\n{\n    version 2.0;\n    format ascii;\n    class %s;\n    object %s;\n}\n' "$1" "$2"
@@ -14,7 +27,7 @@ header() {
 {
   header dictionary blockMeshDict
   cat <<'X'
-convertToMeters 1;
+scale 1;
 vertices ((0 0 0) (1 0 0) (1 1 0) (0 1 0) (0 0 0.1) (1 0 0.1) (1 1 0.1) (0 1 0.1));
 blocks (hex (0 1 2 3 4 5 6 7) (46 46 1) simpleGrading (1 1 1));
 edges ();
@@ -65,7 +78,7 @@ X
 } >"$dir/system/fvSchemes"
 {
   header dictionary fvSolution
-  cat <<'X'
+  cat <<X
 solvers
 {
     p { solver GAMG; smoother GaussSeidel; tolerance 1e-7; relTol 0.1; }
@@ -74,12 +87,12 @@ solvers
 SIMPLE
 {
     nNonOrthogonalCorrectors 0;
-    consistent yes;
+    consistent $consistent;
     pRefCell 0;
     pRefValue 0;
     residualControl { p 1e-5; U 1e-5; }
 }
-relaxationFactors { equations { U 0.9; ".*" 0.9; } }
+relaxationFactors { $relax }
 X
 } >"$dir/system/fvSolution"
 {
