@@ -2,6 +2,7 @@
 // Steps shared by the equation routines.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "common/fixedarray.hpp"
 #include "core/flowstate.hpp"
@@ -11,6 +12,17 @@ namespace kav {
 // Hybrid central/upwind coefficient: central while the cell Peclet number |F|/D is at
 // most 2, pure upwind beyond.
 inline float hybrid(float F, float D) { return std::max(std::fabs(F) * 0.5F, D); }
+
+// Calls f with the time switch as a compile-time constant (std::true_type when
+// steady), so that an equation's cell loop is compiled without the switch in it.
+template <class F>
+void withTimeSwitch(F f) {
+  if (STEADY) {
+    f(std::true_type{});
+  } else {
+    f(std::false_type{});
+  }
+}
 
 // The scalar cell around node (I, J): face areas (radii included), volume and the
 // face densities, each the mean of the two nodes. The pressure correction and the

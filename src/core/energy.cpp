@@ -52,11 +52,7 @@ void assembleT() {
 }  // namespace
 
 void CALCT() {
-  if (STEADY) {
-    assembleT<true>();
-  } else {
-    assembleT<false>();
-  }
+  withTimeSwitch([](auto steady) { assembleT<steady()>(); });
 
   MODT();
 

@@ -139,11 +139,7 @@ void assembleV() {
 }  // namespace
 
 void CALCU() {
-  if (STEADY) {
-    assembleU<true>();
-  } else {
-    assembleU<false>();
-  }
+  withTimeSwitch([](auto steady) { assembleU<steady()>(); });
 
   MODU();
 
@@ -152,17 +148,13 @@ void CALCU() {
 }
 
 void CALCV() {
-  if (STEADY) {
+  withTimeSwitch([](auto steady) {
     if (AXISYM) {
-      assembleV<true, true>();
+      assembleV<steady(), true>();
     } else {
-      assembleV<true, false>();
+      assembleV<steady(), false>();
     }
-  } else if (AXISYM) {
-    assembleV<false, true>();
-  } else {
-    assembleV<false, false>();
-  }
+  });
 
   MODV();
 

@@ -44,11 +44,7 @@ void assembleP() {
 }  // namespace
 
 void CALCP() {
-  if (STEADY) {
-    assembleP<true>();
-  } else {
-    assembleP<false>();
-  }
+  withTimeSwitch([](auto steady) { assembleP<steady()>(); });
   // The mass residual in its own order of summation (I outer), from -MOUT.
   RESM = 0.0F;
   for (int I = 2; I <= NPTXM1; ++I)
