@@ -1,6 +1,7 @@
 #include "core/assembly.hpp"
 
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 #include "core/linesolver.hpp"
 #include "core/simsol.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 Field g_absResidual;  // |r| of each cell, summed after the cell loop
 
 template <bool WithDcoef>
-void relaxCells(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL, const Line& CVX,
+KAV_VECTOR_CLONES void relaxCells(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL, const Line& CVX,
                 const Line& CVY) {
   for (int J = JSTART; J <= NPTYM1; ++J) {
     for (int I = ISTART; I <= NPTXM1; ++I) {

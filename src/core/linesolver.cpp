@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 
 namespace kav {
 namespace {
@@ -17,7 +18,7 @@ Field g_PJ, g_TJ;  // west-east lines
 // the recurrence is taken for all lines at once, across memory in factorI (where it
 // vectorises) and as independent divisions in flight in factorJ. Each line's
 // arithmetic is as in a line-by-line loop.
-void factorI(int ISTART, int JSTART, int IEND, int JEND) {
+KAV_VECTOR_CLONES void factorI(int ISTART, int JSTART, int IEND, int JEND) {
   for (int I = ISTART; I <= IEND; ++I) {
     float T = 1.0F / (COEFP(I, JSTART) - COEFS(I, JSTART) * 0.0F);
     g_TI(I, JSTART) = T;
@@ -32,7 +33,7 @@ void factorI(int ISTART, int JSTART, int IEND, int JEND) {
   }
 }
 
-void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
+KAV_VECTOR_CLONES void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
   for (int J = JSTART; J <= JEND; ++J) {
     float T = 1.0F / (COEFP(ISTART, J) - COEFW(ISTART, J) * 0.0F);
     g_TJ(ISTART, J) = T;

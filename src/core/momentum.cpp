@@ -1,6 +1,7 @@
 // The two momentum equations on the staggered grid.
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
 #include "problem/conditions.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 // J outer and I inner (the arrays are I-fastest) with the switches fixed at compile
 // time, so that the cell loops vectorise; each cell's arithmetic is as written.
 template <bool Steady>
-void assembleU() {
+KAV_VECTOR_CLONES void assembleU() {
   for (int J = 2; J <= NPTYM1; ++J) {
     for (int I = 3; I <= NPTXM1; ++I) {
       float AN = RADV(J + 1) * CVDXU(I);
@@ -73,7 +74,7 @@ void assembleU() {
 }
 
 template <bool Steady, bool Axisym>
-void assembleV() {
+KAV_VECTOR_CLONES void assembleV() {
   for (int J = 3; J <= NPTYM1; ++J) {
     for (int I = 2; I <= NPTXM1; ++I) {
       float AN = RADVM(J + 1) * CVDX(I);

@@ -3,6 +3,7 @@
 
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
 #include "problem/conditions.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 // J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
 // time, so that the cell loop vectorises; each cell's arithmetic is as written.
 template <bool Steady>
-void assembleP() {
+KAV_VECTOR_CLONES void assembleP() {
   for (int J = 2; J <= NPTYM1; ++J) {
     for (int I = 2; I <= NPTXM1; ++I) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
