@@ -17,8 +17,8 @@
 //     pressure updates) is independent from cell to cell and vectorises.
 // BM_DependencyChainFloor runs exactly these chains, with the operation order of the
 // solver and nothing else, on this machine: its time is the floor. On the machine of
-// these notes (15-core AMD EPYC, shared; medians of 7, noisy): the floor 140-142 us,
-// one outer iteration 143-149 us, about 1.03x the floor. Where the time goes, by perf on
+// these notes (15-core AMD EPYC, shared; medians of 7 taken side by side, noisy): the
+// floor 140-149 us, one outer iteration 143-157 us, 1.03-1.05x the floor. Where the time goes, by perf on
 // the whole batch process: the sweeps 55 %, the assembly of U, V and P 16 %, relaxation
 // 6 %, the pressure passes' residual sums 5 %, the west-east line factors 4 % (their
 // divisions run along I and stay in flight side by side), the report lines and data
