@@ -11,13 +11,23 @@ namespace {
 
 Field g_absResidual;  // |r| of each cell, summed after the cell loop
 
-template <bool WithDcoef>
-KAV_VECTOR_CLONES void relaxCells(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL, const Line& CVX,
-                const Line& CVY) {
+// The velocity-correction coefficient of each cell, in its SIMPLEC-type form. Its own
+// loop: folded into the relaxation, the loop does not vectorise.
+KAV_VECTOR_CLONES void correctionCoefficients(Field& DCOEF, float URF, int ISTART, int JSTART) {
   for (int J = JSTART; J <= NPTYM1; ++J) {
     for (int I = ISTART; I <= NPTXM1; ++I) {
       float AP = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
-      if constexpr (WithDcoef) (*DCOEF)(I, J) = (*DCOEF)(I, J) / (AP - URF * (AP + SRCLIN(I, J)) + 1.0E-20F);
+      DCOEF(I, J) = DCOEF(I, J) / (AP - URF * (AP + SRCLIN(I, J)) + 1.0E-20F);
+      DCOEF(I, J) *= URF;
+    }
+  }
+}
+
+KAV_VECTOR_CLONES void relaxCells(const Field& PHI, float URF, int ISTART, int JSTART, const Line& RADCELL,
+                                  const Line& CVX, const Line& CVY) {
+  for (int J = JSTART; J <= NPTYM1; ++J) {
+    for (int I = ISTART; I <= NPTXM1; ++I) {
+      float AP = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
       float r = COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) + COEFE(I, J) * PHI(I + 1, J) +
                 COEFW(I, J) * PHI(I - 1, J) - AP * PHI(I, J) + SRCCON(I, J);
       float VOL = RADCELL(J) * CVX(I) * CVY(J);
@@ -26,7 +36,6 @@ KAV_VECTOR_CLONES void relaxCells(Field& PHI, Field* DCOEF, float URF, int ISTAR
       AP = AP / URF;
       COEFP(I, J) = AP;
       SRCCON(I, J) += (1.0F - URF) * AP * PHI(I, J);
-      if constexpr (WithDcoef) (*DCOEF)(I, J) *= URF;
     }
   }
 }
@@ -37,11 +46,8 @@ KAV_VECTOR_CLONES void relaxCells(Field& PHI, Field* DCOEF, float URF, int ISTAR
 // vectorise; then the residual sum in its own order of summation (I outer).
 float relaxAndSum(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL,
                   const Line& CVX, const Line& CVY) {
-  if (DCOEF) {
-    relaxCells<true>(PHI, DCOEF, URF, ISTART, JSTART, RADCELL, CVX, CVY);
-  } else {
-    relaxCells<false>(PHI, DCOEF, URF, ISTART, JSTART, RADCELL, CVX, CVY);
-  }
+  if (DCOEF) correctionCoefficients(*DCOEF, URF, ISTART, JSTART);
+  relaxCells(PHI, URF, ISTART, JSTART, RADCELL, CVX, CVY);
   float RES = 0.0F;
   for (int I = ISTART; I <= NPTXM1; ++I)
     for (int J = JSTART; J <= NPTYM1; ++J) RES += g_absResidual(I, J);
