@@ -117,7 +117,13 @@ void BM_LidDrivenIteration(benchmark::State& state) {
   ScratchFolder scratch;
   loadProblem("lid-driven", {{51, "100"}});
   CONTRO();
+  // Every timed iteration starts from this field: run on, the solve would converge
+  // and the pressure correction need fewer passes than it does in a real solve.
+  const FlowFld start = FLOWFLD;
   for (auto _ : state) {
+    state.PauseTiming();
+    FLOWFLD = start;
+    state.ResumeTiming();
     CALCU();
     CALCV();
     CALCP();
