@@ -16,14 +16,18 @@
 //   - everything else (assembly, boundary pass, relaxation, line factors, velocity and
 //     pressure updates) is independent from cell to cell and vectorises.
 // BM_DependencyChainFloor runs exactly these chains, with the operation order of the
-// solver and nothing else, on this machine: its time is the floor. On the machine of
-// these notes (15-core AMD EPYC, shared; medians of 7 taken side by side, noisy): the
-// floor 140-149 us, one outer iteration 143-157 us, 1.03-1.05x the floor. Where the time goes, by perf on
-// the whole batch process: the sweeps 55 %, the assembly of U, V and P 16 %, relaxation
-// 6 %, the pressure passes' residual sums 5 %, the west-east line factors 4 % (their
-// divisions run along I and stay in flight side by side), the report lines and data
-// files 4 %, start-up the rest. The vectorised cell work runs while the chains wait,
-// so the iteration costs little more than its chains: what is left is the chains.
+// solver and nothing else, on this machine: its time is the floor of the chains. On
+// the machine of these notes (15-core AMD EPYC, shared and noisy; medians of 7, three
+// rounds side by side): the chains 148-154 us, one outer iteration 204-241 us, about
+// 1.4x. The cell work adds about 20 us to the chains at its throughput (about 420
+// operations per cell for U, V and P, 8 lanes wide, 2 vector operations per cycle),
+// which makes about 170 us the floor of the whole iteration. Where the time goes, by perf on BM_LidDrivenIteration: the sweeps 64 %
+// (the chains); the line solver's residuals between pressure passes 7 % (their sum is a
+// chain too); the west-east line factors 5 % (their divisions run along I, strided in
+// memory, and do not vectorise); the assembly of U and V 9 %, of P 2 %; relaxation and
+// velocity-correction coefficients 6 %; the pressure correction's updates 3 %; the
+// boundary passes 1 %. Everything but the chains runs between them, not beside them:
+// the next phase needs the finished field.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
