@@ -1,17 +1,33 @@
 // Solver speed, and proof that the iteration loop allocates nothing.
 //
-// Operation-count estimate of one outer iteration of the 48 x 48 mixed-convection case
-// with every equation on and one line-solver pass each (2116 interior cells):
-//   - assembly, boundary pass and relaxation: about 180 floating-point operations per
-//     cell for each momentum component, 60 for the pressure correction (plus its velocity
-//     and pressure updates), 90 for energy: about 510 per cell, independent from cell to
-//     cell, so throughput-bound at roughly 4 per cycle: ~130 cycles per cell;
-//   - one line-solver pass per equation: the forward chain Q(J) = (... + c*Q(J-1))*T is a
-//     multiply, an add and a multiply in sequence (about 12 cycles of latency) and the back
-//     substitution a multiply and an add (about 8), for each of the two sweep directions:
-//     ~40 cycles per cell and pass, 4 passes: ~160 cycles per cell.
-//   Together ~290 cycles per cell, ~0.61 M cycles per iteration: about 0.2 ms at 3 GHz.
-// The figure to hold against it is BM_MixedConvectionIteration's time per iteration.
+// The bit-identical floor of one outer iteration of the lid-driven 48 x 48 case
+// (BM_LidDrivenIteration: U and V one line-solver pass each, the pressure correction
+// four; 46 x 46 = 2116 interior cells):
+//   - every line-solver pass is two sets of line sweeps, and each is one dependency
+//     chain: line I's forward recurrence Q(J) = (... + COEFS*Q(J-1))*T is a multiply,
+//     an add and a multiply in sequence, its back substitution PHI(J) = P*PHI(J+1) + Q(J)
+//     a multiply and an add, and line I+1 needs line I's finished values (Gauss-Seidel
+//     between lines). Five dependent operations per cell and direction: 6 passes x 2
+//     directions x 2116 cells x 5 operations, nothing of it reorderable without
+//     changing the bits;
+//   - the residual sums (RESU, RESV, RESM and the line solver's residual after all but
+//     the last pressure pass: 6 sums of 2116 terms) must add in their own order: one
+//     dependent add per term;
+//   - everything else (assembly, boundary pass, relaxation, line factors, velocity and
+//     pressure updates) is independent from cell to cell and vectorises.
+// BM_DependencyChainFloor runs exactly these chains, with the operation order of the
+// solver and nothing else, on this machine: its time is the floor of the chains. On
+// the machine of these notes (15-core AMD EPYC, shared and noisy; medians of 7, three
+// rounds side by side): the chains 148-154 us, one outer iteration 204-241 us, about
+// 1.4x. The cell work adds about 20 us to the chains at its throughput (about 420
+// operations per cell for U, V and P, 8 lanes wide, 2 vector operations per cycle),
+// which makes about 170 us the floor of the whole iteration. Where the time goes, by perf on BM_LidDrivenIteration: the sweeps 64 %
+// (the chains); the line solver's residuals between pressure passes 7 % (their sum is a
+// chain too); the west-east line factors 5 % (their divisions run along I, strided in
+// memory, and do not vectorise); the assembly of U and V 9 %, of P 2 %; relaxation and
+// velocity-correction coefficients 6 %; the pressure correction's updates 3 %; the
+// boundary passes 1 %. Everything but the chains runs between them, not beside them:
+// the next phase needs the finished field.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -105,6 +121,58 @@ void BM_MixedConvectionIteration(benchmark::State& state) {
   state.SetLabel("48 x 48, U V P T, one sweep each");
 }
 BENCHMARK(BM_MixedConvectionIteration)->Unit(benchmark::kMicrosecond);
+
+// One outer iteration of the lid-driven case as it is run (one sweep each for U and V,
+// up to four for the pressure correction), from the field after 100 iterations.
+void BM_LidDrivenIteration(benchmark::State& state) {
+  ScratchFolder scratch;
+  loadProblem("lid-driven", {{51, "100"}});
+  CONTRO();
+  // Every timed iteration starts from this field: run on, the solve would converge
+  // and the pressure correction need fewer passes than it does in a real solve.
+  const FlowFld start = FLOWFLD;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FLOWFLD = start;
+    state.ResumeTiming();
+    CALCU();
+    CALCV();
+    CALCP();
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel("48 x 48, U V P");
+}
+BENCHMARK(BM_LidDrivenIteration)->Unit(benchmark::kMicrosecond);
+
+// The dependency chains of one lid-driven outer iteration alone (see the top of this
+// file): 6 passes of north-south and west-east line sweeps over 46 x 46 cells, each a
+// forward multiply-add-multiply and a back multiply-add per cell, lines in sequence;
+// then 6 residual sums in order. The values stay in range (T < 1, P < 1).
+void BM_DependencyChainFloor(benchmark::State& state) {
+  constexpr int N = 46;
+  static float a[N][N], t[N][N], p[N][N], phi[N + 2][N + 2], q[N + 1];
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) a[i][j] = 0.2F, t[i][j] = 0.3F, p[i][j] = 0.25F, phi[i + 1][j + 1] = 0.1F;
+  for (auto _ : state) {
+    for (int pass = 0; pass < 6; ++pass) {
+      for (int dir = 0; dir < 2; ++dir) {
+        for (int i = 0; i < N; ++i) {
+          q[0] = phi[i][0];
+          for (int j = 0; j < N; ++j) q[j + 1] = (a[i][j] * phi[i][j + 1] + a[i][j] + a[i][j] * q[j]) * t[i][j];
+          for (int j = N - 1; j >= 0; --j) phi[i + 1][j + 1] = p[i][j] * phi[i + 1][j + 2] + q[j + 1];
+        }
+      }
+    }
+    float r = 0.0F;
+    for (int k = 0; k < 6; ++k)
+      for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j) r += a[i][j];
+    benchmark::DoNotOptimize(r);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("6 passes of line sweeps and 6 ordered sums, 46 x 46");
+}
+BENCHMARK(BM_DependencyChainFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_LidDrivenSteadySolve(benchmark::State& state) {
   ScratchFolder scratch;

@@ -1,5 +1,6 @@
 #include "common/numform.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,23 @@ namespace kav {
 namespace {
 
 constexpr int kScratch = 64;
+
+// printf's %.*E or %.*f of x into s (kScratch characters), by std::to_chars: the
+// same digits by the standard's own definition, several times faster. The exponent
+// letter is made upper case; text too long for s goes through snprintf, as before.
+int printTo(char* s, double x, std::chars_format f, int prec) {
+  auto [end, ec] = std::to_chars(s, s + kScratch - 1, x, f, prec);
+  if (ec != std::errc{}) {
+    return f == std::chars_format::fixed ? std::snprintf(s, kScratch, "%.*f", prec, x)
+                                         : std::snprintf(s, kScratch, "%.*E", prec, x);
+  }
+  int n = static_cast<int>(end - s);
+  if (f == std::chars_format::scientific) {
+    if (char* e = static_cast<char*>(std::memchr(s, 'e', static_cast<size_t>(n)))) *e = 'E';
+  }
+  s[n] = '\0';
+  return n;
+}
 
 void stars(char* out, int w) { std::memset(out, '*', static_cast<size_t>(w)); }
 
@@ -35,7 +53,7 @@ bool putNonFinite(char* out, double x, int w) {
 // Decimal exponent of |x| after rounding to sig significant digits (x != 0).
 int roundedExponent(double x, int sig) {
   char buf[kScratch];
-  std::snprintf(buf, sizeof buf, "%.*E", sig - 1, std::fabs(x));
+  printTo(buf, std::fabs(x), std::chars_format::scientific, sig - 1);
   const char* e = std::strchr(buf, 'E');
   return std::atoi(e + 1);
 }
@@ -43,7 +61,7 @@ int roundedExponent(double x, int sig) {
 // Fixed notation with d decimals; a point is always written, and a leading zero is
 // dropped when that is the only way to fit.
 int fixedText(char* s, double x, int d, int w) {
-  int n = std::snprintf(s, kScratch, "%.*f", d, x);
+  int n = printTo(s, x, std::chars_format::fixed, d);
   if (d == 0) s[n++] = '.';
   if (n > w) {
     if (s[0] == '0' && s[1] == '.') {
@@ -57,7 +75,7 @@ int fixedText(char* s, double x, int d, int w) {
 
 // Exponent text with one digit before the point; a three-digit exponent drops the E.
 int expText(char* s, double x, int d) {
-  int n = std::snprintf(s, kScratch, "%.*E", d, x);
+  int n = printTo(s, x, std::chars_format::scientific, d);
   char* e = std::strchr(s, 'E');
   if (n - static_cast<int>(e - s) > 4) {  // E+ddd
     std::memmove(e, e + 1, static_cast<size_t>(n - (e - s)));
@@ -70,7 +88,7 @@ int expText(char* s, double x, int d) {
 
 int putI(char* out, long n, int w) {
   char s[kScratch];
-  int len = std::snprintf(s, sizeof s, "%ld", n);
+  int len = static_cast<int>(std::to_chars(s, s + sizeof s, n).ptr - s);
   return rightAlign(out, s, len, w);
 }
 
@@ -91,7 +109,7 @@ int putE0(char* out, double x, int w, int d) {
     for (; nd < d; ++nd) digits[nd] = '0';
   } else {
     char m[kScratch];
-    std::snprintf(m, sizeof m, "%.*E", d - 1, std::fabs(x));
+    printTo(m, std::fabs(x), std::chars_format::scientific, d - 1);
     for (const char* p = m; *p != 'E'; ++p)
       if (*p != '.') digits[nd++] = *p;
     exp10 = std::atoi(std::strchr(m, 'E') + 1) + 1;

@@ -2,6 +2,7 @@
 // Steps shared by the equation routines.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "common/fixedarray.hpp"
 #include "core/flowstate.hpp"
@@ -11,6 +12,17 @@ namespace kav {
 // Hybrid central/upwind coefficient: central while the cell Peclet number |F|/D is at
 // most 2, pure upwind beyond.
 inline float hybrid(float F, float D) { return std::max(std::fabs(F) * 0.5F, D); }
+
+// Calls f with the time switch as a compile-time constant (std::true_type when
+// steady), so that an equation's cell loop is compiled without the switch in it.
+template <class F>
+void withTimeSwitch(F f) {
+  if (STEADY) {
+    f(std::true_type{});
+  } else {
+    f(std::false_type{});
+  }
+}
 
 // The scalar cell around node (I, J): face areas (radii included), volume and the
 // face densities, each the mean of the two nodes. The pressure correction and the
@@ -33,8 +45,14 @@ inline ScalarCell scalarCell(int I, int J) {
 }
 
 // The four neighbour coefficients of cell (I, J) from the face flow rates and
-// conductances, by the hybrid scheme.
-void hybridCoefficients(int I, int J, float CN, float CS, float CE, float CW, float DN, float DS, float DE, float DW);
+// conductances, by the hybrid scheme. Inline, so that the assembly loops vectorise.
+inline void hybridCoefficients(int I, int J, float CN, float CS, float CE, float CW, float DN, float DS, float DE,
+                               float DW) {
+  COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
+  COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
+  COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
+  COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
+}
 
 // The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:
 // central coefficient, the residual sum of the current field (pinned cells divided by

@@ -88,6 +88,7 @@ void progressLine(int labelColumn, const char* label, float residual, char var, 
 }
 
 void progressLines() {
+  if (!unitAttached(WCALC)) return;  // nobody to show them to (batch --quiet): not formatted
   writeUnit(WCALC, "");
   TextLine L;
   L.column(15).add("Iteration : ").I(NITER, 4);

@@ -3,14 +3,20 @@
 
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
 #include "problem/conditions.hpp"
 
 namespace kav {
 
-void CALCT() {
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 2; J <= NPTYM1; ++J) {
+namespace {
+
+// J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
+// time, so that the cell loop vectorises; each cell's arithmetic is as written.
+template <bool Steady>
+KAV_VECTOR_CLONES void assembleT() {
+  for (int J = 2; J <= NPTYM1; ++J) {
+    for (int I = 2; I <= NPTXM1; ++I) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
       float CN = DENN * VVEL(I, J + 1) * AN;
       float CS = DENSS * VVEL(I, J) * AS;
@@ -30,7 +36,7 @@ void CALCT() {
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
-      if (!STEADY) {
+      if constexpr (!Steady) {
         SMPNEW = DENS(I, J) * VOL / DTSTEP;
         SMPOLD = DENSO(I, J) * VOL / DTSTEP;
       }
@@ -42,6 +48,12 @@ void CALCT() {
       SRCLIN(I, J) = SP - MPOS;
     }
   }
+}
+
+}  // namespace
+
+void CALCT() {
+  withTimeSwitch([](auto steady) { assembleT<steady()>(); });
 
   MODT();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 
 namespace kav {
 namespace {
@@ -13,26 +14,36 @@ namespace {
 Field g_PI, g_TI;  // north-south lines
 Field g_PJ, g_TJ;  // west-east lines
 
-void factorI(int ISTART, int JSTART, int IEND, int JEND) {
+// The lines are independent of each other, so the loops are exchanged: each step of
+// the recurrence is taken for all lines at once, across memory in factorI (where it
+// vectorises) and as independent divisions in flight in factorJ. Each line's
+// arithmetic is as in a line-by-line loop.
+KAV_VECTOR_CLONES void factorI(int ISTART, int JSTART, int IEND, int JEND) {
   for (int I = ISTART; I <= IEND; ++I) {
-    float P = 0.0F;
-    for (int J = JSTART; J <= JEND; ++J) {
-      float T = 1.0F / (COEFP(I, J) - COEFS(I, J) * P);
-      P = COEFN(I, J) * T;
+    float T = 1.0F / (COEFP(I, JSTART) - COEFS(I, JSTART) * 0.0F);
+    g_TI(I, JSTART) = T;
+    g_PI(I, JSTART) = COEFN(I, JSTART) * T;
+  }
+  for (int J = JSTART + 1; J <= JEND; ++J) {
+    for (int I = ISTART; I <= IEND; ++I) {
+      float T = 1.0F / (COEFP(I, J) - COEFS(I, J) * g_PI(I, J - 1));
       g_TI(I, J) = T;
-      g_PI(I, J) = P;
+      g_PI(I, J) = COEFN(I, J) * T;
     }
   }
 }
 
-void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
+KAV_VECTOR_CLONES void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
   for (int J = JSTART; J <= JEND; ++J) {
-    float P = 0.0F;
-    for (int I = ISTART; I <= IEND; ++I) {
-      float T = 1.0F / (COEFP(I, J) - COEFW(I, J) * P);
-      P = COEFE(I, J) * T;
+    float T = 1.0F / (COEFP(ISTART, J) - COEFW(ISTART, J) * 0.0F);
+    g_TJ(ISTART, J) = T;
+    g_PJ(ISTART, J) = COEFE(ISTART, J) * T;
+  }
+  for (int I = ISTART + 1; I <= IEND; ++I) {
+    for (int J = JSTART; J <= JEND; ++J) {
+      float T = 1.0F / (COEFP(I, J) - COEFW(I, J) * g_PJ(I - 1, J));
       g_TJ(I, J) = T;
-      g_PJ(I, J) = P;
+      g_PJ(I, J) = COEFE(I, J) * T;
     }
   }
 }
@@ -95,8 +106,8 @@ void ADISOL(int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, f
     ++pass;
     sweepI(ISTART, JSTART, IEND, JEND, PHI);
     sweepJ(ISTART, JSTART, IEND, JEND, PHI);
-    float R = residualSum(ISTART, JSTART, IEND, JEND, PHI);
-    if (R <= TOL || pass >= LITER) return;
+    // The residual only decides whether another pass runs: none after the last one.
+    if (pass >= LITER || residualSum(ISTART, JSTART, IEND, JEND, PHI) <= TOL) return;
   }
 }
 

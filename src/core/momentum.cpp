@@ -1,14 +1,20 @@
 // The two momentum equations on the staggered grid.
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
 #include "problem/conditions.hpp"
 
 namespace kav {
 
-void CALCU() {
-  for (int I = 3; I <= NPTXM1; ++I) {
-    for (int J = 2; J <= NPTYM1; ++J) {
+namespace {
+
+// J outer and I inner (the arrays are I-fastest) with the switches fixed at compile
+// time, so that the cell loops vectorise; each cell's arithmetic is as written.
+template <bool Steady>
+KAV_VECTOR_CLONES void assembleU() {
+  for (int J = 2; J <= NPTYM1; ++J) {
+    for (int I = 3; I <= NPTXM1; ++I) {
       float AN = RADV(J + 1) * CVDXU(I);
       float AS = RADV(J) * CVDXU(I);
       float AEW = RADN(J) * CVDY(J);
@@ -38,7 +44,7 @@ void CALCU() {
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
-      if (!STEADY) {
+      if constexpr (!Steady) {
         SMPNEW = 0.5F * (DENS(I, J) + DENS(I - 1, J)) * VOL / DTSTEP;
         SMPOLD = 0.5F * (DENSO(I, J) + DENSO(I - 1, J)) * VOL / DTSTEP;
       }
@@ -65,16 +71,12 @@ void CALCU() {
       SRCLIN(I, J) = SP;
     }
   }
-
-  MODU();
-
-  RESU = relaxAndSum(UVEL, &DCOEFU, URFU, 3, 2, RADN, CVDXU, CVDY);
-  solveWith(ISOLU, 3, 2, UVEL, LITERU, TOLU);
 }
 
-void CALCV() {
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 3; J <= NPTYM1; ++J) {
+template <bool Steady, bool Axisym>
+KAV_VECTOR_CLONES void assembleV() {
+  for (int J = 3; J <= NPTYM1; ++J) {
+    for (int I = 2; I <= NPTXM1; ++I) {
       float AN = RADVM(J + 1) * CVDX(I);
       float AS = RADVM(J) * CVDX(I);
       float AEW = RADV(J) * CVDYV(J);
@@ -104,7 +106,7 @@ void CALCV() {
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
-      if (!STEADY) {
+      if constexpr (!Steady) {
         SMPNEW = 0.5F * (DENS(I, J) + DENS(I, J - 1)) * VOL / DTSTEP;
         SMPOLD = 0.5F * (DENSO(I, J) + DENSO(I, J - 1)) * VOL / DTSTEP;
       }
@@ -119,7 +121,7 @@ void CALCV() {
       DCOEFV(I, J) = 0.5F * (AN + AS);
       SU += DCOEFV(I, J) * (PRESS(I, J - 1) - PRESS(I, J));
 
-      if (AXISYM) SP -= VISC(I, J) * VOL / (RADV(J) * RADV(J));
+      if constexpr (Axisym) SP -= VISC(I, J) * VOL / (RADV(J) * RADV(J));
 
       SU += (VISE * (UVEL(I + 1, J) - UVEL(I + 1, J - 1)) / DYS(J) -
              VISW * (UVEL(I, J) - UVEL(I, J - 1)) / DYS(J)) /
@@ -133,6 +135,27 @@ void CALCV() {
       SRCLIN(I, J) = SP;
     }
   }
+}
+
+}  // namespace
+
+void CALCU() {
+  withTimeSwitch([](auto steady) { assembleU<steady()>(); });
+
+  MODU();
+
+  RESU = relaxAndSum(UVEL, &DCOEFU, URFU, 3, 2, RADN, CVDXU, CVDY);
+  solveWith(ISOLU, 3, 2, UVEL, LITERU, TOLU);
+}
+
+void CALCV() {
+  withTimeSwitch([](auto steady) {
+    if (AXISYM) {
+      assembleV<steady(), true>();
+    } else {
+      assembleV<steady(), false>();
+    }
+  });
 
   MODV();
 

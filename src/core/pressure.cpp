@@ -3,15 +3,20 @@
 
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
+#include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
 #include "problem/conditions.hpp"
 
 namespace kav {
 
-void CALCP() {
-  RESM = 0.0F;
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 2; J <= NPTYM1; ++J) {
+namespace {
+
+// J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
+// time, so that the cell loop vectorises; each cell's arithmetic is as written.
+template <bool Steady>
+KAV_VECTOR_CLONES void assembleP() {
+  for (int J = 2; J <= NPTYM1; ++J) {
+    for (int I = 2; I <= NPTXM1; ++I) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
 
       COEFN(I, J) = DENN * AN * DCOEFV(I, J + 1);
@@ -26,35 +31,43 @@ void CALCP() {
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
-      if (!STEADY) {
+      if constexpr (!Steady) {
         SMPNEW = DENS(I, J) * VOL / DTSTEP;
         SMPOLD = DENSO(I, J) * VOL / DTSTEP;
       }
       float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
       SRCLIN(I, J) = 0.0F;
       SRCCON(I, J) = -MOUT;
-      RESM += std::fabs(MOUT);
     }
   }
+}
+
+}  // namespace
+
+void CALCP() {
+  withTimeSwitch([](auto steady) { assembleP<steady()>(); });
+  // The mass residual in its own order of summation (I outer), from -MOUT.
+  RESM = 0.0F;
+  for (int I = 2; I <= NPTXM1; ++I)
+    for (int J = 2; J <= NPTYM1; ++J) RESM += std::fabs(SRCCON(I, J));
 
   MODP();
 
-  for (int I = 2; I <= NPTXM1; ++I)
-    for (int J = 2; J <= NPTYM1; ++J)
+  for (int J = 2; J <= NPTYM1; ++J)
+    for (int I = 2; I <= NPTXM1; ++I)
       COEFP(I, J) = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
 
   solveWith(ISOLP, 2, 2, PCORR, LITERP, TOLP);
 
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 2; J <= NPTYM1; ++J) {
-      if (I != 2) UVEL(I, J) += DCOEFU(I, J) * (PCORR(I - 1, J) - PCORR(I, J));
-      if (J != 2) VVEL(I, J) += DCOEFV(I, J) * (PCORR(I, J - 1) - PCORR(I, J));
-    }
-  }
+  // The first U and V nodes are on the walls and are not corrected.
+  for (int J = 2; J <= NPTYM1; ++J)
+    for (int I = 3; I <= NPTXM1; ++I) UVEL(I, J) += DCOEFU(I, J) * (PCORR(I - 1, J) - PCORR(I, J));
+  for (int J = 3; J <= NPTYM1; ++J)
+    for (int I = 2; I <= NPTXM1; ++I) VVEL(I, J) += DCOEFV(I, J) * (PCORR(I, J - 1) - PCORR(I, J));
 
   float PREF = PCORR(IPREF, JPREF);
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 2; J <= NPTYM1; ++J) {
+  for (int J = 2; J <= NPTYM1; ++J) {
+    for (int I = 2; I <= NPTXM1; ++I) {
       PRESS(I, J) += URFP * (PCORR(I, J) - PREF);
       PCORR(I, J) = 0.0F;
     }

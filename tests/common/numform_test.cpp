@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace kav {
 namespace {
@@ -105,6 +111,42 @@ TEST(NumForm, IntegersAndNonFiniteValues) {
   EXPECT_EQ(formI(1000, 3), "***");
   EXPECT_EQ(formE(std::numeric_limits<double>::quiet_NaN(), 10, 3), "       NaN");
   EXPECT_EQ(formE(-std::numeric_limits<double>::infinity(), 10, 3), " -Infinity");
+}
+
+}  // namespace
+}  // namespace kav
+
+namespace kav {
+namespace {
+
+// The forms come from std::to_chars: their digits must be printf's, for the values the
+// solver writes (floats widened to double, of every magnitude and both signs, ties of
+// rounding among them) and for every width and precision of the layouts.
+TEST(NumForm, DigitsAreThoseOfPrintf) {
+  std::mt19937 gen(12);
+  std::uniform_int_distribution<uint32_t> bits;
+  std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, 0.125, -0.0625, 9.9995, 99999.95, 1e-40, 3.4e38};
+  for (int i = 0; i < 20000; ++i) {
+    float f;
+    uint32_t b = bits(gen);
+    std::memcpy(&f, &b, sizeof f);
+    if (std::isfinite(f)) values.push_back(f);
+  }
+  char want[64];
+  char got[64];
+  for (double x : values) {
+    for (int d = 1; d <= 7; ++d) {
+      int n = std::snprintf(want, sizeof want, "%.*E", d, x);
+      if (n - static_cast<int>(std::strchr(want, 'E') - want) > 4) continue;  // E+ddd: its own layout
+      ASSERT_EQ(putE(got, x, n, d), n);
+      ASSERT_EQ(std::string(got, static_cast<size_t>(n)), std::string(want)) << x << " d=" << d;
+      if (std::fabs(x) < 1e9) {
+        n = std::snprintf(want, sizeof want, "%.*f", d, x);
+        ASSERT_EQ(putF(got, x, n, d), n);
+        ASSERT_EQ(std::string(got, static_cast<size_t>(n)), std::string(want)) << x << " d=" << d;
+      }
+    }
+  }
 }
 
 }  // namespace
