@@ -40,7 +40,7 @@ bool writePictures(const std::vector<PlotRequest>& plots) {
   bool ok = true;
   for (const PlotRequest& p : plots) {
     try {
-      writePicture(p.picture, p.file);
+      writePicture(p.picture, p.file, p.options);
     } catch (const FileError& e) {
       std::fprintf(stderr, "kavitron: %s\n", e.what());
       ok = false;

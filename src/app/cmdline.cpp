@@ -11,7 +11,8 @@ namespace kav {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
-         "                [--export VAR=NAME]... [--plot KIND=FILE]...] [--help] [--version]\n"
+         "                [--export VAR=NAME]... [--plot KIND=FILE]... [--plot-style STYLE]\n"
+         "                [--plot-size WxH]] [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
          "The problem file PROB.INP and every report and data file live in the current folder.\n"
          "\n"
@@ -25,9 +26,15 @@ std::string usageText() {
          "              batch: after solving, write the data files of VAR (U, V, P, T, DEN, VIS)\n"
          "              named from NAME's part before its first \".\" (U=RUN1.DAT: RUN1.VEL, RUN1.U)\n"
          "  --plot KIND=FILE\n"
-         "              batch: after the solve, draw a picture as the menus would and write it\n"
-         "              to FILE (.png, .svg or .pdf); KIND is vectors, streamlines, contour:VAR,\n"
-         "              profiles:VAR or sketch, VAR one of U, V, P, T, DEN, VIS; repeatable\n"
+         "              batch: after the solve, draw a picture and write it to FILE (.png, .svg\n"
+         "              or .pdf); KIND is vectors, streamlines, contour:VAR, contourf:VAR\n"
+         "              (filled), profiles:VAR or sketch, VAR one of U, V, P, T, DEN, VIS and\n"
+         "              for contours also VORT (vorticity) and PSI (stream function); repeatable\n"
+         "  --plot-style STYLE\n"
+         "              report (the default: white, true proportions, axes, colour bars) or\n"
+         "              screen (the picture of the view menu)\n"
+         "  --plot-size WxH\n"
+         "              the PNG pictures' size in pixels (report: 1600x1200)\n"
          "  --help      show this text and exit\n"
          "  --version   show the version and exit\n"
          "\n"
@@ -43,8 +50,9 @@ PlotRequest plotRequest(const std::string& v) {
   if (eq != std::string::npos) picture = parsePictureSpec(v.substr(0, eq));
   if (!picture || eq + 1 >= v.size())
     throw std::invalid_argument("--plot needs KIND=FILE, KIND one of vectors, streamlines, contour:VAR, "
-                                "profiles:VAR, sketch and VAR one of U, V, P, T, DEN, VIS, not " + v);
-  PlotRequest r{*picture, v.substr(eq + 1)};
+                                "contourf:VAR, profiles:VAR, sketch and VAR one of U, V, P, T, DEN, VIS "
+                                "(contours also VORT, PSI), not " + v);
+  PlotRequest r{*picture, v.substr(eq + 1), {}};
   if (!knownPictureType(r.file)) throw std::invalid_argument("--plot: the file must end in .png, .svg or .pdf, not " + r.file);
   return r;
 }
@@ -54,6 +62,7 @@ PlotRequest plotRequest(const std::string& v) {
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options o;
   bool batchOnly = false;
+  PictureOptions pictures;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&]() -> const std::string& {
@@ -85,6 +94,17 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--plot") {
       o.plots.push_back(plotRequest(value()));
       batchOnly = true;
+    } else if (a == "--plot-style") {
+      const std::string& v = value();
+      const std::optional<PictureOptions::Style> style = parsePictureStyle(v);
+      if (!style) throw std::invalid_argument("--plot-style needs report or screen, not " + v);
+      pictures.style = *style;
+      batchOnly = true;
+    } else if (a == "--plot-size") {
+      const std::string& v = value();
+      if (!parsePictureSize(v, pictures.width, pictures.height))
+        throw std::invalid_argument("--plot-size needs WxH in pixels, each from 16 to 10000, not " + v);
+      batchOnly = true;
     } else if (a == "--export") {
       const std::string& v = value();
       size_t eq = v.find('=');
@@ -100,6 +120,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
   }
   if (batchOnly && !o.batch)
     throw std::invalid_argument("--quiet, --load, --save, --solves, --export and --plot go with --batch");
+  for (PlotRequest& p : o.plots) p.options = pictures;
   return o;
 }
 

@@ -3,6 +3,7 @@
 // into a PNG, SVG or PDF file.
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,12 @@ std::string encodePng(cairo_surface_t* image);
 // format. PNG is pixelWidth wide (at least 1100) with the page's proportions; SVG and
 // PDF are 11 x 8.5 inches. Failures raise FileError.
 void writePictureFile(const DisplayList& list, const std::string& path, int pixelWidth = 1100);
+
+// Writes what draw paints to path in the format of its extension: a PNG of
+// pixelWidth x pixelHeight, an SVG or PDF of pointWidth x pointHeight points; draw
+// gets the surface's width and height in its units. Failures raise FileError.
+void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, double pointWidth, double pointHeight,
+                  const std::function<void(cairo_t*, double, double)>& draw);
 
 // Whether writePictureFile knows the format of path's extension.
 bool knownPictureType(const std::string& path);

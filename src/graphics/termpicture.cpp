@@ -16,6 +16,8 @@ class TerminalSink : public PictureSink {
   void show(const DisplayList& list) override {
     mode_ = terminalGraphicsMode();
     SHOWRAW(terminalPicture(list, mode_, TERMSIZE()));
+    // The picture, not the menu under it, comes back when the terminal is resized.
+    SHOWRAWAGAIN([this, shown = list] { SHOWRAW(terminalPicture(shown, mode_, TERMSIZE())); });
   }
   void close() override {
     std::string end = pixelPictureEnd(mode_);

@@ -66,7 +66,8 @@ TEST_F(BatchPictures, EveryKindOfASolvedCavityHasItsColours) {
   const test::RunResult r = test::runKavitron(
       dir.path(),
       "--batch --quiet --plot vectors=vec.png --plot streamlines=str.png --plot contour:U=u.png "
-      "--plot profiles:V=v.png --plot sketch=sketch.png --plot contour:P=p.SVG --plot profiles:U=u.pdf");
+      "--plot profiles:V=v.png --plot sketch=sketch.png --plot contour:P=p.SVG --plot profiles:U=u.pdf "
+      "--plot-style screen");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const struct {
