@@ -233,7 +233,8 @@ std::string encodePng(cairo_surface_t* image) {
 }
 
 void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, double pointWidth, double pointHeight,
-                  const std::function<void(cairo_t*, double, double)>& draw) {
+                  const std::function<void(cairo_t*, double, double)>& draw,
+                  const std::function<void(std::string&)>& editSvg) {
   const std::string ext = lowerExtension(path);
   if (!knownPictureType(path)) throw FileError(path, "unknown picture type (use .png, .svg or .pdf)");
   PictureFile file(path);
@@ -246,7 +247,11 @@ void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, doub
     file.finish(cairo_surface_write_to_png_stream(img.get(), PictureFile::write, &file));
     return;
   }
-  Surface s(ext == "svg" ? cairo_svg_surface_create_for_stream(PictureFile::write, &file, pointWidth, pointHeight)
+  // An SVG to be edited is written whole once it is finished.
+  std::string svg;
+  const bool edit = ext == "svg" && editSvg;
+  Surface s(ext == "svg" ? (edit ? cairo_svg_surface_create_for_stream(appendBytes, &svg, pointWidth, pointHeight)
+                                 : cairo_svg_surface_create_for_stream(PictureFile::write, &file, pointWidth, pointHeight))
                          : cairo_pdf_surface_create_for_stream(PictureFile::write, &file, pointWidth, pointHeight));
   cairo_status_t st = cairo_surface_status(s.get());
   if (st == CAIRO_STATUS_SUCCESS) {
@@ -256,6 +261,10 @@ void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, doub
     cairo_destroy(cr);
     cairo_surface_finish(s.get());
     if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s.get());
+  }
+  if (edit && st == CAIRO_STATUS_SUCCESS) {
+    editSvg(svg);
+    st = PictureFile::write(&file, reinterpret_cast<const unsigned char*>(svg.data()), static_cast<unsigned>(svg.size()));
   }
   file.finish(st);
 }
@@ -267,6 +276,8 @@ void writePictureFile(const DisplayList& list, const std::string& path, int pixe
   writeDrawing(path, w, h, kPageWidth * kPoints, kPageHeight * kPoints,
                [&](cairo_t* cr, double dw, double dh) { drawPicture(cr, list, pageStyle(dw, dh)); });
 }
+
+std::string pictureType(const std::string& path) { return knownPictureType(path) ? lowerExtension(path) : ""; }
 
 bool knownPictureType(const std::string& path) {
   const std::string ext = lowerExtension(path);

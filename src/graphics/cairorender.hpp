@@ -44,11 +44,15 @@ void writePictureFile(const DisplayList& list, const std::string& path, int pixe
 
 // Writes what draw paints to path in the format of its extension: a PNG of
 // pixelWidth x pixelHeight, an SVG or PDF of pointWidth x pointHeight points; draw
-// gets the surface's width and height in its units. Failures raise FileError.
+// gets the surface's width and height in its units. An SVG passes through editSvg,
+// when given, before it is written. Failures raise FileError.
 void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, double pointWidth, double pointHeight,
-                  const std::function<void(cairo_t*, double, double)>& draw);
+                  const std::function<void(cairo_t*, double, double)>& draw,
+                  const std::function<void(std::string&)>& editSvg = nullptr);
 
 // Whether writePictureFile knows the format of path's extension.
 bool knownPictureType(const std::string& path);
+// That format: "png", "svg" or "pdf" by the extension in any case; empty for others.
+std::string pictureType(const std::string& path);
 
 }  // namespace kav

@@ -157,20 +157,28 @@ bool parsePictureSize(std::string_view text, int& width, int& height) {
   return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
 }
 
+DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page,
+                        const std::string& path) {
+  if (options.style == PictureOptions::SCREEN || spec.kind == PictureSpec::SKETCH) return screenPicture(spec, path);
+  return reportPicture(spec, page);
+}
+
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options) {
   if (options.style == PictureOptions::SCREEN || spec.kind == PictureSpec::SKETCH) {
-    writePictureFile(screenPicture(spec, path), path, options.width);
+    writePictureFile(pictureList(spec, options, {}, path), path, options.width);
     return;
   }
   const int w = options.width > 0 ? options.width : kReportWidth;
   const int h = options.height > 0 ? options.height : kReportHeight;
   // The page is always 8 inches wide: a larger picture is the same picture, finer.
   const ReportPage page{kReportInches, kReportInches * static_cast<float>(h) / static_cast<float>(w)};
-  const DisplayList list = reportPicture(spec, page);
+  const DisplayList list = pictureList(spec, options, page, path);
   constexpr double kPoints = 72.0;
-  writeDrawing(path, w, h, page.width * kPoints, page.height * kPoints, [&](cairo_t* cr, double dw, double) {
-    drawReport(cr, list, page, dw / page.width);
-  });
+  const bool svg = pictureType(path) == "svg";
+  writeDrawing(
+      path, w, h, page.width * kPoints, page.height * kPoints,
+      [&](cairo_t* cr, double dw, double) { drawReport(cr, list, page, dw / page.width, !svg); },
+      [&](std::string& doc) { addSvgTexts(doc, list, page, kPoints); });
 }
 
 }  // namespace kav

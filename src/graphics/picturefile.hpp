@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/plotdev.hpp"
+#include "graphics/reportplots.hpp"
+
 namespace kav {
 
 struct PictureSpec {
@@ -36,5 +39,10 @@ bool parsePictureSize(std::string_view text, int& width, int& height);
 // sketch is drawn as on the screen in both styles. FileError when the file cannot be
 // written, or when the drawing was interrupted and there is no picture to write.
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options = {});
+
+// The picture writePicture writes: SCREEN (and the sketch) on the screen's page,
+// REPORT on page. FileError (naming path) when the drawing was interrupted.
+DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page,
+                        const std::string& path = "picture");
 
 }  // namespace kav

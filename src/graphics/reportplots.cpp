@@ -343,10 +343,10 @@ DisplayList reportVectors(const SampledField& u, const SampledField& v, const Ca
     const unsigned rgb = colourOf(a.q);
     if (len > 1.3F * kHead) {
       const float bx = x1 - kHead * ex, by = y1 - kHead * ey;
-      cv.line(x0, y0, bx, by, rgb, 0.012F);
+      cv.line(x0, y0, bx, by, rgb, 0.011F);
       cv.fill({x1, y1, bx - kHalf * ey, by + kHalf * ex, bx + kHalf * ey, by - kHalf * ex}, {3}, rgb);
     } else {
-      cv.line(x0, y0, x1, y1, rgb, 0.012F);
+      cv.line(x0, y0, x1, y1, rgb, 0.011F);
     }
   }
   cavityAxes(cv, cavity);

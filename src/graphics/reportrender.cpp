@@ -1,6 +1,7 @@
 #include "graphics/reportrender.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace kav {
@@ -14,9 +15,55 @@ void source(cairo_t* cr, int rgb) {
   cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
 }
 
+std::string escaped(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-void drawReport(cairo_t* cr, const DisplayList& list, const ReportPage& page, double scale) {
+std::string svgTexts(const DisplayList& list, const ReportPage& page, double scale) {
+  std::string out = "<g font-family=\"DejaVu Sans\">\n";
+  for (const GItem& it : list) {
+    if (it.kind != GItem::TEXT || !finiteItem(it)) continue;
+    const double size = it.height * scale;
+    const double x = it.x0 * scale, y = (page.height - it.y0) * scale;
+    const char* anchor = it.alignX < 0.25F ? "start" : it.alignX > 0.75F ? "end" : "middle";
+    const unsigned c = it.rgb < 0 ? 0U : static_cast<unsigned>(it.rgb);
+    char head[320];
+    std::snprintf(head, sizeof head,
+                  "<text x=\"%.2f\" y=\"%.2f\" font-size=\"%.2f\" fill=\"#%06X\" text-anchor=\"%s\" "
+                  "transform=\"rotate(%.1f %.2f %.2f) translate(0 %.2f)\">",
+                  x, y, size, c, anchor, -it.angle, x, y, it.alignY * kCapHeight * size);
+    out += head + escaped(it.text) + "</text>\n";
+  }
+  return out + "</g>\n";
+}
+
+void addSvgTexts(std::string& svg, const DisplayList& list, const ReportPage& page, double scale) {
+  const size_t end = svg.rfind("</svg>");
+  svg.insert(end == std::string::npos ? svg.size() : end, svgTexts(list, page, scale));
+}
+
+void drawReport(cairo_t* cr, const DisplayList& list, const ReportPage& page, double scale, bool texts) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -71,6 +118,7 @@ void drawReport(cairo_t* cr, const DisplayList& list, const ReportPage& page, do
         break;
       }
       case GItem::TEXT: {
+        if (!texts) break;
         flush();
         pathRgb = -2;
         source(cr, it.rgb);
