@@ -234,7 +234,8 @@ std::string encodePng(cairo_surface_t* image) {
 
 void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, double pointWidth, double pointHeight,
                   const std::function<void(cairo_t*, double, double)>& draw,
-                  const std::function<void(std::string&)>& editSvg) {
+                  const std::function<void(std::string&)>& editSvg,
+                  const std::function<std::string(cairo_surface_t*)>& encode) {
   const std::string ext = lowerExtension(path);
   if (!knownPictureType(path)) throw FileError(path, "unknown picture type (use .png, .svg or .pdf)");
   PictureFile file(path);
@@ -244,6 +245,12 @@ void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, doub
     draw(cr, pixelWidth, pixelHeight);
     cairo_destroy(cr);
     cairo_surface_flush(img.get());
+    if (encode) {
+      const std::string png = encode(img.get());
+      file.finish(PictureFile::write(&file, reinterpret_cast<const unsigned char*>(png.data()),
+                                     static_cast<unsigned>(png.size())));
+      return;
+    }
     file.finish(cairo_surface_write_to_png_stream(img.get(), PictureFile::write, &file));
     return;
   }

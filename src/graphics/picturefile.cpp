@@ -8,6 +8,7 @@
 #include "core/flowstate.hpp"
 #include "graphics/cairorender.hpp"
 #include "graphics/listview.hpp"
+#include "graphics/palettepng.hpp"
 #include "graphics/plotcntur.hpp"
 #include "graphics/plotvectr.hpp"
 #include "graphics/reportinput.hpp"
@@ -178,7 +179,7 @@ void writePicture(const PictureSpec& spec, const std::string& path, const Pictur
   writeDrawing(
       path, w, h, page.width * kPoints, page.height * kPoints,
       [&](cairo_t* cr, double dw, double) { drawReport(cr, list, page, dw / page.width, !svg); },
-      [&](std::string& doc) { addSvgTexts(doc, list, page, kPoints); });
+      [&](std::string& doc) { addSvgTexts(doc, list, page, kPoints); }, encodeRgbPng);
 }
 
 }  // namespace kav
