@@ -4,6 +4,7 @@
 
 #include "graphics/braillepicture.hpp"
 #include "graphics/pixelpicture.hpp"
+#include "graphics/termlayout.hpp"
 
 namespace kav {
 namespace {
@@ -31,7 +32,8 @@ class TerminalSink : public PictureSink {
 
 }  // namespace
 
-std::string terminalPicture(const DisplayList& list, GraphicsMode mode, const TermSize& size) {
+std::string terminalPicture(const DisplayList& given, GraphicsMode mode, const TermSize& size) {
+  const DisplayList list = terminalLayout(given);
   const int cols = std::clamp(size.cols, 1, kScreenCols);
   const int rows = std::clamp(size.rows, 1, kScreenRows);
   if (mode == GraphicsMode::BRAILLE) return braillePicture(list, cols, rows);

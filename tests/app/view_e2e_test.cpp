@@ -82,7 +82,7 @@ TEST_F(ViewEndToEnd, VectorsPlotInBrailleThenTheViewMenuAsItWas) {
   const std::string picture = pane.last();
   EXPECT_NE(picture.find("VELOCITY VECTORS"), std::string::npos) << picture;
   EXPECT_NE(picture.find("Vector norm range"), std::string::npos) << picture;
-  EXPECT_GT(brailleCells(picture), 500) << picture;
+  EXPECT_GT(brailleCells(picture), 150) << picture;  // the frame (about 120 cells) and the arrows, one to three cells by two
   EXPECT_EQ(picture.find("View Menu"), std::string::npos) << picture;
 
   pane.type("x");
@@ -105,7 +105,7 @@ TEST_F(ViewEndToEnd, AResizeWhileAPictureIsUpDrawsThePictureAgainNotTheMenu) {
   ASSERT_TRUE(pane.waitForText("Strike Any Key to Continue ...")) << pane.last();
   auto thePicture = [](const std::string& s) {
     return s.find("Strike Any Key to Continue ...") != std::string::npos && s.find("View Menu") == std::string::npos &&
-           brailleCells(s) > 500;
+           brailleCells(s) > 150;
   };
   for (auto [cols, rows] : {std::pair{100, 30}, std::pair{80, 25}}) {
     pane.resize(cols, rows);
