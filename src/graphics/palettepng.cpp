@@ -138,6 +138,20 @@ void chunk(std::string& png, const char* type, const std::string& data) {
   put32(png, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
 }
 
+// The signature and header of a w x h PNG of the given bit depth and colour type,
+// deflated, not interlaced.
+std::string pngStart(int w, int h, char depth, char colourType) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string ihdr;
+  put32(ihdr, static_cast<uint32_t>(w));
+  put32(ihdr, static_cast<uint32_t>(h));
+  ihdr += depth;
+  ihdr += colourType;
+  ihdr += std::string(3, '\0');
+  chunk(png, "IHDR", ihdr);
+  return png;
+}
+
 }  // namespace
 
 std::string encodePalettePng(cairo_surface_t* image) {
@@ -166,12 +180,7 @@ std::string encodePalettePng(cairo_surface_t* image) {
     }
   }
 
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  std::string ihdr;
-  put32(ihdr, static_cast<uint32_t>(w));
-  put32(ihdr, static_cast<uint32_t>(h));
-  ihdr += std::string("\x04\x03\x00\x00\x00", 5);  // 4 bits, palette, deflate, no interlace
-  chunk(png, "IHDR", ihdr);
+  std::string png = pngStart(w, h, 4, 3);  // palette
   std::string plte;
   for (unsigned c : kPalette) {
     plte += static_cast<char>((c >> 16) & 0xFF);
@@ -208,12 +217,7 @@ std::string encodeRgbPng(cairo_surface_t* image) {
     }
   }
 
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  std::string ihdr;
-  put32(ihdr, static_cast<uint32_t>(w));
-  put32(ihdr, static_cast<uint32_t>(h));
-  ihdr += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no interlace
-  chunk(png, "IHDR", ihdr);
+  std::string png = pngStart(w, h, 8, 2);  // RGB
   chunk(png, "IDAT", zlibRuns(raw));
   chunk(png, "IEND", "");
   return png;

@@ -40,6 +40,11 @@ std::string escaped(const std::string& s) {
 
 }  // namespace
 
+// Fontconfig, which finds the labels' font, keeps its caches for the life of the
+// process in blocks the leak checker of sanitized builds cannot trace: not leaks of
+// ours. Other builds never call this.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 std::string svgTexts(const DisplayList& list, const ReportPage& page, double scale) {
   std::string out = "<g font-family=\"DejaVu Sans\">\n";
   for (const GItem& it : list) {
