@@ -16,9 +16,10 @@ class TerminalSink : public PictureSink {
  public:
   void show(const DisplayList& list) override {
     mode_ = terminalGraphicsMode();
-    SHOWRAW(terminalPicture(list, mode_, TERMSIZE()));
     // The picture, not the menu under it, comes back when the terminal is resized.
+    // Set first: once the picture shows, keys typed at it must find the wait at once.
     SHOWRAWAGAIN([this, shown = list] { SHOWRAW(terminalPicture(shown, mode_, TERMSIZE())); });
+    SHOWRAW(terminalPicture(list, mode_, TERMSIZE()));
   }
   void close() override {
     std::string end = pixelPictureEnd(mode_);
