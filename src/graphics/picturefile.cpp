@@ -117,7 +117,7 @@ DisplayList reportPicture(const PictureSpec& spec, const ReportPage& page) {
       return reportProfiles(sampledVariable(spec.IVAR), quantityOf(spec.IVAR), stations, cavity, page);
     }
     case PictureSpec::SKETCH:
-      break;
+      return reportSketch(currentSketch(), cavity, page);
   }
   return {};
 }
@@ -160,12 +160,12 @@ bool parsePictureSize(std::string_view text, int& width, int& height) {
 
 DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page,
                         const std::string& path) {
-  if (options.style == PictureOptions::SCREEN || spec.kind == PictureSpec::SKETCH) return screenPicture(spec, path);
+  if (options.style == PictureOptions::SCREEN) return screenPicture(spec, path);
   return reportPicture(spec, page);
 }
 
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options) {
-  if (options.style == PictureOptions::SCREEN || spec.kind == PictureSpec::SKETCH) {
+  if (options.style == PictureOptions::SCREEN) {
     writePictureFile(pictureList(spec, options, {}, path), path, options.width);
     return;
   }

@@ -35,13 +35,12 @@ bool parsePictureSize(std::string_view text, int& width, int& height);
 // Draws the picture and writes it to path in the format of its extension (.png,
 // .svg, .pdf). SCREEN: as the menus would, the contour questions keeping their
 // current values and the profiles at the view menu's first stations, without the key
-// prompt. REPORT: white, the cavity at its true proportions, axes, colour bars. The
-// sketch is drawn as on the screen in both styles. FileError when the file cannot be
+// prompt. REPORT: white, the cavity at its true proportions, axes, colour bars.
+// FileError when the file cannot be
 // written, or when the drawing was interrupted and there is no picture to write.
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options = {});
 
-// The picture writePicture writes: SCREEN (and the sketch) on the screen's page,
-// REPORT on page. FileError (naming path) when the drawing was interrupted.
+// The picture writePicture writes: SCREEN on the screen's page, REPORT on page. FileError (naming path) when the drawing was interrupted.
 DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page,
                         const std::string& path = "picture");
 

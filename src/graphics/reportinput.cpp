@@ -1,9 +1,11 @@
 #include "graphics/reportinput.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/flowstate.hpp"
 #include "graphics/viewplots.hpp"
+#include "problem/caseparams.hpp"
 
 namespace kav {
 namespace {
@@ -114,6 +116,22 @@ SampledField sampledVariable(int IVAR) {
     default:
       return sample(nodesToWalls(XNODE, NPTX, L), nodesToWalls(YNODE, NPTY, H), 1, 1, FIELDOF(IVAR).F, true, true);
   }
+}
+
+SketchInput currentSketch() {
+  SketchInput s;
+  for (int I = 2; I <= NPTX - 1; ++I) s.x.push_back(XNODE(I));
+  for (int J = 2; J <= NPTY - 1; ++J) s.y.push_back(YNODE(J));
+  s.monitorX = XNODE(IMON), s.monitorY = YNODE(JMON);
+  s.pressureX = XNODE(IPREF), s.pressureY = YNODE(JPREF);
+  s.topHot = TTOP > TBOT;
+  s.lidToLeft = UTOP < 0;
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "L = %.3g m, H = %.3g m, lid %.3g m/s, Re = %.3g, Gr = %.3g, Ra = %.3g, %d \u00D7 %d nodes",
+                static_cast<double>(LBOX), static_cast<double>(HBOX), static_cast<double>(UTOP), static_cast<double>(RENUM),
+                static_cast<double>(GRNUM), static_cast<double>(RANUM), NPTX, NPTY);
+  s.values = buf;
+  return s;
 }
 
 Quantity quantityOf(int IVAR) {

@@ -14,5 +14,6 @@ CavityFrame currentCavity();
 // IVAR from kVarU to kVarVort.
 SampledField sampledVariable(int IVAR);
 Quantity quantityOf(int IVAR);
+SketchInput currentSketch();
 
 }  // namespace kav

@@ -357,6 +357,35 @@ DisplayList reportVectors(const SampledField& u, const SampledField& v, const Ca
   return std::move(cv.list);
 }
 
+DisplayList reportSketch(const SketchInput& s, const CavityFrame& cavity, const ReportPage& page) {
+  Canvas cv(page);
+  cv.place(0, cavity.LBOX, 0, cavity.HBOX, true, kLeft + 0.3F, kRightPlain + 0.3F, kBottom + 0.2F, kTop + 0.3F);
+  for (float x : s.x) cv.line(cv.px(x), cv.bottom(), cv.px(x), cv.top(), 0xBBBBBB, 0.005F);
+  for (float y : s.y) cv.line(cv.left(), cv.py(y), cv.right(), cv.py(y), 0xBBBBBB, 0.005F);
+  cv.rect(cv.left(), cv.top(), cv.right(), cv.top() + 0.06F, 0x555555);  // the lid
+  cavityAxes(cv, cavity);
+  const float mid = (cv.left() + cv.right()) / 2;
+  cv.text(mid, cv.top() + 0.14F, kTickText,
+          std::string(s.topHot ? "hot" : "cold") + " lid, moving " + (s.lidToLeft ? "\u2190" : "\u2192"), 0.5F, 0.0F);
+  cv.text(cv.right() + 0.12F, (cv.bottom() + cv.top()) / 2, kTickText, "side walls insulated", 0.5F, 1.0F, 90.0F);
+  // Axisymmetric, the bottom is the axis, no wall.
+  cv.text(mid, cv.bottom() + 0.1F, kTickText,
+          cavity.axisym ? "axis" : std::string(s.topHot ? "cold" : "hot") + " wall", 0.5F, 0.0F);
+  auto marker = [&](float x, float y, const std::string& name) {
+    GItem d;
+    d.kind = GItem::DISC;
+    d.rgb = 0xB2182B;
+    d.x0 = cv.px(x), d.y0 = cv.py(y), d.radius = 0.03F;
+    cv.list.push_back(std::move(d));
+    cv.text(cv.px(x) + 0.07F, cv.py(y), kTickText, name, 0.0F, 0.5F, 0.0F, 0xB2182B);
+  };
+  marker(s.monitorX, s.monitorY, "monitor");
+  marker(s.pressureX, s.pressureY, "fixed pressure");
+  cv.heading(cavity.axisym ? "Problem: an axisymmetric cavity" : "Problem: a rectangular cavity");
+  cv.caption(s.values);
+  return std::move(cv.list);
+}
+
 DisplayList reportProfiles(const SampledField& f, const Quantity& q, const std::vector<float>& stations,
                            const CavityFrame& cavity, const ReportPage& page) {
   Canvas cv(page);

@@ -42,4 +42,17 @@ DisplayList reportVectors(const SampledField& u, const SampledField& v, const Ca
 DisplayList reportProfiles(const SampledField& f, const Quantity& q, const std::vector<float>& stations,
                            const CavityFrame& cavity, const ReportPage& page);
 
+// The problem as the sketch shows it.
+struct SketchInput {
+  std::vector<float> x, y;      // the interior nodes' positions
+  float monitorX = 0, monitorY = 0, pressureX = 0, pressureY = 0;
+  bool topHot = true;           // else the bottom wall is the hot one
+  bool lidToLeft = false;       // the lid moves towards -x
+  std::string values;           // the case's numbers in one line
+};
+
+// The cavity at its proportions with its grid, the walls named, the monitoring and
+// fixed-pressure nodes marked, and the case's numbers above it.
+DisplayList reportSketch(const SketchInput& s, const CavityFrame& cavity, const ReportPage& page);
+
 }  // namespace kav

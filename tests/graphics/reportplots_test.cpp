@@ -78,9 +78,12 @@ TEST(ReportPlots, TheCavityKeepsItsProportionsOnEveryPageInEveryKind) {
       CavityFrame cav;
       cav.LBOX = c.L, cav.HBOX = c.H;
       const SampledField f = cavityFlow(21, c.L, c.H, 0);
+      SketchInput sketch;
+      sketch.x = {c.L / 3, c.L / 2}, sketch.y = {c.H / 2};
       const DisplayList lists[] = {reportContours(f, {"stream function", true, false}, true, cav, page),
                                    reportContours(f, {"pressure", false, false}, false, cav, page),
-                                   reportStreamlines(f, cav, page), reportVectors(f, f, cav, page)};
+                                   reportStreamlines(f, cav, page), reportVectors(f, f, cav, page),
+                                   reportSketch(sketch, cav, page)};
       for (const DisplayList& list : lists) {
         const Box b = frameOf(list);
         EXPECT_NEAR((b.y1 - b.y0) / (b.x1 - b.x0), c.H / c.L, 1e-4) << page.width << "x" << page.height;
