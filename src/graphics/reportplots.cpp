@@ -120,7 +120,9 @@ class Canvas {
     const float x0 = right() + 0.3F, x1 = x0 + 0.2F;
     const float y0 = bottom(), y1 = top();
     const double lo = edges.front(), hi = edges.back();
-    auto yof = [&](double v) { return hi > lo ? static_cast<float>(y0 + (v - lo) / (hi - lo) * (y1 - y0)) : y0; };
+    auto yof = [&](double v) {
+      return hi > lo ? static_cast<float>(y0 + (v - lo) / (hi - lo) * (y1 - y0)) : (y0 + y1) / 2;
+    };
     if (hi > lo) {
       // Each band from its lower edge to the top, over the one below: no seams.
       for (size_t k = 0; k + 1 < edges.size(); ++k)
@@ -246,7 +248,11 @@ DisplayList reportContours(const SampledField& f, const Quantity& q, bool filled
   cavityAxes(cv, cavity);
   cv.colourBar(edges, colourOf, q.name);
   cv.heading(capitalised(q.name) + (filled ? ", filled contours" : ", contours"));
-  if (q.clipped) cv.caption("levels over the 1st to 99th percentile of the values; beyond them the end colours");
+  if (!(hi > lo)) {
+    cv.caption("the same value everywhere");
+  } else if (q.clipped) {
+    cv.caption("levels over the 1st to 99th percentile of the values; beyond them the end colours");
+  }
   return std::move(cv.list);
 }
 

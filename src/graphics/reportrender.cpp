@@ -44,6 +44,8 @@ std::string escaped(const std::string& s) {
 // process in blocks the leak checker of sanitized builds cannot trace: not leaks of
 // ours. Other builds never call this.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// And without a note of it on standard error, which the batch mode's callers read.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 std::string svgTexts(const DisplayList& list, const ReportPage& page, double scale) {
   std::string out = "<g font-family=\"DejaVu Sans\">\n";
