@@ -293,8 +293,13 @@ DisplayList reportStreamlines(const SampledField& psi, const CavityFrame& cavity
   cavityAxes(cv, cavity);
   cv.heading("Streamlines");
   char buf[160];
-  std::snprintf(buf, sizeof buf, "blue: main vortex, \u03C8 from 0 to %.3g;  red: eddies turning the other way, to %.3g",
-                static_cast<double>(main), static_cast<double>(other));
+  if (secondary.empty()) {
+    std::snprintf(buf, sizeof buf, "main vortex, \u03C8 from 0 to %.3g; no eddy turning the other way",
+                  static_cast<double>(main));
+  } else {
+    std::snprintf(buf, sizeof buf, "blue: main vortex, \u03C8 from 0 to %.3g;  red: eddies turning the other way, to %.3g",
+                  static_cast<double>(main), static_cast<double>(other));
+  }
   cv.caption(main != 0 ? buf : "no flow");
   return std::move(cv.list);
 }
