@@ -55,7 +55,7 @@ bool writeOne(Write write) {
 
 bool writePictures(const std::vector<PlotRequest>& plots) {
   bool ok = true;
-  for (const PlotRequest& p : plots) ok = writeOne([&] { writePicture(p.picture, p.file); }) && ok;
+  for (const PlotRequest& p : plots) ok = writeOne([&] { writePicture(p.picture, p.file, p.options); }) && ok;
   return ok;
 }
 

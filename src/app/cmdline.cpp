@@ -11,8 +11,9 @@ namespace kav {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
-         "                [--export VAR=NAME]... [--plot KIND=FILE]... [--summary FILE.json]\n"
-         "                [--vtk FILE.vtr] [--csv KIND=FILE]...] [--help] [--version]\n"
+         "                [--export VAR=NAME]... [--plot KIND=FILE]... [--plot-style STYLE]\n"
+         "                [--plot-size WxH] [--summary FILE.json] [--vtk FILE.vtr]\n"
+         "                [--csv KIND=FILE]...] [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
          "The problem file PROB.INP and every report and data file live in the current folder.\n"
          "\n"
@@ -26,10 +27,16 @@ std::string usageText() {
          "              batch: after solving, write the data files of VAR (U, V, P, T, DEN, VIS)\n"
          "              named from NAME's part before its first \".\" (U=RUN1.DAT: RUN1.VEL, RUN1.U)\n"
          "  --plot KIND=FILE\n"
-         "              batch: after the solve, draw a picture as the menus would and write it\n"
-         "              to FILE (.png, .svg or .pdf); KIND is vectors, streamlines, contour:VAR,\n"
-         "              profiles:VAR, sketch, residuals or centreline, VAR one of U, V, P, T,\n"
-         "              DEN, VIS; repeatable\n"
+         "              batch: after the solve, draw a picture and write it to FILE (.png, .svg\n"
+         "              or .pdf); KIND is vectors, streamlines, contour:VAR, contourf:VAR\n"
+         "              (filled), profiles:VAR, sketch, residuals or centreline, VAR one of\n"
+         "              U, V, P, T, DEN, VIS and for contours also VORT (vorticity) and PSI\n"
+         "              (stream function); repeatable\n"
+         "  --plot-style STYLE\n"
+         "              report (the default: white, true proportions, axes, colour bars) or\n"
+         "              screen (the picture of the view menu)\n"
+         "  --plot-size WxH\n"
+         "              the PNG pictures' size in pixels (report: 1600x1200)\n"
          "  --summary FILE.json\n"
          "              batch: write the case, how the solve ended and the cavity quantities\n"
          "              (vortex, centre-line extremes, Nusselt numbers) as JSON\n"
@@ -56,8 +63,9 @@ PlotRequest plotRequest(const std::string& v) {
   if (eq != std::string::npos) picture = parsePictureSpec(v.substr(0, eq));
   if (!picture || eq + 1 >= v.size())
     throw std::invalid_argument("--plot needs KIND=FILE, KIND one of vectors, streamlines, contour:VAR, "
-                                "profiles:VAR, sketch, residuals, centreline and VAR one of U, V, P, T, DEN, VIS, not " + v);
-  PlotRequest r{*picture, v.substr(eq + 1)};
+                                "contourf:VAR, profiles:VAR, sketch, residuals, centreline and VAR one of U, V, "
+                                "P, T, DEN, VIS (contours also VORT, PSI), not " + v);
+  PlotRequest r{*picture, v.substr(eq + 1), {}};
   if (!knownPictureType(r.file)) throw std::invalid_argument("--plot: the file must end in .png, .svg or .pdf, not " + r.file);
   return r;
 }
@@ -67,6 +75,7 @@ PlotRequest plotRequest(const std::string& v) {
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options o;
   bool batchOnly = false;
+  PictureOptions pictures;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&]() -> const std::string& {
@@ -113,6 +122,17 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--csv needs KIND=FILE with KIND one of centreline, history, field, not " + v);
       o.csvs.push_back({*kind, v.substr(eq + 1)});
       batchOnly = true;
+    } else if (a == "--plot-style") {
+      const std::string& v = value();
+      const std::optional<PictureOptions::Style> style = parsePictureStyle(v);
+      if (!style) throw std::invalid_argument("--plot-style needs report or screen, not " + v);
+      pictures.style = *style;
+      batchOnly = true;
+    } else if (a == "--plot-size") {
+      const std::string& v = value();
+      if (!parsePictureSize(v, pictures.width, pictures.height))
+        throw std::invalid_argument("--plot-size needs WxH in pixels, each from 16 to 10000, not " + v);
+      batchOnly = true;
     } else if (a == "--export") {
       const std::string& v = value();
       size_t eq = v.find('=');
@@ -127,7 +147,10 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (batchOnly && !o.batch)
-    throw std::invalid_argument("--quiet, --load, --save, --solves, --export, --plot, --summary, --vtk and --csv go with --batch");
+    throw std::invalid_argument(
+        "--quiet, --load, --save, --solves, --export, --plot, --plot-style, --plot-size, --summary, --vtk and --csv "
+        "go with --batch");
+  for (PlotRequest& p : o.plots) p.options = pictures;
   return o;
 }
 

@@ -12,6 +12,7 @@ namespace kav {
 struct PlotRequest {
   PictureSpec picture;
   std::string file;
+  PictureOptions options;  // --plot-style and --plot-size, for every picture
 };
 
 struct Options {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 
 #include "common/error.hpp"
@@ -190,6 +191,7 @@ void drawPicture(cairo_t* cr, const DisplayList& list, const CairoStyle& style) 
         p.circle(it.x0, it.y0, it.radius, it.kind == GItem::DISC);
         break;
       case GItem::CELLTEXT:
+      case GItem::FILL:  // only report pictures fill
         break;
     }
   }
@@ -217,34 +219,59 @@ std::string encodePng(cairo_surface_t* image) {
   return out;
 }
 
-void writePictureFile(const DisplayList& list, const std::string& path, int pixelWidth) {
+void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, double pointWidth, double pointHeight,
+                  const std::function<void(cairo_t*, double, double)>& draw,
+                  const std::function<void(std::string&)>& editSvg,
+                  const std::function<std::string(cairo_surface_t*)>& encode) {
   const std::string ext = lowerExtension(path);
   if (!knownPictureType(path)) throw FileError(path, "unknown picture type (use .png, .svg or .pdf)");
-  constexpr double kPoints = 72.0;  // per inch, the unit of SVG and PDF surfaces
   PictureFile file(path);
   if (ext == "png") {
-    int w = std::max(pixelWidth, 1100);
-    int h = static_cast<int>(std::lround(w * kPageHeight / kPageWidth));
-    Surface img = renderImage(list, w, h, pageStyle(w, h));
+    Surface img(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight));
+    cairo_t* cr = cairo_create(img.get());
+    draw(cr, pixelWidth, pixelHeight);
+    cairo_destroy(cr);
+    cairo_surface_flush(img.get());
+    if (encode) {
+      const std::string png = encode(img.get());
+      file.finish(PictureFile::write(&file, reinterpret_cast<const unsigned char*>(png.data()),
+                                     static_cast<unsigned>(png.size())));
+      return;
+    }
     file.finish(cairo_surface_write_to_png_stream(img.get(), PictureFile::write, &file));
     return;
   }
-  Surface s(ext == "svg"
-                ? cairo_svg_surface_create_for_stream(PictureFile::write, &file, kPageWidth * kPoints,
-                                                      kPageHeight * kPoints)
-                : cairo_pdf_surface_create_for_stream(PictureFile::write, &file, kPageWidth * kPoints,
-                                                      kPageHeight * kPoints));
+  // An SVG to be edited is written whole once it is finished.
+  std::string svg;
+  const bool edit = ext == "svg" && editSvg;
+  Surface s(ext == "svg" ? (edit ? cairo_svg_surface_create_for_stream(appendBytes, &svg, pointWidth, pointHeight)
+                                 : cairo_svg_surface_create_for_stream(PictureFile::write, &file, pointWidth, pointHeight))
+                         : cairo_pdf_surface_create_for_stream(PictureFile::write, &file, pointWidth, pointHeight));
   cairo_status_t st = cairo_surface_status(s.get());
   if (st == CAIRO_STATUS_SUCCESS) {
     cairo_t* cr = cairo_create(s.get());
-    drawPicture(cr, list, pageStyle(kPageWidth * kPoints, kPageHeight * kPoints));
+    draw(cr, pointWidth, pointHeight);
     st = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_finish(s.get());
     if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s.get());
   }
+  if (edit && st == CAIRO_STATUS_SUCCESS) {
+    editSvg(svg);
+    st = PictureFile::write(&file, reinterpret_cast<const unsigned char*>(svg.data()), static_cast<unsigned>(svg.size()));
+  }
   file.finish(st);
 }
+
+void writePictureFile(const DisplayList& list, const std::string& path, int pixelWidth) {
+  constexpr double kPoints = 72.0;  // per inch, the unit of SVG and PDF surfaces
+  const int w = std::max(pixelWidth, 1100);
+  const int h = static_cast<int>(std::lround(w * kPageHeight / kPageWidth));
+  writeDrawing(path, w, h, kPageWidth * kPoints, kPageHeight * kPoints,
+               [&](cairo_t* cr, double dw, double dh) { drawPicture(cr, list, pageStyle(dw, dh)); });
+}
+
+std::string pictureType(const std::string& path) { return knownPictureType(path) ? lowerExtension(path) : ""; }
 
 bool knownPictureType(const std::string& path) {
   const std::string ext = lowerExtension(path);

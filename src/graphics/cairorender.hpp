@@ -3,6 +3,7 @@
 // into a PNG, SVG or PDF file.
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,7 +42,19 @@ std::string encodePng(cairo_surface_t* image);
 // PDF are 11 x 8.5 inches. Failures raise FileError.
 void writePictureFile(const DisplayList& list, const std::string& path, int pixelWidth = 1100);
 
+// Writes what draw paints to path in the format of its extension: a PNG of
+// pixelWidth x pixelHeight, an SVG or PDF of pointWidth x pointHeight points; draw
+// gets the surface's width and height in its units. An SVG passes through editSvg,
+// when given, before it is written; a PNG is encoded by encode when given, else by
+// Cairo. Failures raise FileError.
+void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, double pointWidth, double pointHeight,
+                  const std::function<void(cairo_t*, double, double)>& draw,
+                  const std::function<void(std::string&)>& editSvg = nullptr,
+                  const std::function<std::string(cairo_surface_t*)>& encode = nullptr);
+
 // Whether writePictureFile knows the format of path's extension.
 bool knownPictureType(const std::string& path);
+// That format: "png", "svg" or "pdf" by the extension in any case; empty for others.
+std::string pictureType(const std::string& path);
 
 }  // namespace kav

@@ -25,6 +25,10 @@ std::string describeItem(const GItem& it) {
     case GItem::CELLTEXT:
       std::snprintf(buf, sizeof buf, "CELL %d %d %d \"", it.color, it.row, it.col);
       return buf + it.text + "\"";
+    case GItem::FILL:
+      std::snprintf(buf, sizeof buf, "FILL %06X %zu rings %zu points", static_cast<unsigned>(it.rgb),
+                    it.rings.size(), it.xy.size() / 2);
+      return buf;
   }
   return {};
 }

@@ -9,7 +9,8 @@
 namespace kav {
 
 // LINE c x0 y0 x1 y1 | TEXT c x y height angle "text" | CIRCLE c x y r |
-// DISC c x y r | CELL c row col "text"; c is the colour, lengths with 3 decimals.
+// DISC c x y r | CELL c row col "text" | FILL rgb n rings m points; c is the colour,
+// lengths with 3 decimals.
 std::string describeItem(const GItem& item);
 std::string describeList(const DisplayList& list);
 

@@ -138,6 +138,20 @@ void chunk(std::string& png, const char* type, const std::string& data) {
   put32(png, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
 }
 
+// The signature and header of a w x h PNG of the given bit depth and colour type,
+// deflated, not interlaced.
+std::string pngStart(int w, int h, char depth, char colourType) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string ihdr;
+  put32(ihdr, static_cast<uint32_t>(w));
+  put32(ihdr, static_cast<uint32_t>(h));
+  ihdr += depth;
+  ihdr += colourType;
+  ihdr += std::string(3, '\0');
+  chunk(png, "IHDR", ihdr);
+  return png;
+}
+
 }  // namespace
 
 std::string encodePalettePng(cairo_surface_t* image) {
@@ -166,12 +180,7 @@ std::string encodePalettePng(cairo_surface_t* image) {
     }
   }
 
-  std::string png("\x89PNG\r\n\x1a\n", 8);
-  std::string ihdr;
-  put32(ihdr, static_cast<uint32_t>(w));
-  put32(ihdr, static_cast<uint32_t>(h));
-  ihdr += std::string("\x04\x03\x00\x00\x00", 5);  // 4 bits, palette, deflate, no interlace
-  chunk(png, "IHDR", ihdr);
+  std::string png = pngStart(w, h, 4, 3);  // palette
   std::string plte;
   for (unsigned c : kPalette) {
     plte += static_cast<char>((c >> 16) & 0xFF);
@@ -179,6 +188,36 @@ std::string encodePalettePng(cairo_surface_t* image) {
     plte += static_cast<char>(c & 0xFF);
   }
   chunk(png, "PLTE", plte);
+  chunk(png, "IDAT", zlibRuns(raw));
+  chunk(png, "IEND", "");
+  return png;
+}
+
+std::string encodeRgbPng(cairo_surface_t* image) {
+  const int w = cairo_image_surface_get_width(image);
+  const int h = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const size_t rowBytes = 3 * static_cast<size_t>(w);
+
+  std::vector<unsigned char> raw(static_cast<size_t>(h) * (rowBytes + 1), 0);
+  for (int y = 0; y < h; ++y) {
+    unsigned char* row = raw.data() + static_cast<size_t>(y) * (rowBytes + 1);
+    row[0] = 1;  // Sub: each byte less the one a pixel before
+    unsigned char prev[3] = {0, 0, 0};
+    for (int x = 0; x < w; ++x) {
+      uint32_t v;
+      std::memcpy(&v, data + static_cast<size_t>(y) * static_cast<size_t>(stride) + 4 * static_cast<size_t>(x), 4);
+      const unsigned char rgb[3] = {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
+                                    static_cast<unsigned char>(v)};
+      for (int k = 0; k < 3; ++k) {
+        row[1 + 3 * static_cast<size_t>(x) + static_cast<size_t>(k)] = static_cast<unsigned char>(rgb[k] - prev[k]);
+        prev[k] = rgb[k];
+      }
+    }
+  }
+
+  std::string png = pngStart(w, h, 8, 2);  // RGB
   chunk(png, "IDAT", zlibRuns(raw));
   chunk(png, "IEND", "");
   return png;

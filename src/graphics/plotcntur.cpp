@@ -133,6 +133,7 @@ void PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
   GCELLTXT(2, 3, title + " CONTOURS");
 
   GCOLOR(ICOLFR);
+  GROLE(kRoleLegend);
   GTEXT(7.5F, 8.25F, 0.2F, "Contour range", 0, 13);
   float y = 8.25F;
   for (int L = 1; L <= NCOLBD; ++L) {
@@ -147,6 +148,7 @@ void PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
     GCOLOR(ICOLFR);
     GTEXT(7.7F, y - 0.25F * LH, LH, label, 0, static_cast<int>(label.size()));
   }
+  GROLE(kRolePlot);
   GCOLOR(ICOLFR);
   GCELLTXT(NROWS - 1, 45, "Strike any Key to continue ...");
   GWAITKEY();

@@ -33,6 +33,7 @@ GItem item(GItem::Kind kind) {
   GItem it;
   it.kind = kind;
   it.color = g_dev.color;
+  it.role = g_dev.role;
   return it;
 }
 
@@ -50,6 +51,7 @@ void GSTART(int, int, int) {
   g_dev.xorg = g_dev.yorg = 0;
   g_dev.xpen = g_dev.ypen = 0;
   g_dev.color = kHighestColor;
+  g_dev.role = kRolePlot;
   g_dev.list.clear();
 }
 
@@ -87,6 +89,8 @@ void GCOLOR(int n) {
   if (n > kHighestColor) n = kHighestColor;
   g_dev.color = n;
 }
+
+void GROLE(int role) { g_dev.role = role; }
 
 void GTEXT(float x, float y, float height, std::string_view text, float angle, int n) {
   if (n > static_cast<int>(text.size())) n = static_cast<int>(text.size());

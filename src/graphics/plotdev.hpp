@@ -17,9 +17,10 @@ constexpr float kPageWidth = 11.0F;
 constexpr float kPageHeight = 8.5F;
 constexpr int kHighestColor = 15;
 
-// One primitive of a picture, in page units with the origin applied.
+// One primitive of a picture, in page units with the origin applied. The report
+// pictures of files add true colours, line widths, aligned texts and filled areas.
 struct GItem {
-  enum Kind { LINE, TEXT, CIRCLE, DISC, CELLTEXT };
+  enum Kind { LINE, TEXT, CIRCLE, DISC, CELLTEXT, FILL };
   Kind kind = LINE;
   int color = kHighestColor;  // palette index in effect when it was drawn
   float x0 = 0, y0 = 0;       // LINE: from; TEXT: lower-left corner; CIRCLE, DISC: centre
@@ -29,7 +30,16 @@ struct GItem {
   float radius = 0;           // CIRCLE, DISC
   int row = 0, col = 0;       // CELLTEXT, from 0
   std::string text;           // TEXT, CELLTEXT
+  int rgb = -1;               // 0xRRGGBB in place of the palette colour; -1: the palette's
+  float width = 0;            // LINE, CIRCLE: line width in page units; 0: the renderer's
+  float alignX = 0, alignY = 0;  // TEXT: fractions of its width and height left of and below (x0, y0)
+  std::vector<float> xy;      // FILL: the points x, y of its rings one after another
+  std::vector<int> rings;     // FILL: the number of points of each ring
+  int role = 0;               // what the item belongs to (GROLE), for the terminal's layout
 };
+
+// What drawn items belong to: the terminal lays a picture out again from these.
+enum GRoleKind { kRolePlot = 0, kRoleLegend = 1, kRoleArrow = 2, kRoleArrowHead = 3 };
 
 using DisplayList = std::vector<GItem>;
 
@@ -68,6 +78,7 @@ struct GDevice {
   float xorg = 0, yorg = 0;  // origin, page units
   float xpen = 0, ypen = 0;  // current point, page units
   int color = kHighestColor;
+  int role = kRolePlot;
   DisplayList list;
 };
 const GDevice& plotDevice();
@@ -92,6 +103,10 @@ void GPEN(float x, float y, int code);
 
 // Colour of later lines and texts; values outside the palette are clamped to it.
 void GCOLOR(int n);
+
+// What later items belong to (GRoleKind); GSTART starts with kRolePlot. The picture
+// is the same whatever the roles: they only tell the terminal's layout what is what.
+void GROLE(int role);
 
 // The first n characters of text as stroked lettering, lower-left corner at (x, y),
 // baseline turned angle degrees anticlockwise.

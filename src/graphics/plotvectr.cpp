@@ -22,13 +22,17 @@ void arrow(float PX, float PY, float TX, float TY) {
   const float BX = PX + 0.75F * DX, BY = PY + 0.75F * DY;
   const float HX = -0.25F * TAN30 * DY, HY = 0.25F * TAN30 * DX;
   GPEN(PX, PY, 3);
+  GROLE(kRoleArrow);
   GPEN(TX, TY, 2);
+  GROLE(kRoleArrowHead);
   GPEN(BX + HX, BY + HY, 2);
   GPEN(BX - HX, BY - HY, 2);
   GPEN(TX, TY, 2);
+  GROLE(kRolePlot);
 }
 
 void legend(float QMIN, float QMAX) {
+  GROLE(kRoleLegend);
   GCOLOR(ICOLFR);
   GTEXT(6.5F, 6.75F, 0.2F, "Vector norm range", 0, 17);
   float y = 6.75F;
@@ -47,6 +51,7 @@ void legend(float QMIN, float QMAX) {
     label.erase(label.find_last_not_of(' ') + 1);
     GTEXT(6.7F, y - 0.25F * LH, LH, label, 0, static_cast<int>(label.size()));
   }
+  GROLE(kRolePlot);
 }
 
 }  // namespace

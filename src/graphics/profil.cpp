@@ -11,12 +11,19 @@
 namespace kav {
 namespace {
 
-// The node column whose interval holds x, which lies within the interior nodes: the
-// last I in 2..NPTX - 1 with XNODE(I) <= x <= XNODE(I + 1).
+// Where a node column's values lie: the outer columns hold the walls' values.
+float columnX(int I) {
+  if (I <= 1) return (XNODE(1) + XNODE(2)) / 2;
+  if (I >= NPTX) return (XNODE(NPTX - 1) + XNODE(NPTX)) / 2;
+  return XNODE(I);
+}
+
+// The node column whose interval holds x, which lies between the walls: the last I
+// in 1..NPTX - 1 with columnX(I) <= x <= columnX(I + 1).
 int stationColumn(float x) {
-  int found = 2;
-  for (int I = 2; I <= NPTX - 1; ++I) {
-    if (XNODE(I) <= x && x <= XNODE(I + 1)) found = I;
+  int found = 1;
+  for (int I = 1; I <= NPTX - 1; ++I) {
+    if (columnX(I) <= x && x <= columnX(I + 1)) found = I;
   }
   return found;
 }
@@ -31,19 +38,24 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
   const float YMIN = (YNODE(1) + YNODE(2)) / 2, YMAX = (YNODE(NPTY - 1) + YNODE(NPTY)) / 2;
   const float SX = BOXW / (XMAX - XMIN), SY = BOXH / (YMAX - YMIN);
 
-  // A station outside the interior nodes (between a wall and its nearest node) has no
-  // pair of columns around it: it moves to the nearest interior node column.
+  // Between a wall and its nearest node the wall's column is the other of the pair;
+  // a station beyond a wall moves onto it.
   Line XS;
   int IST[NMAX] = {};
   for (int K = 1; K <= NST; ++K) {
-    XS(K) = std::clamp(XST(K), XNODE(2), XNODE(NPTX - 1));
+    XS(K) = std::clamp(XST(K), XMIN, XMAX);
     IST[K - 1] = stationColumn(XS(K));
   }
   float FMIN = NST > 0 ? F(IST[0], 2) : 0, FMAX = FMIN;
+  // The range comes from each station's first column; a wall's column often holds
+  // nothing but zeros, so there its neighbour counts too.
   for (int K = 1; K <= NST; ++K) {
-    for (int J = 2; J <= NPTY - 1; ++J) {
-      FMIN = std::min(FMIN, F(IST[K - 1], J));
-      FMAX = std::max(FMAX, F(IST[K - 1], J));
+    const int last = IST[K - 1] == 1 ? 2 : IST[K - 1];
+    for (int I = IST[K - 1]; I <= last; ++I) {
+      for (int J = 2; J <= NPTY - 1; ++J) {
+        FMIN = std::min(FMIN, F(I, J));
+        FMAX = std::max(FMAX, F(I, J));
+      }
     }
   }
   const float FRANGE = 1.1F * (std::fabs(FMIN) + std::fabs(FMAX));
@@ -72,7 +84,7 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
     for (int J = 2; J <= NPTY - 1; ++J) {
       XPRO(J) = XS(K);
       if (FMAX != FMIN) {
-        const float FR = (XS(K) - XNODE(I)) / (XNODE(I + 1) - XNODE(I));
+        const float FR = (XS(K) - columnX(I)) / (columnX(I + 1) - columnX(I));
         const float FS = F(I, J) + FR * (F(I + 1, J) - F(I, J));
         XPRO(J) = XS(K) + FS * VSCALE * XNODE(NPTX) / divisor;
       }

@@ -9,8 +9,9 @@
 namespace kav {
 
 // Draws F at the NST stations XST(1..NST), shows it and waits for a key. A station
-// outside the interior nodes is drawn at the nearest interior node column; a field
-// with no variation along the stations draws its curves on the station lines.
+// between a wall and its nearest node is interpolated with the wall's column (the
+// wall's values); one beyond a wall is drawn on the wall. A field with no variation
+// along the stations draws its curves on the station lines.
 void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE);
 
 }  // namespace kav

@@ -4,6 +4,7 @@
 
 #include "graphics/braillepicture.hpp"
 #include "graphics/pixelpicture.hpp"
+#include "graphics/termlayout.hpp"
 
 namespace kav {
 namespace {
@@ -15,6 +16,9 @@ class TerminalSink : public PictureSink {
  public:
   void show(const DisplayList& list) override {
     mode_ = terminalGraphicsMode();
+    // The picture, not the menu under it, comes back when the terminal is resized.
+    // Set first: once the picture shows, keys typed at it must find the wait at once.
+    SHOWRAWAGAIN([this, shown = list] { SHOWRAW(terminalPicture(shown, mode_, TERMSIZE())); });
     SHOWRAW(terminalPicture(list, mode_, TERMSIZE()));
   }
   void close() override {
@@ -29,7 +33,8 @@ class TerminalSink : public PictureSink {
 
 }  // namespace
 
-std::string terminalPicture(const DisplayList& list, GraphicsMode mode, const TermSize& size) {
+std::string terminalPicture(const DisplayList& given, GraphicsMode mode, const TermSize& size) {
+  const DisplayList list = terminalLayout(given);
   const int cols = std::clamp(size.cols, 1, kScreenCols);
   const int rows = std::clamp(size.rows, 1, kScreenRows);
   if (mode == GraphicsMode::BRAILLE) return braillePicture(list, cols, rows);

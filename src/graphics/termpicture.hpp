@@ -9,8 +9,9 @@
 
 namespace kav {
 
-// The bytes that show list on a terminal of the given size in mode. The picture
-// takes the kit's 80 x 25 cells from the top-left, cut to the terminal.
+// The bytes that show list, laid out for the terminal (terminalLayout), on a terminal
+// of the given size in mode. The picture takes the kit's 80 x 25 cells from the
+// top-left, cut to the terminal.
 std::string terminalPicture(const DisplayList& list, GraphicsMode mode, const TermSize& size);
 
 PictureSink& terminalPictureSink();

@@ -60,6 +60,9 @@ ScreenImage& kitScreen();
 void kitTouched();
 // Shows the screen now (before a key is awaited).
 void kitPresent();
+// The backend drew every cell again after the terminal changed size: a picture that
+// was up goes back over them.
+void kitResized();
 // The parts' own resets, called by resetScreenKit.
 void resetWindows();
 void resetMenuItems();

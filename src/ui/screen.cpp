@@ -26,6 +26,7 @@ class NullBackend final : public Backend {
 
 NullBackend g_null;
 Backend* g_backend = &g_null;
+std::function<void()> g_showAgain;  // the picture that is up, drawn again
 ScreenImage g_screen;
 int g_attr = 7;
 bool g_dirty = false;
@@ -213,7 +214,14 @@ void SHOWRAW(std::string_view bytes) {
   g_backend->showRaw(bytes);
 }
 
+void SHOWRAWAGAIN(std::function<void()> redraw) { g_showAgain = std::move(redraw); }
+
+void kitResized() {
+  if (g_showAgain) g_showAgain();
+}
+
 void SCREENREPAINT() {
+  g_showAgain = nullptr;
   g_backend->repaintAll();
   g_dirty = true;
 }

@@ -11,6 +11,7 @@
 // lines); attributes are PC text attributes: high nibble background, low nibble
 // foreground (31 bright white on blue, 112 black on light grey, 7 light grey on black).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -149,6 +150,9 @@ bool MSELECT(int& value, std::string& text, int attr, int mode);
 // or coloured text rows with their own cursor moves) are written straight to the
 // terminal over the current screen, and after the picture the kit repaints every cell.
 void SHOWRAW(std::string_view bytes);
+// While a picture is up, a terminal that changes size has its cells drawn again and
+// then this, which draws the picture again over them; SCREENREPAINT ends it.
+void SHOWRAWAGAIN(std::function<void()> redraw);
 void SCREENREPAINT();
 
 // Sends request to the terminal and collects its answer up to and including the

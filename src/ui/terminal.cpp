@@ -324,6 +324,7 @@ bool TerminalBackend::readKey(Key& key, int timeoutMs) {
       if (wc == KEY_RESIZE) {
         impl_->shadowValid = false;
         impl_->draw(impl_->last);
+        if (!impl_->small) kitResized();
         continue;
       }
       k = terminalKey(static_cast<int>(wc), true);

@@ -82,7 +82,7 @@ TEST_F(ViewEndToEnd, VectorsPlotInBrailleThenTheViewMenuAsItWas) {
   const std::string picture = pane.last();
   EXPECT_NE(picture.find("VELOCITY VECTORS"), std::string::npos) << picture;
   EXPECT_NE(picture.find("Vector norm range"), std::string::npos) << picture;
-  EXPECT_GT(brailleCells(picture), 500) << picture;
+  EXPECT_GT(brailleCells(picture), 150) << picture;  // the frame (about 120 cells) and the arrows, one to three cells by two
   EXPECT_EQ(picture.find("View Menu"), std::string::npos) << picture;
 
   pane.type("x");
@@ -90,6 +90,31 @@ TEST_F(ViewEndToEnd, VectorsPlotInBrailleThenTheViewMenuAsItWas) {
       << "not the view menu as it was:\n" << pane.last();
   EXPECT_EQ(brailleCells(pane.last()), 0);
 
+  pane.type("m");
+  ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
+  exitFromTheMainMenu(pane);
+}
+
+TEST_F(ViewEndToEnd, AResizeWhileAPictureIsUpDrawsThePictureAgainNotTheMenu) {
+  writeProblem("2000");
+  TmuxPane pane(dir_.string(), "resize");
+  startAtTheMainMenu(pane);
+  pane.type("v");
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  pane.type("v");
+  ASSERT_TRUE(pane.waitForText("Strike Any Key to Continue ...")) << pane.last();
+  auto thePicture = [](const std::string& s) {
+    return s.find("Strike Any Key to Continue ...") != std::string::npos && s.find("View Menu") == std::string::npos &&
+           brailleCells(s) > 150;
+  };
+  for (auto [cols, rows] : {std::pair{100, 30}, std::pair{80, 25}}) {
+    pane.resize(cols, rows);
+    usleep(500 * 1000);  // the resize reaches the program; the menu would be up now
+    ASSERT_TRUE(pane.waitFor(thePicture, 5000)) << cols << " x " << rows << ":\n" << pane.last();
+  }
+  pane.type("x");  // the program still waits for its key, then the menu comes back
+  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+  EXPECT_EQ(brailleCells(pane.last()), 0);
   pane.type("m");
   ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
   exitFromTheMainMenu(pane);

@@ -66,7 +66,8 @@ TEST_F(BatchPictures, EveryKindOfASolvedCavityHasItsColours) {
   const test::RunResult r = test::runKavitron(
       dir.path(),
       "--batch --quiet --plot vectors=vec.png --plot streamlines=str.png --plot contour:U=u.png "
-      "--plot profiles:V=v.png --plot sketch=sketch.png --plot contour:P=p.SVG --plot profiles:U=u.pdf");
+      "--plot profiles:V=v.png --plot sketch=sketch.png --plot contour:P=p.SVG --plot profiles:U=u.pdf "
+      "--plot-style screen");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const struct {
@@ -100,6 +101,38 @@ TEST_F(BatchPictures, EveryKindOfASolvedCavityHasItsColours) {
   EXPECT_EQ(test::readFile(dir.path() / "u.pdf").rfind("%PDF", 0), 0U);
 }
 
+TEST_F(BatchPictures, ReportStyleByDefaultWhiteAtItsSizeWithSearchableLabels) {
+  const test::RunResult r = test::runKavitron(
+      dir.path(),
+      "--batch --quiet --plot vectors=vec.png --plot streamlines=str.png --plot contourf:VORT=w.png "
+      "--plot contour:PSI=psi.png --plot profiles:U=prof.png --plot contourf:T=t.svg --plot vectors=v.pdf");
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* file : {"vec.png", "str.png", "w.png", "psi.png", "prof.png"}) {
+    Png png(dir.path() / file);
+    ASSERT_TRUE(png.valid()) << file;
+    EXPECT_EQ(png.width(), 1600) << file;
+    EXPECT_EQ(png.height(), 1200) << file;
+    EXPECT_GT(png.near(kWhite), 1600 * 1200 / 3) << file;  // a white page
+  }
+  const std::string svg = test::readFile(dir.path() / "t.svg");
+  for (const char* label : {">x (m)</text>", ">y (m)</text>", ">Temperature, filled contours</text>", ">temperature</text>"})
+    EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_EQ(svg.find("Strike"), std::string::npos);
+  EXPECT_NE(test::readFile(dir.path() / "v.pdf").find("/ToUnicode"), std::string::npos);  // text a viewer can search
+
+  const test::RunResult sized =
+      test::runKavitron(dir.path(), "--batch --quiet --plot streamlines=s.png --plot-size 900x450 --plot vectors=q.png");
+  ASSERT_EQ(sized.status, 0) << sized.err;
+  for (const char* file : {"s.png", "q.png"}) {  // the size holds for every picture, wherever it stands
+    EXPECT_EQ(Png(dir.path() / file).width(), 900) << file;
+    EXPECT_EQ(Png(dir.path() / file).height(), 450) << file;
+  }
+  const test::RunResult screen = test::runKavitron(dir.path(), "--batch --quiet --plot vectors=o.png --plot-style screen");
+  ASSERT_EQ(screen.status, 0) << screen.err;
+  EXPECT_EQ(Png(dir.path() / "o.png").width(), 1100);
+  EXPECT_LT(Png(dir.path() / "o.png").near(kWhite), 1100 * 850 / 10);  // on black
+}
+
 TEST_F(BatchPictures, AFileThatCannotBeWrittenIsNamedWithItsReasonAndTheOthersStillCome) {
   fs::create_directory(dir.path() / "locked");
   fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
@@ -126,7 +159,12 @@ TEST_F(BatchPictures, BadPictureRequestsAreRefusedBeforeAnythingRuns) {
       {"--batch --plot contour:u=u.png", "--plot needs KIND=FILE"},  // names as --export takes them
       {"--batch --plot vectors", "--plot needs KIND=FILE"},
       {"--batch --plot vectors=", "--plot needs KIND=FILE"},
-      {"--plot sketch=s.png", "--quiet, --load, --save, --solves, --export, --plot, --summary, --vtk and --csv go with --batch"},
+      {"--plot sketch=s.png", "--quiet, --load, --save, --solves, --export, --plot, --plot-style, --plot-size, --summary, --vtk and --csv go with --batch"},
+      {"--plot-style screen", "go with --batch"},
+      {"--batch --plot-style fancy --plot vectors=v.png", "--plot-style needs report or screen, not fancy"},
+      {"--batch --plot-size 800 --plot vectors=v.png", "--plot-size needs WxH in pixels"},
+      {"--batch --plot-size 8x8 --plot vectors=v.png", "--plot-size needs WxH in pixels"},
+      {"--batch --plot profiles:VORT=p.png", "--plot needs KIND=FILE"},
   };
   for (const auto& c : cases) {
     const test::RunResult r = test::runKavitron(dir.path(), c.args);

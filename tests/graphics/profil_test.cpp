@@ -106,26 +106,30 @@ TEST_F(Profiles, AFieldWithoutVariationDrawsItsCurvesOnTheStationLines) {
   }
 }
 
-TEST_F(Profiles, StationsOutsideTheInteriorMoveToTheNearestNodeColumn) {
-  // Between the west wall and node 2, and beyond the east wall: drawn at nodes 2 and
-  // 5 with those columns' values as they are.
-  XST(1) = 0.0F;
+TEST_F(Profiles, StationsNextToAWallStayWhereTypedAndOnesBeyondMoveOntoIt) {
+  // Between the last node (0.875) and the east wall (1): interpolated with the wall's
+  // column at its wall position; beyond the east wall: on it, the wall's values; at
+  // the west wall: the wall column's values, the range taken with its neighbour's.
+  XST(1) = 0.9375F;
   XST(2) = 2.0F;
+  XST(3) = 0.0F;
   for (int j = 1; j <= 6; ++j) {
-    F(1, j) = 100.0F;  // the boundary columns play no part
-    F(6, j) = 100.0F;
-    F(2, j) = 2.0F * static_cast<float>(j);
-    F(5, j) = -static_cast<float>(j);
+    F(1, j) = 0.0F;
+    F(5, j) = 2.0F * static_cast<float>(j);
+    F(6, j) = 4.0F * static_cast<float>(j);
   }
-  PROFIL(F, XST, 2, "P");
+  PROFIL(F, XST, 3, "P");
   auto st = stationLines();
-  ASSERT_EQ(st.size(), 2U);
-  EXPECT_FLOAT_EQ(st[0].x0, px(XNODE(2)));
-  EXPECT_FLOAT_EQ(st[1].x0, px(XNODE(5)));
-  // FMIN -5 (column 5), FMAX 10 (column 2): FRANGE = 16.5.
-  const float d = 8 * 16.5F;
-  EXPECT_NEAR(curve(0)[0].x0, px(XNODE(2) + 4.0F * 1.125F / d), 1e-5);
-  EXPECT_NEAR(curve(1)[0].x0, px(XNODE(5) - 2.0F * 1.125F / d), 1e-5);
+  ASSERT_EQ(st.size(), 3U);
+  EXPECT_FLOAT_EQ(st[0].x0, px(0.9375F));
+  EXPECT_FLOAT_EQ(st[1].x0, px(1.0F));
+  EXPECT_FLOAT_EQ(st[2].x0, px(0.0F));
+  // FMIN 0 (column 1), FMAX 10 (column 5; the wall column 6 is no station's first):
+  // FRANGE = 11.
+  const float d = 8 * 11.0F;
+  EXPECT_NEAR(curve(0)[0].x0, px(0.9375F + 6.0F * 1.125F / d), 1e-5);  // J = 2: (4 + 8) / 2
+  EXPECT_NEAR(curve(1)[0].x0, px(1.0F + 8.0F * 1.125F / d), 1e-5);
+  EXPECT_NEAR(curve(2)[0].x0, px(0.0F), 1e-6);
 }
 
 TEST_F(Profiles, WholeCavityAlwaysScaledTitleAndPrompt) {

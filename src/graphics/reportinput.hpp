@@ -1,0 +1,19 @@
+#pragma once
+// The flow state as the report pictures read it: each field sampled with the walls
+// at their true positions and the walls' values where the grid holds them.
+#include "graphics/reportplots.hpp"
+#include "graphics/sampledfield.hpp"
+
+namespace kav {
+
+// Besides the variables of the variable menu (kVarU .. kVarVis): the stream function
+// and the vorticity, both on the cell corners.
+constexpr int kVarPsi = 7, kVarVort = 8;
+
+CavityFrame currentCavity();
+// IVAR from kVarU to kVarVort.
+SampledField sampledVariable(int IVAR);
+Quantity quantityOf(int IVAR);
+SketchInput currentSketch();
+
+}  // namespace kav
