@@ -2,7 +2,7 @@
 
 #include "app/gridcheck.hpp"
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
 

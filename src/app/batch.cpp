@@ -7,6 +7,7 @@
 #include "app/gridcheck.hpp"
 #include "app/reinit.hpp"
 #include "common/error.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/filehelpers.hpp"
 #include "ui/messages.hpp"
 #include "ui/runner.hpp"

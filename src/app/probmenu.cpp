@@ -5,6 +5,7 @@
 
 #include "app/shell.hpp"
 #include "common/fixedtext.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/fixedtext.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/menu.hpp"
 #include "ui/screen.hpp"
 

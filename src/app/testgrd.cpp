@@ -1,6 +1,6 @@
 #include "app/gridcheck.hpp"
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/messages.hpp"
 
 namespace kav {

@@ -1,5 +1,5 @@
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/messages.hpp"
 
 namespace kav {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/textline.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"

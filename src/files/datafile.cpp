@@ -3,6 +3,7 @@
 #include "common/error.hpp"
 #include "common/extension.hpp"
 #include "common/textline.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "files/replace.hpp"
 

@@ -6,6 +6,7 @@
 #include "app/selectvar.hpp"
 #include "common/error.hpp"
 #include "common/fixedtext.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "files/datafile.hpp"

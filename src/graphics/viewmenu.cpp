@@ -5,6 +5,7 @@
 
 #include "app/selectvar.hpp"
 #include "common/numform.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "graphics/dialogprompts.hpp"

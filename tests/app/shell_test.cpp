@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "common/error.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "shell_fixture.hpp"
 
 namespace kav {
