@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/selectvar.hpp"
 #include "common/error.hpp"
 #include "common/fixedtext.hpp"
 #include "common/unitnumbers.hpp"
@@ -18,6 +17,7 @@
 #include "ui/submenu.hpp"
 #include "ui/messages.hpp"
 #include "ui/screen.hpp"
+#include "ui/selectvar.hpp"
 
 namespace kav {
 namespace {

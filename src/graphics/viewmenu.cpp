@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/selectvar.hpp"
 #include "common/numform.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
@@ -17,6 +16,7 @@
 #include "ui/prompt.hpp"
 #include "ui/runner.hpp"
 #include "ui/screen.hpp"
+#include "ui/selectvar.hpp"
 #include "ui/submenu.hpp"
 
 namespace kav {

@@ -1,4 +1,4 @@
-#include "app/selectvar.hpp"
+#include "ui/selectvar.hpp"
 
 #include <string>
 #include <vector>
