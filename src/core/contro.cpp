@@ -14,7 +14,7 @@
 #include "core/print.hpp"
 #include "files/datafile.hpp"
 #include "files/fieldfile.hpp"
-#include "files/replace.hpp"
+#include "files/oldcontent.hpp"
 #include "problem/conditions.hpp"
 #include "problem/usrout.hpp"
 #include "ui/screen.hpp"

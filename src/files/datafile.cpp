@@ -5,7 +5,7 @@
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
-#include "files/replace.hpp"
+#include "files/oldcontent.hpp"
 
 namespace kav {
 

@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "common/error.hpp"
-#include "files/replace.hpp"
+#include "common/replace.hpp"
 #include "graphics/cellgrid.hpp"
 #include "graphics/strokefont.hpp"
 
@@ -134,7 +134,7 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 // temporary beside it: one not written whole leaves the old file as it was.
 class PictureFile {
  public:
-  explicit PictureFile(const std::string& path) : out_(path, OldContent::Any) {}
+  explicit PictureFile(const std::string& path) : out_(path) {}
 
   static cairo_status_t write(void* self, const unsigned char* data, unsigned int length) {
     return appendBytes(&static_cast<PictureFile*>(self)->bytes_, data, length);
