@@ -5,6 +5,8 @@
 #include "common/unitnumbers.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -21,7 +21,7 @@
 #include "graphics/picturefile.hpp"
 #include "graphics/zoomwindow.hpp"
 #include "problem/input.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
 
 namespace kav {
 namespace {

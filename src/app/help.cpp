@@ -6,6 +6,7 @@
 #include "ui/filehelpers.hpp"
 #include "ui/messages.hpp"
 #include "ui/runner.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

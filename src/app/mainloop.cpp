@@ -18,6 +18,7 @@
 #include "ui/menu.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

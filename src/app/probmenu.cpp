@@ -13,7 +13,7 @@
 #include "ui/editor.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
 
 namespace kav {

@@ -2,7 +2,7 @@
 // The application shell: start-up, the main menu loop, the window set, the grid
 // check and the About box.
 #include "core/contro.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -2,6 +2,7 @@
 #include "app/shell.hpp"
 #include "common/unitnumbers.hpp"
 #include "ui/messages.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -17,7 +17,8 @@
 #include "files/oldcontent.hpp"
 #include "problem/conditions.hpp"
 #include "problem/usrout.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -14,10 +14,11 @@
 #include "ui/editor.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/filepicker.hpp"
+#include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
 #include "ui/selectvar.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

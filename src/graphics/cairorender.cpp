@@ -14,6 +14,7 @@
 #include "common/replace.hpp"
 #include "graphics/cellgrid.hpp"
 #include "graphics/strokefont.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "graphics/braillepicture.hpp"
 #include "graphics/pixelpicture.hpp"
+#include "ui/passthrough.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

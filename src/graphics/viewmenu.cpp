@@ -15,9 +15,9 @@
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/runner.hpp"
-#include "ui/screen.hpp"
 #include "ui/selectvar.hpp"
 #include "ui/submenu.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/fixedtext.hpp"
 #include "common/unitnumbers.hpp"
 #include "ui/menu.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

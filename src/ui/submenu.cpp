@@ -4,7 +4,7 @@
 #include "common/unitnumbers.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/menu.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

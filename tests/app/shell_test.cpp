@@ -7,6 +7,9 @@
 
 #include "common/error.hpp"
 #include "common/unitnumbers.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 #include "shell_fixture.hpp"
 
 namespace kav {
