@@ -212,12 +212,6 @@ Surface renderImage(const DisplayList& list, int width, int height, const CairoS
   return s;
 }
 
-std::string encodePng(cairo_surface_t* image) {
-  std::string out;
-  cairo_surface_write_to_png_stream(image, appendBytes, &out);
-  return out;
-}
-
 void writePictureFile(const DisplayList& list, const std::string& path, int pixelWidth) {
   const std::string ext = lowerExtension(path);
   if (!knownPictureType(path)) throw FileError(path, "unknown picture type (use .png, .svg or .pdf)");

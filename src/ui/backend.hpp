@@ -58,7 +58,6 @@ void useBackend(Backend* b);
 // Puts the kit back to its start: blank screen, no windows (their units detached),
 // no pending menu, colour 7, cursor on, the null backend. For tests.
 void resetScreenKit();
-Backend& currentBackend();
 
 // For the kit's own parts (windows, menu items): the screen they draw into, and the
 // call that tells the kit it changed.

@@ -47,7 +47,6 @@ void useBackend(Backend* b) {
   g_dirty = true;
 }
 
-Backend& currentBackend() { return *g_backend; }
 ScreenImage& kitScreen() { return g_screen; }
 
 void kitPresent() {
@@ -142,12 +141,6 @@ std::uint8_t screenAttr(int row, int col) { return onScreen(row, col) ? g_screen
 void screenCursor(int& row, int& col) {
   row = g_screen.row;
   col = g_screen.col;
-}
-
-std::string screenText(int row, int col, int len) {
-  std::string s;
-  for (int c = col; c < col + len && c < kScreenCols; ++c) s += static_cast<char>(screenChar(row, c));
-  return s;
 }
 
 // ---- Keys.

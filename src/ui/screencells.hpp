@@ -8,7 +8,6 @@
 // lines); attributes are PC text attributes: high nibble background, low nibble
 // foreground (31 bright white on blue, 112 black on light grey, 7 light grey on black).
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace kav {
@@ -50,7 +49,5 @@ int VIDEOMODE();
 std::uint8_t screenChar(int row, int col);
 std::uint8_t screenAttr(int row, int col);
 void screenCursor(int& row, int& col);
-// A row's characters from col, len of them (CP437 bytes).
-std::string screenText(int row, int col = 0, int len = kScreenCols);
 
 }  // namespace kav
