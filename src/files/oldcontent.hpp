@@ -1,6 +1,7 @@
 #pragma once
-// What a file of this program's may be written over: a save replaces a file only when
-// the old one holds what the save itself writes.
+// What an old file must hold for a save to write over it: a flow field goes only over
+// a flow field and a report only over a report, so that a mistyped name cannot cost
+// the problem file or a solution.
 #include <string>
 
 #include "common/replace.hpp"
