@@ -2,9 +2,11 @@
 
 #include "app/gridcheck.hpp"
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/gridcheck.hpp"
 #include "app/reinit.hpp"
 #include "common/error.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
@@ -20,7 +21,7 @@
 #include "graphics/picturefile.hpp"
 #include "graphics/zoomwindow.hpp"
 #include "problem/input.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
 
 namespace kav {
 namespace {

@@ -2,10 +2,11 @@
 #include <string>
 
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/filehelpers.hpp"
 #include "ui/messages.hpp"
 #include "ui/runner.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

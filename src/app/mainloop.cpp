@@ -6,6 +6,7 @@
 #include "app/shell.hpp"
 #include "common/error.hpp"
 #include "common/fixedtext.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
@@ -17,6 +18,7 @@
 #include "ui/menu.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "app/shell.hpp"
 #include "common/fixedtext.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
@@ -12,7 +13,7 @@
 #include "ui/editor.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
 
 namespace kav {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -2,7 +2,7 @@
 // The application shell: start-up, the main menu loop, the window set, the grid
 // check and the About box.
 #include "core/contro.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 
@@ -33,7 +33,7 @@ void HELP();
 // ends the program with status.
 [[noreturn]] void endProgram(const ScreenBuffer& screen, int status);
 
-// What the main menu's items run. The sub-systems not built yet show a message.
+// What the main menu's items run; a test puts its own in their place.
 struct MainMenuActions {
   void (*fileMenu)();
   void (*problemMenu)(const ScreenBuffer& screen);

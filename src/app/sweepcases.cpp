@@ -10,7 +10,7 @@
 #include "app/gridcheck.hpp"
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
-#include "files/replace.hpp"
+#include "common/replace.hpp"
 #include "problem/input.hpp"
 
 namespace kav {
@@ -28,7 +28,7 @@ std::string readWhole(const fs::path& path) {
 }  // namespace
 
 void writeWholeFile(const fs::path& path, const std::string& text) {
-  FileReplacement f(path.string(), OldContent::Any);
+  FileReplacement f(path.string());
   f.write(text.data(), text.size());
   f.commit();
 }

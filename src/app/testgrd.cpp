@@ -1,7 +1,8 @@
 #include "app/gridcheck.hpp"
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/messages.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -1,6 +1,7 @@
 #include "app/shell.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/messages.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

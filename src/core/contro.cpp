@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/textline.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
@@ -13,10 +14,11 @@
 #include "core/print.hpp"
 #include "files/datafile.hpp"
 #include "files/fieldfile.hpp"
-#include "files/replace.hpp"
+#include "files/oldcontent.hpp"
 #include "problem/conditions.hpp"
 #include "problem/usrout.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

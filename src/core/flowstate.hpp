@@ -108,26 +108,6 @@ struct RepCtl {
   Text12 FLDOUT = "PHIDAT.";
 };
 
-// File units and window numbers; a window number is also the unit writing into it.
-struct Units {
-  static constexpr int LUPROB = 1;
-  static constexpr int LUREP = 3;
-  static constexpr int LUFLD = 4;
-  static constexpr int WCALC = 6;
-  static constexpr int WHELP = 7;
-  static constexpr int WMSG = 8;
-  static constexpr int WSEL = 9;
-  static constexpr int WBACK = 10;
-  static constexpr int WABOUT = 11;
-  static constexpr int WINPUT = 15;
-  static constexpr int WDIR = 16;
-  static constexpr int WFNAME = 17;
-  static constexpr int WPICK = 18;
-  static constexpr int WMAIN = 12;
-  static constexpr int WSUB = 13;
-  static constexpr int WEDIT = 14;
-};
-
 struct Consts {
   static constexpr float BIG = 1.0E30F;
   static constexpr float SMALL = 1.0E-30F;
@@ -270,23 +250,6 @@ inline int& NSTPRI = REPCTL.NSTPRI;
 inline Text12& REPFIL = REPCTL.REPFIL;
 inline Text12& FLDIN = REPCTL.FLDIN;
 inline Text12& FLDOUT = REPCTL.FLDOUT;
-
-constexpr int LUPROB = Units::LUPROB;
-constexpr int LUREP = Units::LUREP;
-constexpr int LUFLD = Units::LUFLD;
-constexpr int WCALC = Units::WCALC;
-constexpr int WHELP = Units::WHELP;
-constexpr int WMSG = Units::WMSG;
-constexpr int WSEL = Units::WSEL;
-constexpr int WBACK = Units::WBACK;
-constexpr int WABOUT = Units::WABOUT;
-constexpr int WINPUT = Units::WINPUT;
-constexpr int WDIR = Units::WDIR;
-constexpr int WFNAME = Units::WFNAME;
-constexpr int WPICK = Units::WPICK;
-constexpr int WMAIN = Units::WMAIN;
-constexpr int WSUB = Units::WSUB;
-constexpr int WEDIT = Units::WEDIT;
 
 constexpr float BIG = Consts::BIG;
 constexpr float SMALL = Consts::SMALL;

@@ -93,11 +93,6 @@ void LISOLI(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
   sweepI(ISTART, JSTART, IEND, JEND, PHI);
 }
 
-void LISOLJ(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
-  factorJ(ISTART, JSTART, IEND, JEND);
-  sweepJ(ISTART, JSTART, IEND, JEND, PHI);
-}
-
 void ADISOL(int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, float TOL) {
   factorI(ISTART, JSTART, IEND, JEND);
   factorJ(ISTART, JSTART, IEND, JEND);

@@ -10,7 +10,5 @@ namespace kav {
 void ADISOL(int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, float TOL);
 // One set of north-south line solutions, west to east.
 void LISOLI(int ISTART, int JSTART, int IEND, int JEND, Field& PHI);
-// One set of west-east line solutions, south to north.
-void LISOLJ(int ISTART, int JSTART, int IEND, int JEND, Field& PHI);
 
 }  // namespace kav

@@ -5,7 +5,7 @@
 
 #include "common/textline.hpp"
 #include "common/units.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 
 namespace kav {
 

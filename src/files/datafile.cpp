@@ -3,8 +3,9 @@
 #include "common/error.hpp"
 #include "common/extension.hpp"
 #include "common/textline.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
-#include "files/replace.hpp"
+#include "files/oldcontent.hpp"
 
 namespace kav {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/error.hpp"
+#include "common/regularfile.hpp"
 #include "core/flowstate.hpp"
-#include "files/regularfile.hpp"
-#include "files/replace.hpp"
+#include "files/oldcontent.hpp"
 
 namespace kav {
 namespace {
@@ -268,7 +268,7 @@ void OUTFIELD() {
     throw FileError(name, "a grid of " + grid(NPTX, NPTY) + " nodes cannot be saved (3..48 each way)");
   }
   std::size_t n = buildImage();
-  FileReplacement out(name, OldContent::FlowField);
+  FileReplacement out(name, oldContentCheck(OldContent::FlowField));
   out.write(g_out, n);
   out.commit();
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/selectvar.hpp"
 #include "common/error.hpp"
 #include "common/fixedtext.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "files/datafile.hpp"
@@ -14,9 +14,11 @@
 #include "ui/editor.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/filepicker.hpp"
+#include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/selectvar.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "files/replace.hpp"
+#include "common/replace.hpp"
 
 namespace kav {
 
@@ -13,7 +13,7 @@ void appendShortest(std::string& out, float x) {
 }
 
 void replaceWithText(const std::string& path, const std::string& text) {
-  FileReplacement out(path, OldContent::Any);
+  FileReplacement out(path);
   out.write(text.data(), text.size());
   out.commit();
 }

@@ -10,6 +10,7 @@
 #include "graphics/cairorender.hpp"
 #include "graphics/celllabels.hpp"
 #include "graphics/termcells.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

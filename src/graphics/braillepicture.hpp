@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics/cellgrid.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -12,9 +12,10 @@
 #include <numbers>
 
 #include "common/error.hpp"
-#include "files/replace.hpp"
+#include "common/replace.hpp"
 #include "graphics/cellgrid.hpp"
 #include "graphics/strokefont.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {
@@ -135,7 +136,7 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 // temporary beside it: one not written whole leaves the old file as it was.
 class PictureFile {
  public:
-  explicit PictureFile(const std::string& path) : out_(path, OldContent::Any) {}
+  explicit PictureFile(const std::string& path) : out_(path) {}
 
   static cairo_status_t write(void* self, const unsigned char* data, unsigned int length) {
     return appendBytes(&static_cast<PictureFile*>(self)->bytes_, data, length);
@@ -211,12 +212,6 @@ Surface renderImage(const DisplayList& list, int width, int height, const CairoS
   cairo_destroy(cr);
   cairo_surface_flush(s.get());
   return s;
-}
-
-std::string encodePng(cairo_surface_t* image) {
-  std::string out;
-  cairo_surface_write_to_png_stream(image, appendBytes, &out);
-  return out;
 }
 
 void writeDrawing(const std::string& path, int pixelWidth, int pixelHeight, double pointWidth, double pointHeight,

@@ -34,9 +34,6 @@ using Surface = std::unique_ptr<cairo_surface_t, SurfaceFree>;
 // An ARGB32 image of width x height pixels, flushed, ready to read.
 Surface renderImage(const DisplayList& list, int width, int height, const CairoStyle& style);
 
-// The PNG bytes of an image surface.
-std::string encodePng(cairo_surface_t* image);
-
 // Writes the picture to path; the extension (.png, .svg or .pdf, any case) picks the
 // format. PNG is pixelWidth wide (at least 1100) with the page's proportions; SVG and
 // PDF are 11 x 8.5 inches. Failures raise FileError.

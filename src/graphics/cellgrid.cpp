@@ -1,5 +1,7 @@
 #include "graphics/cellgrid.hpp"
 
+#include "ui/screencells.hpp"
+
 namespace kav {
 
 CellGrid::CellGrid() {

@@ -2,6 +2,7 @@
 // The character cells of a picture: what GCELLTXT wrote (a later text over an
 // earlier one wins, as on the screen), and where renderers put real characters.
 #include "graphics/plotdev.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

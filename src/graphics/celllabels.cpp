@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/strokefont.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

@@ -3,6 +3,7 @@
 // cells where its lettering would stand, moved aside where that would cover a
 // drawn line or an earlier label.
 #include "graphics/cellgrid.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/screen.hpp"
+#include "ui/passthrough.hpp"
 
 namespace kav {
 namespace {

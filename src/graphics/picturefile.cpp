@@ -19,7 +19,7 @@
 #include "graphics/viewplots.hpp"
 #include "graphics/zoomwindow.hpp"
 #include "problem/sumdata.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "graphics/graphicsmode.hpp"
 #include "graphics/plotdev.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "graphics/plotdev.hpp"
 #include "graphics/plotframe.hpp"
 #include "graphics/plotprompts.hpp"

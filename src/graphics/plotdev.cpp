@@ -2,7 +2,8 @@
 
 #include "graphics/strokefont.hpp"
 #include "graphics/termpicture.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/screen.hpp"  // the character cells of GCELLTXT: kScreenCols x kScreenRows
+#include "ui/screencells.hpp"  // the character cells of GCELLTXT: kScreenCols x kScreenRows
 
 namespace kav {
 

@@ -8,7 +8,7 @@
 #include "graphics/plotdev.hpp"
 #include "graphics/plotframe.hpp"
 #include "graphics/zoomwindow.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
 
 namespace kav {
 namespace {

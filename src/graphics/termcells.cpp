@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ui/screencells.hpp"
+
 namespace kav {
 
 void appendCup(std::string& out, int row, int col) {

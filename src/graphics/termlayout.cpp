@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "graphics/strokefont.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

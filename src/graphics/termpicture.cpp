@@ -5,6 +5,8 @@
 #include "graphics/braillepicture.hpp"
 #include "graphics/pixelpicture.hpp"
 #include "graphics/termlayout.hpp"
+#include "ui/passthrough.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

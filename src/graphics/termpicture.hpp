@@ -5,7 +5,7 @@
 
 #include "graphics/graphicsmode.hpp"
 #include "graphics/plotdev.hpp"
-#include "ui/screen.hpp"
+#include "ui/passthrough.hpp"
 
 namespace kav {
 

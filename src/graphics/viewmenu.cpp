@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/selectvar.hpp"
 #include "common/numform.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "graphics/dialogprompts.hpp"
@@ -15,8 +15,9 @@
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/runner.hpp"
-#include "ui/screen.hpp"
+#include "ui/selectvar.hpp"
 #include "ui/submenu.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
+#include "common/regularfile.hpp"
 #include "core/flowstate.hpp"
-#include "files/regularfile.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/grid.hpp"
 

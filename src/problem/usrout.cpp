@@ -1,6 +1,7 @@
 #include "problem/usrout.hpp"
 
 #include "common/textline.hpp"
+#include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/caseparams.hpp"

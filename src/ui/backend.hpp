@@ -1,11 +1,14 @@
 #pragma once
-// What shows the virtual screen and gives the keys: the terminal, a test script, or
-// nothing (batch mode). The kit talks to exactly one backend at a time.
+// What shows the virtual screen and gives the keys: the terminal (ui/terminal), a
+// test script (ui/scripted), or nothing (batch mode, the default). The kit talks to
+// exactly one backend at a time.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
+#include "ui/passthrough.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 
@@ -52,7 +55,9 @@ class Backend {
 // Makes b the kit's backend (nullptr: the null backend of batch mode). The kit does
 // not own it.
 void useBackend(Backend* b);
-Backend& currentBackend();
+// Puts the kit back to its start: blank screen, no windows (their units detached),
+// no pending menu, colour 7, cursor on, the null backend. For tests.
+void resetScreenKit();
 
 // For the kit's own parts (windows, menu items): the screen they draw into, and the
 // call that tells the kit it changed.

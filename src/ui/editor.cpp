@@ -11,7 +11,8 @@
 #include "ui/fileerror.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

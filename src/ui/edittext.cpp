@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/error.hpp"
-#include "files/regularfile.hpp"
-#include "files/replace.hpp"
+#include "common/regularfile.hpp"
+#include "common/replace.hpp"
 #include "ui/messages.hpp"
 
 namespace kav {
@@ -60,7 +60,7 @@ std::string TEXTBYTES(const EditText& text) {
 
 void SAVETEXT(const std::string& name, const EditText& text) {
   const std::string bytes = TEXTBYTES(text);
-  FileReplacement out(name, OldContent::Any);
+  FileReplacement out(name);
   out.write(bytes.data(), bytes.size());
   out.commit();
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 

@@ -4,7 +4,7 @@
 
 #include "common/units.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/system.hpp"
 
 namespace kav {
 

@@ -10,7 +10,8 @@
 #include "ui/filepicker.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -10,7 +10,9 @@
 #include "common/units.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/system.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

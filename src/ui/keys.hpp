@@ -4,9 +4,32 @@
 #include <string>
 #include <string_view>
 
-#include "ui/screen.hpp"
-
 namespace kav {
+
+// A key: for extended keys ch is the scan code. cls is the key class:
+// 0 function keys, 2 printable, 3 digits "-" "." "+", 4 Enter, 8 editing and cursor
+// keys, 16 Esc, 32 Ctrl-A to Ctrl-Z.
+struct Key {
+  int ch = 0;
+  int cls = 0;
+};
+
+// Next key, no echo; keys of no class beep and are skipped. With no keyboard (batch
+// mode) it answers Esc.
+Key GETKEY();
+// As GETKEY, giving up after the given seconds: false on time-out.
+bool GETKEYTIMED(Key& key, int seconds);
+// Discards type-ahead and waits for any key.
+void WAITKEY();
+
+// Non-blocking: true when a waiting key was Esc (waiting keys are discarded), or when
+// an interrupt was requested since the last call.
+bool ESCPRESSED();
+
+// Async-signal-safe: makes the next ESCPRESSED report true (Ctrl-C in batch mode).
+void requestEscape() noexcept;
+
+void BEEP();
 
 // Key classes.
 constexpr int kClsFunction = 0;   // F1 .. F12, Alt keys

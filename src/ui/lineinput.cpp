@@ -5,7 +5,8 @@
 #include "common/units.hpp"
 #include "ui/editor.hpp"
 #include "ui/keys.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/menuitems.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 

@@ -6,7 +6,8 @@
 
 #include "ui/backend.hpp"
 #include "ui/keys.hpp"
-#include "ui/screen.hpp"
+#include "ui/menuitems.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

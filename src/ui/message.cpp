@@ -3,8 +3,11 @@
 
 #include "common/units.hpp"
 #include "ui/cp437.hpp"
+#include "ui/keys.hpp"
+#include "ui/menuitems.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 

@@ -9,7 +9,7 @@
 #include "ui/filehelpers.hpp"
 #include "ui/messages.hpp"
 #include "ui/runner.hpp"
-#include "ui/screen.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

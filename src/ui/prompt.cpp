@@ -7,8 +7,10 @@
 #include "common/numform.hpp"
 #include "common/units.hpp"
 #include "ui/keys.hpp"
+#include "ui/menuitems.hpp"
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

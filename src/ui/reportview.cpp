@@ -7,7 +7,7 @@
 
 #include "common/error.hpp"
 #include "ui/keys.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

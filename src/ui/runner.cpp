@@ -32,9 +32,12 @@
 
 #include "common/error.hpp"
 #include "ui/messages.hpp"
+#include "ui/passthrough.hpp"
 #include "ui/reportview.hpp"
 #include "ui/runner.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
+#include "ui/system.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ui/backend.hpp"
+#include "ui/keys.hpp"
+#include "ui/passthrough.hpp"
 
 namespace kav {
 

@@ -1,10 +1,10 @@
 #include "ui/submenu.hpp"
 
 #include "common/error.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/menu.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

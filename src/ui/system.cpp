@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-#include "ui/screen.hpp"
+#include "ui/system.hpp"
 
 namespace kav {
 

@@ -17,6 +17,8 @@
 
 #include "ui/cp437.hpp"
 #include "ui/keys.hpp"
+#include "ui/passthrough.hpp"
+#include "ui/screencells.hpp"
 #include "ui/termrescue.hpp"
 
 // Last, and without its function-like macros (clear(), move(), refresh() ...), which

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "ui/backend.hpp"
+#include "ui/keys.hpp"
+#include "ui/passthrough.hpp"
 
 namespace kav {
 

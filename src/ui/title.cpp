@@ -1,7 +1,7 @@
 #include <string>
 
 #include "ui/messages.hpp"
-#include "ui/screen.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 

@@ -7,7 +7,9 @@
 #include "common/units.hpp"
 #include "ui/backend.hpp"
 #include "ui/cp437.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {
@@ -300,6 +302,21 @@ void WSCROLL(int id, int n) {
   if (!w || n == 0) return;
   if (n > 0) scrollUp(*w, n);
   else scrollDown(*w, -n);
+  kitTouched();
+}
+
+void WPRINTATTR(int id, int row, int col, std::string_view text, int attr) {
+  const WindowDim d = WGETDIM(id);
+  const int width = WWIDTH(id), height = WHEIGHT(id);
+  if (width <= 0 || row < 0 || row >= height) return;
+  const int border = d.frame & kFrameBorder ? 1 : 0;
+  const int r = d.top + border;
+  for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+    const int c = col + i;
+    if (c < 0) continue;
+    if (c >= width) break;
+    put(r + row, d.left + border + c, static_cast<std::uint8_t>(text[i]), attr & 0xFF);
+  }
   kitTouched();
 }
 

@@ -8,6 +8,8 @@
 #include "core/contro.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/input.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
 #include "shell_fixture.hpp"
 
 namespace kav {

@@ -13,6 +13,7 @@
 #include "common/units.hpp"
 #include "../ui/kit_fixture.hpp"
 #include "support/scratch.hpp"
+#include "ui/keys.hpp"
 
 namespace kav {
 

@@ -6,7 +6,10 @@
 #include <filesystem>
 
 #include "common/error.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 #include "shell_fixture.hpp"
 
 namespace kav {

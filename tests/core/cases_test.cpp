@@ -11,7 +11,7 @@
 #include "core/flowstate.hpp"
 #include "problem/caseparams.hpp"
 #include "support/scratch.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
 
 namespace kav {
 namespace {

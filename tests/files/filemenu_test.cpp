@@ -10,6 +10,7 @@
 #include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 #include "support/scratch.hpp"
+#include "ui/keys.hpp"
 
 namespace kav {
 namespace {

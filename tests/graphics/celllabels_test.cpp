@@ -1,6 +1,7 @@
 // Small lettering laid out as characters: beside the lines, not over them, and
 // not over each other.
 #include "graphics/celllabels.hpp"
+#include "ui/screencells.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "graphics/plotfixture.hpp"
-#include "ui/screen.hpp"
+#include "ui/keys.hpp"
 
 namespace kav {
 namespace {

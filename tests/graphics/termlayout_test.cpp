@@ -10,7 +10,7 @@
 #include "graphics/listview.hpp"
 #include "graphics/plotfixture.hpp"
 #include "graphics/plotvectr.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

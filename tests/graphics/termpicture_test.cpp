@@ -10,6 +10,8 @@
 #include "graphics/braillepicture.hpp"
 #include "graphics/pixelpicture.hpp"
 #include "graphics/termplay.hpp"
+#include "ui/passthrough.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

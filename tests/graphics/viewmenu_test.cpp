@@ -19,7 +19,9 @@
 #include "graphics/plotframe.hpp"
 #include "graphics/zoomwindow.hpp"
 #include "support/scratch.hpp"
+#include "ui/keys.hpp"
 #include "ui/kit_fixture.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

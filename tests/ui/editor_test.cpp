@@ -12,6 +12,9 @@
 #include "support/scratch.hpp"
 #include "support/smalldisk.hpp"
 #include "ui/editor.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -9,8 +9,9 @@
 
 #include "common/units.hpp"
 #include "support/scratch.hpp"
+#include "ui/backend.hpp"
 #include "ui/filehelpers.hpp"
-#include "ui/screen.hpp"
+#include "ui/system.hpp"
 
 namespace kav {
 namespace {

@@ -12,6 +12,9 @@
 #include "kit_fixture.hpp"
 #include "support/scratch.hpp"
 #include "ui/filepicker.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -10,7 +10,10 @@
 #include "common/units.hpp"
 #include "kit_fixture.hpp"
 #include "ui/cp437.hpp"
+#include "ui/keys.hpp"
+#include "ui/passthrough.hpp"
 #include "ui/terminal.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

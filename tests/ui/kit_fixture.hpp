@@ -9,8 +9,8 @@
 #include "core/flowstate.hpp"
 #include "ui/backend.hpp"
 #include "ui/keys.hpp"
+#include "ui/screencells.hpp"
 #include "ui/scripted.hpp"
-#include "ui/screen.hpp"
 
 namespace kav {
 

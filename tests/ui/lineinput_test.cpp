@@ -7,6 +7,9 @@
 #include "common/units.hpp"
 #include "kit_fixture.hpp"
 #include "ui/editor.hpp"
+#include "ui/keys.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

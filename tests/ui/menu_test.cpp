@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "kit_fixture.hpp"
+#include "ui/keys.hpp"
 #include "ui/menu.hpp"
+#include "ui/menuitems.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -7,8 +7,11 @@
 
 #include "common/units.hpp"
 #include "kit_fixture.hpp"
+#include "ui/keys.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -10,8 +10,10 @@
 
 #include "kit_fixture.hpp"
 #include "support/scratch.hpp"
+#include "ui/keys.hpp"
 #include "ui/runner.hpp"
-#include "ui/screen.hpp"
+#include "ui/system.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

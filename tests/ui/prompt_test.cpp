@@ -8,7 +8,10 @@
 
 #include "common/units.hpp"
 #include "kit_fixture.hpp"
+#include "ui/keys.hpp"
 #include "ui/prompt.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -1,5 +1,6 @@
 // The full-screen text viewer: the lines it shows, paging, sideways scrolling, the
 // way back, and a file it cannot read.
+#include "ui/keys.hpp"
 #include "ui/reportview.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "common/error.hpp"
 #include "kit_fixture.hpp"
 #include "support/scratch.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {

@@ -13,7 +13,10 @@
 
 #include "kit_fixture.hpp"
 #include "support/scratch.hpp"
+#include "ui/keys.hpp"
 #include "ui/runner.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/scratch.hpp"
-#include "ui/screen.hpp"
+#include "ui/system.hpp"
 
 namespace kav {
 namespace {

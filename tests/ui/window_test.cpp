@@ -5,6 +5,8 @@
 #include "common/units.hpp"
 #include "kit_fixture.hpp"
 #include "ui/messages.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
 
 namespace kav {
 namespace {

@@ -1,4 +1,4 @@
-#include "files/regularfile.hpp"
+#include "common/regularfile.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

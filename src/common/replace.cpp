@@ -1,4 +1,4 @@
-#include "files/replace.hpp"
+#include "common/replace.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,10 +13,8 @@
 #include <string_view>
 
 #include "common/error.hpp"
+#include "common/regularfile.hpp"
 #include "common/units.hpp"
-#include "files/regularfile.hpp"
-#include "files/reporthead.hpp"
-#include "problem/input.hpp"
 
 namespace kav {
 namespace {
@@ -85,11 +83,6 @@ void removeStaleTemps(const std::string& target) {
   ::closedir(dir);
 }
 
-bool sameFile(const struct stat& st, const char* other) {
-  struct stat o {};
-  return ::stat(other, &o) == 0 && o.st_dev == st.st_dev && o.st_ino == st.st_ino;
-}
-
 long g_tempCount = 0;
 
 }  // namespace
@@ -105,7 +98,7 @@ std::string tempName(const std::string& base, long pid, long n) {
   return base.substr(0, keep) + suffix;
 }
 
-FileReplacement::FileReplacement(std::string name, OldContent allowed)
+FileReplacement::FileReplacement(std::string name, OldFileCheck check)
     : name_(std::move(name)), target_(name_) {
   if (name_.empty()) throw FileError(name_, "no file name given");
 
@@ -131,7 +124,7 @@ FileReplacement::FileReplacement(std::string name, OldContent allowed)
     if (!kind.empty()) throw FileError(name_, kind);
     // A write-protected file stays protected, as it would against a plain open.
     if (::access(target_.c_str(), W_OK) != 0) fail(errno);
-    if (allowed != OldContent::Any) checkOld(allowed, st);
+    if (check) check(name_, target_, st);
   }
 
   removeStaleTemps(target_);
@@ -154,33 +147,6 @@ FileReplacement::FileReplacement(std::string name, OldContent allowed)
     ::unlink(temp_.c_str());
     temp_.clear();
     fail(err);
-  }
-}
-
-void FileReplacement::checkOld(OldContent allowed, const struct stat& st) const {
-  if (allowed == OldContent::Report && sameFile(st, kProblemFile)) {
-    throw FileError(name_, "is the problem file; the report is not written over it");
-  }
-  if (st.st_size == 0) return;
-  char head[kReportHeadBytes];
-  std::size_t n = 0;
-  try {
-    ReadFile old(target_);
-    n = old.read(head, sizeof head);
-  } catch (const FileError& e) {
-    throw FileError(name_, e.reason());
-  }
-  if (n == 0) return;
-  const auto first = static_cast<unsigned char>(head[0]);
-  const bool field = first == kFieldMarker || first == kFieldMarkerEscaped;
-  if (allowed == OldContent::FlowField && !field) {
-    throw FileError(name_, "exists and is not a flow-field file; it is left as it is");
-  }
-  if (allowed == OldContent::Report) {
-    if (field) throw FileError(name_, "is a flow-field file; the report is not written over it");
-    if (!isReportStart(std::string_view(head, n))) {
-      throw FileError(name_, "exists and is not a report; it is left as it is");
-    }
   }
 }
 
@@ -240,7 +206,7 @@ namespace {
 
 class ReplacementSink final : public UnitSink {
  public:
-  ReplacementSink(const std::string& name, OldContent allowed, bool continued) : out_(name, allowed) {
+  ReplacementSink(const std::string& name, OldFileCheck check, bool continued) : out_(name, check) {
     if (continued) out_.copyOld();
     text_ = std::make_unique<TextFileSink>(out_.descriptor(), name);
   }
@@ -257,8 +223,8 @@ class ReplacementSink final : public UnitSink {
 
 }  // namespace
 
-void openReplacementUnit(int unit, const std::string& name, OldContent allowed, bool continued) {
-  attachOwnedUnit(unit, std::make_unique<ReplacementSink>(name, allowed, continued));
+void openReplacementUnit(int unit, const std::string& name, OldFileCheck check, bool continued) {
+  attachOwnedUnit(unit, std::make_unique<ReplacementSink>(name, check, continued));
 }
 
 }  // namespace kav

@@ -1,11 +1,12 @@
-#include "ui/screen.hpp"
-
-
+// The kit's core: the virtual screen, the one backend that shows it at the refresh
+// pace, and the calls that go through that backend (keys, the terminal passed through).
 #include <algorithm>
 #include <csignal>
 
 #include "ui/backend.hpp"
 #include "ui/keys.hpp"
+#include "ui/passthrough.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 namespace {
@@ -47,7 +48,6 @@ void useBackend(Backend* b) {
   g_dirty = true;
 }
 
-Backend& currentBackend() { return *g_backend; }
 ScreenImage& kitScreen() { return g_screen; }
 
 void kitPresent() {
@@ -144,12 +144,6 @@ void screenCursor(int& row, int& col) {
   col = g_screen.col;
 }
 
-std::string screenText(int row, int col, int len) {
-  std::string s;
-  for (int c = col; c < col + len && c < kScreenCols; ++c) s += static_cast<char>(screenChar(row, c));
-  return s;
-}
-
 // ---- Keys.
 
 Key GETKEY() {
@@ -240,26 +234,6 @@ void TERMSUSPEND() {
 void TERMRESUME() {
   g_backend->resume();
   kitPresent();
-}
-
-// ---- Highlights.
-
-void WPRINTATTR(int id, int row, int col, std::string_view text, int attr) {
-  const WindowDim d = WGETDIM(id);
-  const int width = WWIDTH(id), height = WHEIGHT(id);
-  if (width <= 0 || row < 0 || row >= height) return;
-  const int border = d.frame & kFrameBorder ? 1 : 0;
-  const int r = d.top + border;
-  for (int i = 0; i < static_cast<int>(text.size()); ++i) {
-    const int c = col + i;
-    if (c < 0) continue;
-    if (c >= width) break;
-    if (onScreen(r + row, d.left + border + c)) {
-      g_screen.cells[r + row][d.left + border + c] =
-          Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(attr & 0xFF)};
-    }
-  }
-  kitTouched();
 }
 
 }  // namespace kav

@@ -7,18 +7,21 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/error.hpp"
-#include "filetest.hpp"
-#include "files/replace.hpp"
+#include "common/replace.hpp"
+#include "support/scratch.hpp"
 
 namespace kav::test {
 namespace {
 
 void replaceWith(const std::string& name, const std::string& bytes) {
-  FileReplacement out(name, OldContent::Any);
+  FileReplacement out(name);
   out.write(bytes.data(), bytes.size());
   out.commit();
 }
@@ -31,7 +34,10 @@ long deadPid() {
   return child;
 }
 
-using Temp = FileTest;
+class Temp : public ::testing::Test {
+ protected:
+  ScratchDir scratch_;
+};
 
 TEST_F(Temp, NamesFitAFileNameAndReplaceTheLongestNames) {
   const std::string accent = "\xC3\xA9";  // two bytes, one character
@@ -59,7 +65,7 @@ TEST_F(Temp, NamesFitAFileNameAndReplaceTheLongestNames) {
     }
 
     if (c.base.size() > NAME_MAX) continue;
-    writeText(c.base, "old");
+    writeLines(c.base, {"old"}, "");
     ASSERT_NO_THROW(replaceWith(c.base, "new"));
     EXPECT_EQ(readFile(c.base), "new");
     EXPECT_EQ(listFolder(), std::vector<std::string>{c.base});  // no temporary left
@@ -81,11 +87,11 @@ TEST_F(Temp, StaleTemporariesOfTheTargetAreRemovedOnlyWhenTheirProcessIsGone) {
       "RESULT..~kav0-1",
       "RESULT.~kav" + std::to_string(dead) + "-1",
   };
-  writeText("RESULT.", "old");
-  writeText(std::string(250, 'L'), "old");
-  writeText(stale, "half");
-  writeText(staleCut, "half");
-  for (const std::string& k : kept) writeText(k, "keep");
+  writeLines("RESULT.", {"old"}, "");
+  writeLines(std::string(250, 'L'), {"old"}, "");
+  writeLines(stale, {"half"}, "");
+  writeLines(staleCut, {"half"}, "");
+  for (const std::string& k : kept) writeLines(k, {"keep"}, "");
   const std::string folderTemp = tempName("RESULT.", dead, 2);  // not a regular file
   ASSERT_EQ(mkdir(folderTemp.c_str(), 0755), 0);
   const std::string linkTemp = tempName("RESULT.", dead, 3);  // nor is a link

@@ -1,4 +1,5 @@
 #pragma once
+// The pick of a flow variable, for the file and view menus.
 
 namespace kav {
 

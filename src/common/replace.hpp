@@ -10,22 +10,18 @@
 
 namespace kav {
 
-// What an existing file of the target's name may hold for it to be replaced.
-enum class OldContent {
-  Any,        // data files, pictures, edited text: meant to be rewritten
-  FlowField,  // flow-field saves: anything else (a problem file, say) is refused
-  Report,     // the report: only an earlier report; the problem file, a flow field
-              // or any other file is refused
-};
+// A look at the file about to be replaced, before anything is written: throws
+// FileError naming `name` to refuse it. target is the file itself (where a link of
+// that name leads), old its status.
+using OldFileCheck = void (*)(const std::string& name, const std::string& target, const struct stat& old);
 
 class FileReplacement {
  public:
   // Checks the target and creates the temporary. Refuses a blank name, a folder,
   // anything that is not a regular file, a file we may not write, and an old file
-  // that `allowed` does not cover; an empty old file is always replaced. Throws
-  // FileError naming `name`. Temporaries of the target left by a process that is
-  // gone are removed first.
-  FileReplacement(std::string name, OldContent allowed);
+  // that `check` refuses. Throws FileError naming `name`. Temporaries of the target
+  // left by a process that is gone are removed first.
+  explicit FileReplacement(std::string name, OldFileCheck check = nullptr);
   ~FileReplacement();  // removes the temporary unless committed
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -44,7 +40,6 @@ class FileReplacement {
 
  private:
   [[noreturn]] void fail(int err) const;
-  void checkOld(OldContent allowed, const struct stat& st) const;
   void closeDescriptor();
 
   std::string name_;    // as the user gave it, for messages
@@ -64,10 +59,6 @@ std::string tempName(const std::string& base, long pid, long n);
 // with the old file's bytes when continued: closeUnit puts the new file in place; a
 // unit detached without a close, or one whose write failed, leaves the old file as
 // it was. Throws FileError.
-void openReplacementUnit(int unit, const std::string& name, OldContent allowed, bool continued = false);
-
-// The first byte of every flow-field file, and of its escaped variant.
-constexpr unsigned char kFieldMarker = 0xFD;
-constexpr unsigned char kFieldMarkerEscaped = 0xFC;
+void openReplacementUnit(int unit, const std::string& name, OldFileCheck check = nullptr, bool continued = false);
 
 }  // namespace kav

@@ -1,12 +1,12 @@
-#include "app/selectvar.hpp"
+#include "ui/selectvar.hpp"
 
 #include <string>
 #include <vector>
 
 #include "common/fixedtext.hpp"
-#include "core/flowstate.hpp"
+#include "common/unitnumbers.hpp"
 #include "ui/menu.hpp"
-#include "ui/screen.hpp"
+#include "ui/screencells.hpp"
 
 namespace kav {
 

@@ -5,14 +5,19 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "common/error.hpp"
-#include "filetest.hpp"
-#include "files/regularfile.hpp"
+#include "common/regularfile.hpp"
+#include "support/scratch.hpp"
 
 namespace kav::test {
 namespace {
 
-using RegularFile = FileTest;
+class RegularFile : public ::testing::Test {
+ protected:
+  ScratchDir scratch_;
+};
 
 TEST_F(RegularFile, WhatIsNotARegularFileIsRefusedByWhatItIs) {
   ASSERT_EQ(mkdir("FOLDER", 0755), 0);
@@ -46,7 +51,7 @@ TEST_F(RegularFile, WhatIsNotARegularFileIsRefusedByWhatItIs) {
 TEST_F(RegularFile, StreamReadsTheWholeFile) {
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + "\n";  // more than one buffer
-  writeText("TEXT", text);
+  writeLines("TEXT", {text}, "");
   ReadStream in("TEXT");
   std::string line, back;
   while (std::getline(in, line)) back += line + "\n";

@@ -1,0 +1,52 @@
+#pragma once
+// Windows on the virtual screen. Rows and columns inside a window count from 0 at the
+// first cell inside the border. Ids are 1 to kMaxWindow; defining window n attaches
+// output unit n, whose lines are written at the window cursor (the first character
+// of a line is carriage control: " " next row, "0" two rows down, "+" column 0 of the
+// same row, "&" stay).
+#include <string_view>
+
+namespace kav {
+
+constexpr int kMaxWindow = 31;
+constexpr int kFrameBorder = 1;
+constexpr int kFrameWrap = 4;
+constexpr int kFrameScroll = 8;
+
+struct WindowDim {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  int frame = 0;
+  int attr = 0;
+};
+
+// (Re)defines a window; its title and unit stay. False for a bad id or rectangle.
+bool WDEFINE(int id, int top, int left, int bottom, int right, int frame, int attr);
+WindowDim WGETDIM(int id);
+// Blanks the inside of window id, cursor to (0, 0), border and title redrawn.
+void WCLEAR(int id);
+// Fills the inside with character ch; border and title redrawn.
+void WFILL(int id, int ch);
+// Title kept with the window and drawn with its border. edge: 0 top, 1 bottom,
+// 2 left, 3 right; align: 0 centred, odd at the start, other even at the end;
+// attr 0 is the window colour. False when refused (no such window, no border) or cut.
+bool WTITLE(int id, std::string_view text, int edge, int align, int attr);
+void WSETCUR(int id, int row, int col);
+void WGETCUR(int id, int& row, int& col);
+// Writes at the window cursor, trailing blanks dropped; "\r" returns to column 0,
+// "\n" starts the next row. Long text wraps or is cut, and the bottom row scrolls
+// or beeps and drops the rest, as the frame says.
+void WPRINT(int id, std::string_view text);
+void WPRINTAT(int id, int row, int col, std::string_view text);
+// One character at an inside position, the window cursor untouched.
+void WPUTCHAR(int id, int row, int col, int ch);
+// Scrolls the inside up n rows (down when n < 0).
+void WSCROLL(int id, int n);
+// Text at an inside position in a colour of its own (a highlight), every character
+// written, blanks too, and cut at the inside's right edge; the window cursor is
+// untouched.
+void WPRINTATTR(int id, int row, int col, std::string_view text, int attr);
+// Width and height of the inside.
+int WWIDTH(int id);
+int WHEIGHT(int id);
+
+}  // namespace kav
