@@ -1,0 +1,28 @@
+#include "app/cavitycase.hpp"
+
+#include "common/unitnumbers.hpp"
+#include "core/flowstate.hpp"
+#include "files/datafile.hpp"
+#include "files/fieldfile.hpp"
+#include "files/oldcontent.hpp"
+#include "problem/conditions.hpp"
+#include "problem/usrout.hpp"
+
+namespace kav {
+namespace {
+
+// The report goes over an earlier report only, never over another file.
+void openReport(bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
+
+void endOfRun() {
+  if (SVFLD) OUTFIELD();
+  OUTDATA();
+}
+
+constexpr CaseHooks kCavity{INIT, PROPS, MODU, MODV, MODP, MODT, USROUT, openReport, endOfRun};
+
+}  // namespace
+
+const CaseHooks& cavityCase() { return kCavity; }
+
+}  // namespace kav
