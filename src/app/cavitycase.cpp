@@ -11,7 +11,8 @@
 namespace kav {
 namespace {
 
-// The report goes over an earlier report only, never over another file.
+// Through a temporary: a failed write, a full disk say, leaves the old report whole;
+// and only over an earlier report, never over another file.
 void openReport(bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
 
 void endOfRun() {

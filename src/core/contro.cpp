@@ -156,8 +156,7 @@ void STARTSTATE(const CaseHooks& hooks) {
 SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
   checkCounterRoom();
   monitor.started();
-  // The case opens its report through a temporary: a failed write, a full disk say,
-  // leaves the old report whole.
+  // A continued run's report goes on from the report of its earlier solves.
   hooks.openReport(!FRESH);
   ReportGuard guard;
 
