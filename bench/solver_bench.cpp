@@ -41,6 +41,7 @@
 
 #include <unistd.h>
 
+#include "app/cavitycase.hpp"
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
@@ -49,6 +50,7 @@
 #include "files/summary.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/input.hpp"
+#include "ui/keys.hpp"
 
 namespace {
 
@@ -85,6 +87,21 @@ void loadProblem(const std::string& name, const std::vector<std::pair<int, std::
   readProblem(problem, "PROB.INP");
 }
 
+// Watches a solve as a quiet batch run does: no progress lines, Ctrl-C asked after
+// every iteration; and says nothing at the end.
+class BenchMonitor final : public SolveMonitor {
+ public:
+  bool showsProgress() const override { return false; }
+  void progress(std::string_view) override {}
+  bool stopRequested() override { return ESCPRESSED(); }
+  void finished(SolveEnd) override {}
+};
+
+SolveEnd solve() {
+  BenchMonitor monitor;
+  return CONTRO(cavityCase(), monitor);
+}
+
 struct ScratchFolder {
   std::filesystem::path old = std::filesystem::current_path();
   // One folder per process: benchmarks run side by side on one machine must not remove
@@ -109,13 +126,14 @@ void BM_MixedConvectionIteration(benchmark::State& state) {
   auto edits = kOneSweepEach;
   edits.push_back({51, "1"});
   loadProblem("mixed-convection", edits);
-  CONTRO();  // a fresh start sets up fields, geometry and properties
+  solve();  // a fresh start sets up fields, geometry and properties
+  const CaseHooks& cavity = cavityCase();
   for (auto _ : state) {
     // The body of the driver's iteration loop, less its report and progress lines.
-    CALCU();
-    CALCV();
-    CALCP();
-    CALCT();
+    CALCU(cavity);
+    CALCV(cavity);
+    CALCP(cavity);
+    CALCT(cavity);
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("48 x 48, U V P T, one sweep each");
@@ -127,17 +145,18 @@ BENCHMARK(BM_MixedConvectionIteration)->Unit(benchmark::kMicrosecond);
 void BM_LidDrivenIteration(benchmark::State& state) {
   ScratchFolder scratch;
   loadProblem("lid-driven", {{51, "100"}});
-  CONTRO();
+  solve();
   // Every timed iteration starts from this field: run on, the solve would converge
   // and the pressure correction need fewer passes than it does in a real solve.
   const FlowFld start = FLOWFLD;
+  const CaseHooks& cavity = cavityCase();
   for (auto _ : state) {
     state.PauseTiming();
     FLOWFLD = start;
     state.ResumeTiming();
-    CALCU();
-    CALCV();
-    CALCP();
+    CALCU(cavity);
+    CALCV(cavity);
+    CALCP(cavity);
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("48 x 48, U V P");
@@ -181,7 +200,7 @@ void BM_LidDrivenSteadySolve(benchmark::State& state) {
     state.PauseTiming();
     loadProblem("lid-driven", {{53, "1.0E-5"}});
     state.ResumeTiming();
-    CONTRO();
+    solve();
     iterations = NITER;
   }
   state.counters["outer_iterations"] = iterations;
@@ -202,11 +221,11 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
     edits.push_back({51, "1"});
     loadProblem("mixed-convection", edits);
     long a0 = g_allocations.load();
-    CONTRO();
+    solve();
     long one = g_allocations.load() - a0;
     MAXIT = NITER + 101;
     long a1 = g_allocations.load();
-    CONTRO();
+    solve();
     long many = g_allocations.load() - a1;
     perIteration = (many - one) / 100;
     benchmark::DoNotOptimize(perIteration);
@@ -222,7 +241,7 @@ BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMilliseco
 void BM_SummaryAndStreamFunction(benchmark::State& state) {
   ScratchFolder scratch;
   loadProblem("lid-driven", {});
-  CONTRO();
+  solve();
   Field psi, vort;
   for (auto _ : state) {
     std::string text = summaryText(RunOutcome{SolveEnd::Converged, 0, 0.0});

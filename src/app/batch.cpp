@@ -4,11 +4,11 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/cavitycase.hpp"
+#include "app/consolemonitor.hpp"
 #include "app/gridcheck.hpp"
 #include "app/reinit.hpp"
 #include "common/error.hpp"
-#include "common/unitnumbers.hpp"
-#include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
@@ -86,8 +86,6 @@ int failure(const char* what) {
 }  // namespace
 
 int runBatch(const Options& opts) {
-  ConsoleSink console;
-  if (!opts.quiet) attachUnit(WCALC, &console);
   struct sigaction sa {};
   sa.sa_handler = onInterrupt;
   sigemptyset(&sa.sa_mask);
@@ -111,16 +109,11 @@ int runBatch(const Options& opts) {
     }
     HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
+    ConsoleMonitor monitor(opts.quiet);
     const auto started = std::chrono::steady_clock::now();
     for (int n = 0; n < opts.solves; ++n) {
       reinitIfPending();
-      end = CONTRO();
-      // The outcome also with --quiet, so that a script sees how the solve ended.
-      std::printf("%s\n", outcomeLine(end, "Ctrl-C").c_str());
-      if (end == SolveEnd::Diverged) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "kavitron: %s\n", outcomeLine(end).c_str());
-      }
+      end = CONTRO(cavityCase(), monitor);
       if (end == SolveEnd::Interrupted || end == SolveEnd::Diverged) break;
     }
     const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;
@@ -147,7 +140,6 @@ int runBatch(const Options& opts) {
   } catch (const SolveRefused& e) {
     status = failure(("cannot continue: " + std::string(e.what())).c_str());
   }
-  attachUnit(WCALC, nullptr);
   return status;
 }
 

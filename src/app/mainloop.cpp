@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "app/cavitycase.hpp"
 #include "app/probmenu.hpp"
 #include "app/reinit.hpp"
+#include "app/screenmonitor.hpp"
 #include "app/shell.hpp"
 #include "common/error.hpp"
 #include "common/fixedtext.hpp"
@@ -39,23 +41,17 @@ const MainItem kMainMenu[] = {
     {" Exit  ", "End KAVITRON session      ", 999},
 };
 
-MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, CONTRO};
+SolveEnd solveCavity(SolveMonitor& monitor) { return CONTRO(cavityCase(), monitor); }
+
+MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, solveCavity};
 
 void solve() {
   CURSOROFF();
-  SolveEnd end;
+  ScreenMonitor monitor;
   try {
-    end = g_actions.solve();
+    g_actions.solve(monitor);
   } catch (const SolveRefused& e) {
     MESSAGE({"Cannot continue the run:", e.what(), "Reset the problem to start anew."}, 3, true, WMSG);
-    return;
-  }
-  // A solve that ran to its end keeps its last lines (any warning, and how it ended)
-  // on the screen until the user has seen them; Esc goes straight back to the menu.
-  if (end != SolveEnd::Interrupted) {
-    writeUnit(WCALC, std::string(" ").append(outcomeLine(end)));
-    PAUSEW(WCALC);
-    CURSOROFF();
   }
 }
 
@@ -91,7 +87,7 @@ void dispatch(int choice, const ScreenBuffer& screen) {
 }  // namespace
 
 MainMenuActions& mainMenuActions() { return g_actions; }
-void resetMainMenuActions() { g_actions = MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, CONTRO}; }
+void resetMainMenuActions() { g_actions = MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, solveCavity}; }
 
 void endProgram(const ScreenBuffer& screen, int status) {
   SCRRESTORE(screen);

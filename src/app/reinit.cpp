@@ -1,5 +1,6 @@
 #include "app/reinit.hpp"
 
+#include "app/cavitycase.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 
@@ -7,7 +8,7 @@ namespace kav {
 
 void reinitIfPending() {
   if (!REINIT) return;
-  STARTSTATE();
+  STARTSTATE(cavityCase());
   REINIT = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application shell: start-up, the main menu loop, the window set, the grid
 // check and the About box.
-#include "core/contro.hpp"
+#include "core/solvemonitor.hpp"
 #include "ui/screencells.hpp"
 
 namespace kav {
@@ -33,12 +33,13 @@ void HELP();
 // ends the program with status.
 [[noreturn]] void endProgram(const ScreenBuffer& screen, int status);
 
-// What the main menu's items run; a test puts its own in their place.
+// What the main menu's items run; a test puts its own in their place. The solve
+// reports to the screen's monitor; it may throw SolveRefused.
 struct MainMenuActions {
   void (*fileMenu)();
   void (*problemMenu)(const ScreenBuffer& screen);
   void (*viewMenu)();
-  SolveEnd (*solve)();
+  SolveEnd (*solve)(SolveMonitor& monitor);
 };
 MainMenuActions& mainMenuActions();
 void resetMainMenuActions();

@@ -12,13 +12,6 @@
 #include "core/geom.hpp"
 #include "core/history.hpp"
 #include "core/print.hpp"
-#include "files/datafile.hpp"
-#include "files/fieldfile.hpp"
-#include "files/oldcontent.hpp"
-#include "problem/conditions.hpp"
-#include "problem/usrout.hpp"
-#include "ui/keys.hpp"
-#include "ui/window.hpp"
 
 namespace kav {
 namespace {
@@ -34,9 +27,9 @@ struct ReportGuard {
   }
 };
 
-void toReportAndWindow(std::string_view s) {
+void toReportAndMonitor(SolveMonitor& monitor, std::string_view s) {
   writeUnit(LUREP, s);
-  writeUnit(WCALC, s);
+  if (monitor.showsProgress()) monitor.progress(s);
 }
 
 void printFields() {
@@ -66,12 +59,12 @@ void iterationHeading() {
   writeUnit(LUREP, "");
 }
 
-void timeStepHeading() {
+void timeStepHeading(SolveMonitor& monitor) {
   TextLine L;
   L.add(" IT=").I(NTSTEP, 5).add("   TIME=").E(TIMEV, 10, 3);
-  toReportAndWindow("");
-  toReportAndWindow("");
-  toReportAndWindow(L.view());
+  toReportAndMonitor(monitor, "");
+  toReportAndMonitor(monitor, "");
+  toReportAndMonitor(monitor, L.view());
 }
 
 void reportLine() {
@@ -82,23 +75,24 @@ void reportLine() {
   writeUnit(LUREP, L);
 }
 
-void progressLine(int labelColumn, const char* label, float residual, char var, float value) {
+void progressLine(SolveMonitor& monitor, int labelColumn, const char* label, float residual, char var,
+                  float value) {
   TextLine L;
   L.column(labelColumn).add(label).E(residual, 11, 3);
   L.column(42).add(std::string_view(&var, 1)).add("(").I(IMON, 3).add(",").I(JMON, 3).add(") : ").E(value, 11, 3);
-  writeUnit(WCALC, L);
+  monitor.progress(L.view());
 }
 
-void progressLines() {
-  if (!unitAttached(WCALC)) return;  // nobody to show them to (batch --quiet): not formatted
-  writeUnit(WCALC, "");
+void progressLines(SolveMonitor& monitor) {
+  if (!monitor.showsProgress()) return;  // nobody to show them to (batch --quiet): not formatted
+  monitor.progress("");
   TextLine L;
   L.column(15).add("Iteration : ").I(NITER, 4);
-  writeUnit(WCALC, L);
-  if (INCALP) progressLine(7, "Pressure Residual : ", RESM, 'P', PRESS(IMON, JMON));
-  if (INCALU) progressLine(5, "U-Momentum Residual : ", RESU, 'U', UVEL(IMON, JMON));
-  if (INCALV) progressLine(5, "V-Momentum Residual : ", RESV, 'V', VVEL(IMON, JMON));
-  if (INCALT) progressLine(4, "Temperature Residual : ", REST, 'T', TEMP(IMON, JMON));
+  monitor.progress(L.view());
+  if (INCALP) progressLine(monitor, 7, "Pressure Residual : ", RESM, 'P', PRESS(IMON, JMON));
+  if (INCALU) progressLine(monitor, 5, "U-Momentum Residual : ", RESU, 'U', UVEL(IMON, JMON));
+  if (INCALV) progressLine(monitor, 5, "V-Momentum Residual : ", RESV, 'V', VVEL(IMON, JMON));
+  if (INCALT) progressLine(monitor, 4, "Temperature Residual : ", REST, 'T', TEMP(IMON, JMON));
 }
 
 void freshFields() {
@@ -135,10 +129,10 @@ void checkCounterRoom() {
                      std::to_string(INT_MAX) + ", its largest");
 }
 
-void startTimeStep() {
+void startTimeStep(SolveMonitor& monitor) {
   NTSTEP = NTSTEP + 1;
   TIMEV = TIMEV + DTSTEP;
-  timeStepHeading();
+  timeStepHeading(monitor);
   for (int J = 1; J <= NPTY; ++J) {
     for (int I = 1; I <= NPTX; ++I) {
       UVELO(I, J) = UVEL(I, J);
@@ -152,23 +146,23 @@ void startTimeStep() {
 
 }  // namespace
 
-void STARTSTATE() {
+void STARTSTATE(const CaseHooks& hooks) {
   if (FRESH) freshFields();
   GEOM();
-  INIT();
-  PROPS();
+  hooks.INIT();
+  hooks.PROPS();
 }
 
-SolveEnd CONTRO() {
+SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
   checkCounterRoom();
-  WCLEAR(WCALC);
-  // Through a temporary: a failed write, a full disk say, leaves the old report whole.
-  openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, !FRESH);
+  monitor.started();
+  // A continued run's report goes on from the report of its earlier solves.
+  hooks.openReport(!FRESH);
   ReportGuard guard;
 
-  if (FRESH || REINIT) STARTSTATE();
+  if (FRESH || REINIT) STARTSTATE(hooks);
   if (FRESH) {
-    USROUT(1);
+    hooks.USROUT(1);
     printFields();
   }
   FRESH = false;
@@ -177,15 +171,15 @@ SolveEnd CONTRO() {
   SolveEnd decision = SolveEnd::Converged;
   reserveHistory();
   for (;;) {
-    if (!STEADY) startTimeStep();
+    if (!STEADY) startTimeStep(monitor);
     iterationHeading();
     for (;;) {
       NITER = NITER + 1;
-      if (INCALU) CALCU();
-      if (INCALV) CALCV();
-      if (INCALP) CALCP();
-      if (INCALT) CALCT();
-      if (INPRO) PROPS();
+      if (INCALU) CALCU(hooks);
+      if (INCALV) CALCV(hooks);
+      if (INCALP) CALCP(hooks);
+      if (INCALT) CALCT(hooks);
+      if (INPRO) hooks.PROPS();
 
       RESM = RESM / RNORMM;
       RESU = RESU / RNORMU;
@@ -194,15 +188,17 @@ SolveEnd CONTRO() {
       appendHistory();
 
       reportLine();
-      progressLines();
+      progressLines(monitor);
 
       if (!monitoredFinite()) {
         divergenceWarning();
         closeUnit(LUREP);
+        monitor.finished(SolveEnd::Diverged);
         return SolveEnd::Diverged;
       }
-      if (ESCPRESSED()) {
+      if (monitor.stopRequested()) {
         closeUnit(LUREP);
+        monitor.finished(SolveEnd::Interrupted);
         return SolveEnd::Interrupted;
       }
 
@@ -212,31 +208,31 @@ SolveEnd CONTRO() {
       if (converged) {
         decision = SolveEnd::Converged;
       } else if (NITER >= MAXIT) {
-        toReportAndWindow("");
-        toReportAndWindow(" *** WARNING ***");
-        toReportAndWindow(" CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS");
-        toReportAndWindow("");
+        toReportAndMonitor(monitor, "");
+        toReportAndMonitor(monitor, " *** WARNING ***");
+        toReportAndMonitor(monitor, " CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS");
+        toReportAndMonitor(monitor, "");
         decision = SolveEnd::IterationLimit;
       } else {
         more = true;
       }
 
-      USROUT(2);
+      hooks.USROUT(2);
       if (NITER % NITPRI == 0) {
         printFields();
         if (more) iterationHeading();
       }
       if (!more) break;
     }
-    USROUT(3);
+    hooks.USROUT(3);
     if (NTSTEP % NSTPRI == 0 && NITER % NITPRI != 0) printFields();
     if (STEADY || NTSTEP >= NTSMAX) break;
   }
 
-  USROUT(4);
+  hooks.USROUT(4);
   closeUnit(LUREP);
-  if (SVFLD) OUTFIELD();
-  OUTDATA();
+  hooks.endOfRun();
+  monitor.finished(decision);
   return decision;
 }
 

@@ -5,7 +5,6 @@
 #include "core/flowstate.hpp"
 #include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
-#include "problem/conditions.hpp"
 
 namespace kav {
 
@@ -52,10 +51,10 @@ KAV_VECTOR_CLONES void assembleT() {
 
 }  // namespace
 
-void CALCT() {
+void CALCT(const CaseHooks& hooks) {
   withTimeSwitch([](auto steady) { assembleT<steady()>(); });
 
-  MODT();
+  hooks.MODT();
 
   REST = relaxAndSum(TEMP, nullptr, URFT, 2, 2, RADN, CVDX, CVDY);
   solveWith(ISOLT, 2, 2, TEMP, LITERT, TOLT);

@@ -3,7 +3,6 @@
 #include "core/flowstate.hpp"
 #include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
-#include "problem/conditions.hpp"
 
 namespace kav {
 
@@ -139,16 +138,16 @@ KAV_VECTOR_CLONES void assembleV() {
 
 }  // namespace
 
-void CALCU() {
+void CALCU(const CaseHooks& hooks) {
   withTimeSwitch([](auto steady) { assembleU<steady()>(); });
 
-  MODU();
+  hooks.MODU();
 
   RESU = relaxAndSum(UVEL, &DCOEFU, URFU, 3, 2, RADN, CVDXU, CVDY);
   solveWith(ISOLU, 3, 2, UVEL, LITERU, TOLU);
 }
 
-void CALCV() {
+void CALCV(const CaseHooks& hooks) {
   withTimeSwitch([](auto steady) {
     if (AXISYM) {
       assembleV<steady(), true>();
@@ -157,7 +156,7 @@ void CALCV() {
     }
   });
 
-  MODV();
+  hooks.MODV();
 
   RESV = relaxAndSum(VVEL, &DCOEFV, URFV, 2, 3, RADV, CVDX, CVDYV);
   solveWith(ISOLV, 2, 3, VVEL, LITERV, TOLV);

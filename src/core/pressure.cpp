@@ -5,7 +5,6 @@
 #include "core/flowstate.hpp"
 #include "core/vectorclones.hpp"
 #include "core/assembly.hpp"
-#include "problem/conditions.hpp"
 
 namespace kav {
 
@@ -44,14 +43,14 @@ KAV_VECTOR_CLONES void assembleP() {
 
 }  // namespace
 
-void CALCP() {
+void CALCP(const CaseHooks& hooks) {
   withTimeSwitch([](auto steady) { assembleP<steady()>(); });
   // The mass residual in its own order of summation (I outer), from -MOUT.
   RESM = 0.0F;
   for (int I = 2; I <= NPTXM1; ++I)
     for (int J = 2; J <= NPTYM1; ++J) RESM += std::fabs(SRCCON(I, J));
 
-  MODP();
+  hooks.MODP();
 
   for (int J = 2; J <= NPTYM1; ++J)
     for (int I = 2; I <= NPTXM1; ++I)

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "app/shell.hpp"
-#include "core/contro.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/input.hpp"
+#include "support/solve.hpp"
 #include "ui/keys.hpp"
 #include "ui/screencells.hpp"
 #include "shell_fixture.hpp"
@@ -29,7 +29,7 @@ class ProbMenuTest : public ShellTest {
 
   // A run that exists: three iterations solved, then a setting changed by hand.
   void solved() {
-    CONTRO();
+    test::solve();
     ASSERT_FALSE(FRESH);
     URFU = 0.3F;
   }

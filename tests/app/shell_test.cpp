@@ -5,11 +5,11 @@
 #include <climits>
 #include <filesystem>
 
+#include "app/cavitycase.hpp"
 #include "common/error.hpp"
-#include "common/unitnumbers.hpp"
+#include "core/contro.hpp"
 #include "ui/keys.hpp"
 #include "ui/screencells.hpp"
-#include "ui/window.hpp"
 #include "shell_fixture.hpp"
 
 namespace kav {
@@ -126,11 +126,12 @@ struct SolveLog {
 TEST_F(ShellTest, SolveRecomputesTheGeometryFirstThenPausesAtTheEnd) {
   writeProblem();
   SolveLog::calls = 0;
-  mainMenuActions().solve = [] {
+  mainMenuActions().solve = [](SolveMonitor& monitor) {
     ++SolveLog::calls;
     SolveLog::reinitSeen = REINIT;
     SolveLog::geomSeen = NPTXM1;
-    writeUnit(WCALC, " last line of the run");
+    monitor.progress(" last line of the run");
+    monitor.finished(SolveEnd::IterationLimit);
     return SolveEnd::IterationLimit;
   };
   script.pause().type("s").pause().type("x");  // the pause discards type-ahead
@@ -174,9 +175,9 @@ TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
   script.type("s").key(kKeyEnter);
   exitKeys();
   SolveLog::calls = 0;
-  mainMenuActions().solve = [] {
+  mainMenuActions().solve = [](SolveMonitor& monitor) {
     if (++SolveLog::calls == 2) NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
-    return CONTRO();
+    return CONTRO(cavityCase(), monitor);
   };
   EXPECT_EQ(MAIN(), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
@@ -204,13 +205,17 @@ TEST_F(ShellTest, EscStopsTheRealDriverAndTheNextSolveGoesOn) {
 TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
   writeProblem();
   SolveLog::polls = 0;
-  mainMenuActions().solve = [] {
-    WCLEAR(WCALC);
+  mainMenuActions().solve = [](SolveMonitor& monitor) {
+    monitor.started();
     for (int i = 0; i < 100000; ++i) {
-      writeUnit(WCALC, " Iteration :");
+      monitor.progress(" Iteration :");
       ++SolveLog::polls;
-      if (ESCPRESSED()) return SolveEnd::Interrupted;
+      if (monitor.stopRequested()) {
+        monitor.finished(SolveEnd::Interrupted);
+        return SolveEnd::Interrupted;
+      }
     }
+    monitor.finished(SolveEnd::Converged);
     return SolveEnd::Converged;
   };
   script.pause().type("s").key(kKeyEsc).pause();
@@ -222,7 +227,7 @@ TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
 
 TEST_F(ShellTest, FileErrorInAMenuBecomesAMessageAndTheProgramGoesOn) {
   writeProblem();
-  mainMenuActions().solve = []() -> SolveEnd { throw FileError("RESULT.", "Permission denied"); };
+  mainMenuActions().solve = [](SolveMonitor&) -> SolveEnd { throw FileError("RESULT.", "Permission denied"); };
   mainMenuActions().fileMenu = [] {
     throw FileError("PHIDAT.SAV", "line 3: expected a number for the field values of UVEL, found nothing at all");
   };

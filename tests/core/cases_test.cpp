@@ -7,11 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "problem/caseparams.hpp"
 #include "support/scratch.hpp"
-#include "ui/keys.hpp"
+#include "support/solve.hpp"
 
 namespace kav {
 namespace {
@@ -58,7 +57,7 @@ TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
   test::loadExample("mixed-convection", {{19, "12"}, {21, "17"}, {106, "6"}, {108, "8"}, {35, "F"}, {37, "F"},
                                          {39, "F"}, {12, "3.0"}, {14, "1.0"}, {51, "500"}, {53, "1.0E-6"},
                                          {95, "3"}});
-  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(), SolveEnd::Converged);
   for (int I = 2; I <= NPTXM1; ++I) {
     for (int J = 2; J <= NPTYM1; ++J) {
       float want = TBOT + (TTOP - TBOT) * YNODE(J) / HBOX;
@@ -74,7 +73,7 @@ TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
 // nodes must come within 2 % of the extremes and one cell of their positions.
 TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
   test::loadExample("lid-driven");
-  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(), SolveEnd::Converged);
   Extremes e = centreLineExtremes();
   EXPECT_NEAR(e.umin, -0.21090F, 0.02F * 0.21090F);
   EXPECT_NEAR(e.vmax, 0.17527F, 0.02F * 0.17527F);
@@ -94,7 +93,7 @@ TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
 // through the lid leaves through the bottom, the side walls being insulated.
 TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
   test::loadExample("mixed-convection");
-  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(), SolveEnd::Converged);
   float in = 0.0F, out = 0.0F;
   for (int I = 2; I <= NPTXM1; ++I) {
     in += DIFT(I, NPTYM1) * CVDX(I) * (TTOP - TEMP(I, NPTYM1)) / (YSTAGV(NPTY) - YNODE(NPTYM1));
@@ -110,7 +109,7 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
   float stratified = std::fabs(UVEL(IMID, 12));
   test::resetAllState();
   test::loadExample("mixed-convection", {{46, "0.0"}});
-  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(), SolveEnd::Converged);
   EXPECT_LT(stratified, 0.5F * std::fabs(UVEL(IMID, 12)));
 }
 
@@ -118,34 +117,36 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
 // solve adds one step.
 TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
   test::loadExample("time-marching", {{30, "3"}});
-  CONTRO();
+  test::solve();
   EXPECT_EQ(NTSTEP, 3);
   EXPECT_FLOAT_EQ(TIMEV, 0.3F);
   std::string report = test::readFile("TRANS.");
   for (const char* step : {" IT=    1   TIME= 1.000E-01", " IT=    2   TIME= 2.000E-01", " IT=    3   TIME= 3.000E-01"})
     EXPECT_NE(report.find(step), std::string::npos) << step;
   EXPECT_EQ(report.find(" IT=    4"), std::string::npos);
-  CONTRO();
+  test::solve();
   EXPECT_EQ(NTSTEP, 4);
   report = test::readFile("TRANS.");
   EXPECT_NE(report.find(" IT=    4   TIME= 4.000E-01"), std::string::npos);
   EXPECT_EQ(report.find(" IT=    5"), std::string::npos);
 }
 
-// ESC stops a solve at once; the next solve continues it as if it had never stopped.
+// A stop the monitor asks for ends the solve at once; the next solve continues it as
+// if it had never stopped.
 TEST_F(CaseTest, InterruptedRunContinuesIterationForIteration) {
   test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
-  CONTRO();
+  test::solve();
   ASSERT_EQ(NITER, 40);
   Field u = UVEL, t = TEMP;
 
   test::resetAllState();
   test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
-  requestEscape();
-  EXPECT_EQ(CONTRO(), SolveEnd::Interrupted);
+  test::TestMonitor stopping;
+  stopping.stopAtPoll = 1;
+  EXPECT_EQ(test::solve(stopping), SolveEnd::Interrupted);
   EXPECT_EQ(NITER, 1);
   EXPECT_FALSE(FRESH);
-  CONTRO();
+  test::solve();
   EXPECT_EQ(NITER, 40);
   for (int I = 1; I <= NPTX; ++I) {
     for (int J = 1; J <= NPTY; ++J) {
@@ -164,7 +165,7 @@ TEST_F(CaseTest, EverySolverChoiceConverges) {
   for (const auto& c : cases) {
     test::resetAllState();
     test::loadExample(c.example, {{78, c.solver}, {80, c.solver}, {82, c.solver}, {84, c.solver}, {51, "5000"}});
-    EXPECT_EQ(CONTRO(), SolveEnd::Converged) << c.example << " solver " << c.solver;
+    EXPECT_EQ(test::solve(), SolveEnd::Converged) << c.example << " solver " << c.solver;
     EXPECT_LT(worstCellImbalance(), 1e-4F) << c.example << " solver " << c.solver;
   }
 }
@@ -184,7 +185,7 @@ TEST_F(CaseTest, DivergedRunStopsAtOnce) {
     std::filesystem::remove("RESULT.");
     test::loadExample("lid-driven", edits);
     ASSERT_EQ(MAXIT, 2000);
-    ASSERT_EQ(CONTRO(), SolveEnd::Diverged);
+    ASSERT_EQ(test::solve(), SolveEnd::Diverged);
     EXPECT_LT(NITER, 10);
     const bool finite = std::isfinite(RESU) && std::isfinite(RESV) && std::isfinite(RESM) &&
                         std::isfinite(UVEL(IMON, JMON)) && std::isfinite(VVEL(IMON, JMON)) &&
@@ -205,7 +206,7 @@ TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
   const std::vector<std::pair<int, std::string>> grid = {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"},
                                                           {53, "1.0E-6"}};
   test::loadExample("lid-driven", grid);
-  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(), SolveEnd::Converged);
   const Field u = UVEL, v = VVEL;
   const int iterations = NITER;
   const float visref = VISREF, rnormm = RNORMM, rnormu = RNORMU;
@@ -215,7 +216,7 @@ TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
   reversed.push_back({10, "-1.0"});
   test::loadExample("lid-driven", reversed);
   EXPECT_EQ(VISREF, visref);
-  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(), SolveEnd::Converged);
   // The residuals are measured against the lid's speed, whichever way it moves.
   EXPECT_EQ(RNORMM, rnormm);
   EXPECT_EQ(RNORMU, rnormu);
@@ -240,15 +241,15 @@ TEST_F(CaseTest, CounterAtTheLargestIntRefusesTheSolve) {
     test::resetAllState();
     test::loadExample(steady ? "lid-driven" : "time-marching",
                       {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {51, "5"}, {30, "1"}});
-    CONTRO();
+    test::solve();
     int& counter = steady ? NITER : NTSTEP;
     counter = INT_MAX - 1;
     MAXIT = steady ? 5 : MAXIT;
-    CONTRO();  // one more iteration (one more time step) fits
+    test::solve();  // one more iteration (one more time step) fits
     ASSERT_EQ(counter, INT_MAX);
     const std::string report = test::readFile(REPFIL.str());
     const Field u = UVEL;
-    EXPECT_THROW(CONTRO(), SolveRefused);
+    EXPECT_THROW(test::solve(), SolveRefused);
     EXPECT_EQ(counter, INT_MAX);
     EXPECT_EQ(test::readFile(REPFIL.str()), report);
     EXPECT_EQ(std::memcmp(&u, &UVEL, sizeof u), 0);

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/contro.hpp"
 #include "problem/input.hpp"
 #include "support/scratch.hpp"
+#include "support/solve.hpp"
 
 namespace kav {
 namespace {
@@ -30,7 +30,7 @@ TEST(Report, SmallRunMatchesTheExpectedReport) {
   const std::string data = std::string(KAV_SOURCE_DIR) + "/tests/core/data/";
   std::ifstream in(data + "small-run.inp");
   readProblem(in, "PROB.INP");
-  EXPECT_EQ(CONTRO(), SolveEnd::IterationLimit);
+  EXPECT_EQ(test::solve(), SolveEnd::IterationLimit);
 
   std::vector<std::string> got = splitLines(test::readFile("SMALL.REP"), "\r\n");
   std::vector<std::string> want = splitLines(test::readFile(data + "small-run.rep"), "\r\n");

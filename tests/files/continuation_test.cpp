@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/reinit.hpp"
-#include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
 #include "files/fieldfile.hpp"
 #include "problem/conditions.hpp"
 #include "support/scratch.hpp"
+#include "support/solve.hpp"
 
 namespace kav {
 namespace {
@@ -25,13 +25,13 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   test::ScratchDir dir;
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(30));
-  CONTRO();
+  test::solve();
   ASSERT_EQ(NITER, 30);
   const Field u = UVEL, v = VVEL, p = PRESS, t = TEMP;
 
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(15));
-  CONTRO();
+  test::solve();
   FLDOUT = "HALF.SAV";
   OUTFIELD();
 
@@ -46,7 +46,7 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   INIT();
   PROPS();
   REINIT = false;
-  CONTRO();
+  test::solve();
   ASSERT_EQ(NITER, 30);
   for (int I = 1; I <= NPTX; ++I) {
     for (int J = 1; J <= NPTY; ++J) {
@@ -64,7 +64,7 @@ TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
   test::ScratchDir dir;
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(10));
-  CONTRO();
+  test::solve();
   const Field u = UVEL, t = TEMP;
 
   test::resetAllState();
@@ -84,7 +84,7 @@ TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
   FLDIN = "START.SAV";
   INFIELD();
   reinitIfPending();
-  CONTRO();
+  test::solve();
   ASSERT_EQ(NITER, 10);
   for (int I = 1; I <= NPTX; ++I) {
     for (int J = 1; J <= NPTY; ++J) {

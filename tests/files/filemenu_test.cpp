@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "../app/shell_fixture.hpp"
-#include "core/contro.hpp"
 #include "files/fieldfile.hpp"
 #include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 #include "support/scratch.hpp"
+#include "support/solve.hpp"
 #include "ui/keys.hpp"
 
 namespace kav {
@@ -25,7 +25,7 @@ class FileMenuTest : public ShellTest {
     writeProblem({{kLineNPTX, "12"}, {kLineNPTY, "10"}, {106, "5"}, {108, "5"}, {51, "4"}});
     INPUT();
     WININIT();
-    CONTRO();
+    test::solve();
   }
 };
 
@@ -41,7 +41,7 @@ TEST_F(FileMenuTest, SaveByNameThenLoadBackThroughThePicker) {
 
   // Another solve changes the fields; loading brings the saved ones back.
   MAXIT = 8;
-  CONTRO();
+  test::solve();
   ASSERT_EQ(NITER, 8);
   script.type("r").type("RUN1.SAV").key(kKeyEnter).key(kKeyEnter).type("m");
   FILEMENU();

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"
@@ -21,6 +20,7 @@
 #include "problem/caseparams.hpp"
 #include "problem/publishedcavity.hpp"
 #include "support/scratch.hpp"
+#include "support/solve.hpp"
 
 namespace kav {
 namespace {
@@ -54,7 +54,7 @@ std::vector<float> cells(const std::string& line) {
 // other way near their corners, and the centre-line extremes.
 TEST_F(ResultsTest, LidDrivenQuantitiesMatchGhiaAtRe100) {
   test::loadExample("lid-driven");
-  ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(), SolveEnd::Converged);
   const CavityQuantities q = cavityQuantities();
   const published::Vortex& ghia = published::kGhiaPrimaryVortex[0];
   ASSERT_EQ(ghia.Re, 100);
@@ -94,7 +94,7 @@ TEST_F(ResultsTest, NusseltNumbersObeyTheHeatBalance) {
   for (const auto& c : cases) {
     test::resetAllState();
     test::loadExample("mixed-convection", c.edits);
-    ASSERT_EQ(CONTRO(), SolveEnd::Converged);
+    ASSERT_EQ(test::solve(), SolveEnd::Converged);
     const CavityQuantities q = cavityQuantities();
     ASSERT_TRUE(q.nuLid && q.nuBottom);
     EXPECT_NEAR(*q.nuLid, *q.nuBottom, 0.01F * *q.nuLid);
@@ -107,7 +107,7 @@ TEST_F(ResultsTest, NusseltNumbersObeyTheHeatBalance) {
 // numbers are the quantities and the run's state.
 TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   test::loadExample("mixed-convection", {{51, "40"}});
-  const SolveEnd end = CONTRO();
+  const SolveEnd end = test::solve();
   ASSERT_EQ(end, SolveEnd::IterationLimit);
   writeSummary(RunOutcome{end, 3, 1.25}, "run.json");
   const nlohmann::ordered_json j = nlohmann::ordered_json::parse(test::readFile("run.json"));
@@ -148,7 +148,7 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
 // equation, no eddy where the flow has none, and a residual that is not a number.
 TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
   test::loadExample("lid-driven", {{51, "3"}});
-  CONTRO();
+  test::solve();
   RESM = NAN;
   const nlohmann::json j = nlohmann::json::parse(summaryText(RunOutcome{SolveEnd::IterationLimit, 3, 0.0}));
   EXPECT_TRUE(j["quantities"]["Nu_lid"].is_null());
@@ -163,7 +163,7 @@ TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
 TEST_F(ResultsTest, CsvTablesHoldTheFields) {
   test::loadExample("lid-driven", {{19, "13"}, {21, "10"}, {106, "6"}, {108, "5"}, {51, "30"}});
   HISTORY.enabled = true;
-  CONTRO();
+  test::solve();
 
   writeCsv(CsvKind::Field, "field.csv");
   const std::string field = test::readFile("field.csv");
@@ -216,12 +216,12 @@ TEST_F(ResultsTest, CsvTablesHoldTheFields) {
 // when it was not asked for.
 TEST_F(ResultsTest, HistoryFollowsTheTimeSteps) {
   test::loadExample("time-marching", {{30, "3"}});
-  CONTRO();
+  test::solve();
   EXPECT_TRUE(HISTORY.rows.empty());
   test::resetAllState();
   test::loadExample("time-marching", {{30, "3"}});
   HISTORY.enabled = true;
-  CONTRO();
+  test::solve();
   ASSERT_FALSE(HISTORY.rows.empty());
   EXPECT_EQ(HISTORY.rows.front().NTSTEP, 1);
   EXPECT_EQ(HISTORY.rows.front().NITER, 1);
@@ -237,7 +237,7 @@ TEST_F(ResultsTest, VtkFileReadsBackInVtk) {
       std::system((python + " -c 'import vtkmodules.vtkIOXML' 2>/dev/null").c_str()) != 0)
     GTEST_SKIP() << "python3 with python3-vtk9 is not installed (scripts/install-deps installs it)";
   test::loadExample("mixed-convection", {{19, "14"}, {21, "11"}, {106, "6"}, {108, "5"}, {51, "60"}});
-  CONTRO();
+  test::solve();
   writeVtk("fields.vtr");
   test::writeLines("read.py", {
       "from vtkmodules.vtkIOXML import vtkXMLRectilinearGridReader",

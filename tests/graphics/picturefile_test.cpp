@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "graphics/plotframe.hpp"
 #include "graphics/reportinput.hpp"
 #include "graphics/viewplots.hpp"
 #include "graphics/zoomwindow.hpp"
 #include "support/scratch.hpp"
+#include "support/solve.hpp"
 
 namespace kav {
 namespace {
@@ -25,7 +25,7 @@ class SolvedCavity : public ::testing::Test {
     resetPlotState();
     test::loadExample("lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
     ZOOMINIT();
-    CONTRO();
+    test::solve();
   }
   void TearDown() override {
     test::resetAllState();

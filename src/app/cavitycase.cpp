@@ -1,0 +1,29 @@
+#include "app/cavitycase.hpp"
+
+#include "common/unitnumbers.hpp"
+#include "core/flowstate.hpp"
+#include "files/datafile.hpp"
+#include "files/fieldfile.hpp"
+#include "files/oldcontent.hpp"
+#include "problem/conditions.hpp"
+#include "problem/usrout.hpp"
+
+namespace kav {
+namespace {
+
+// Through a temporary: a failed write, a full disk say, leaves the old report whole;
+// and only over an earlier report, never over another file.
+void openReport(bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
+
+void endOfRun() {
+  if (SVFLD) OUTFIELD();
+  OUTDATA();
+}
+
+constexpr CaseHooks kCavity{INIT, PROPS, MODU, MODV, MODP, MODT, USROUT, openReport, endOfRun};
+
+}  // namespace
+
+const CaseHooks& cavityCase() { return kCavity; }
+
+}  // namespace kav

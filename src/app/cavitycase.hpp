@@ -1,0 +1,11 @@
+#pragma once
+// The cavity case as the driver runs it: its conditions, properties and part of the
+// report (problem/), and the report and end-of-run files of its runs (files/). Every
+// solve (the Solve item, batch runs and so sweeps, the tests) runs with these hooks.
+#include "core/casehooks.hpp"
+
+namespace kav {
+
+const CaseHooks& cavityCase();
+
+}  // namespace kav

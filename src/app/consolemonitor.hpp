@@ -1,0 +1,25 @@
+#pragma once
+// A solve run in batch: its progress on standard output (none when quiet), Ctrl-C to
+// stop it (the interrupt handler asks for the stop), and how it ended on standard
+// output, also when quiet, so that a script sees it; a divergence also on standard error.
+#include <string_view>
+
+#include "common/units.hpp"
+#include "core/solvemonitor.hpp"
+
+namespace kav {
+
+class ConsoleMonitor final : public SolveMonitor {
+ public:
+  explicit ConsoleMonitor(bool quiet) : quiet_(quiet) {}
+  bool showsProgress() const override { return !quiet_; }
+  void progress(std::string_view line) override { console_.writeLine(line); }
+  bool stopRequested() override;
+  void finished(SolveEnd end) override;
+
+ private:
+  bool quiet_;
+  ConsoleSink console_;
+};
+
+}  // namespace kav

@@ -1,0 +1,30 @@
+#include "app/screenmonitor.hpp"
+
+#include <string>
+
+#include "common/unitnumbers.hpp"
+#include "common/units.hpp"
+#include "ui/keys.hpp"
+#include "ui/messages.hpp"
+#include "ui/screencells.hpp"
+#include "ui/window.hpp"
+
+namespace kav {
+
+void ScreenMonitor::started() { WCLEAR(WCALC); }
+
+void ScreenMonitor::progress(std::string_view line) { writeUnit(WCALC, line); }
+
+// Also what keeps the window's progress on the terminal at the frame pace.
+bool ScreenMonitor::stopRequested() { return ESCPRESSED(); }
+
+// The last lines (any warning, and how the solve ended) stay on the screen until the
+// user has seen them; Esc goes straight back to the menu.
+void ScreenMonitor::finished(SolveEnd end) {
+  if (end == SolveEnd::Interrupted) return;
+  writeUnit(WCALC, std::string(" ").append(outcomeLine(end)));
+  PAUSEW(WCALC);
+  CURSOROFF();
+}
+
+}  // namespace kav

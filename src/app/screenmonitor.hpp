@@ -1,0 +1,19 @@
+#pragma once
+// A solve watched on the screen: its progress in the calculation window, Esc to stop
+// it, and, when it ran to its end or diverged, how it ended until a key is pressed.
+#include <string_view>
+
+#include "core/solvemonitor.hpp"
+
+namespace kav {
+
+class ScreenMonitor final : public SolveMonitor {
+ public:
+  void started() override;
+  bool showsProgress() const override { return true; }
+  void progress(std::string_view line) override;
+  bool stopRequested() override;
+  void finished(SolveEnd end) override;
+};
+
+}  // namespace kav

@@ -1,0 +1,29 @@
+#pragma once
+// What a case gives the solver: its initial and boundary conditions, its properties,
+// its part of the report and the files a run of it writes. The driver and the
+// equations call these and know nothing else of the case.
+
+namespace kav {
+
+struct CaseHooks {
+  // Initial fields of a fresh run (FRESH), and the residual references.
+  void (*INIT)();
+  // Properties: when a solve starts from a new state, and after every iteration when INPRO.
+  void (*PROPS)();
+  // The case's conditions on an equation, once its coefficients are assembled and
+  // before they are relaxed and solved.
+  void (*MODU)();
+  void (*MODV)();
+  void (*MODP)();
+  void (*MODT)();
+  // The case's part of the report: 1 at the start of a new run, 2 after every
+  // iteration, 3 after every time step, 4 at the end of a solve that ran to its end.
+  void (*USROUT)(int stage);
+  // Opens the report on unit LUREP; continued when the run goes on from an earlier solve.
+  void (*openReport)(bool continued);
+  // After a solve that ran to its end (converged or at the iteration limit), once its
+  // report is closed: the saved field and the data files.
+  void (*endOfRun)();
+};
+
+}  // namespace kav

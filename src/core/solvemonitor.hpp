@@ -1,0 +1,29 @@
+#pragma once
+// Whoever runs a solve and watches it: the progress window of the screen, the console
+// of a batch run, a test. The solver tells it how the solve goes and asks it whether
+// to stop; it knows no screen, keyboard or console itself.
+#include <string_view>
+
+#include "core/solveend.hpp"
+
+namespace kav {
+
+class SolveMonitor {
+ public:
+  virtual ~SolveMonitor() = default;
+  // A solve begins, before its report is opened.
+  virtual void started() {}
+  // Whether anybody sees the progress lines; when not, the solver does not format them.
+  virtual bool showsProgress() const = 0;
+  // A progress line, in the form of a window line (the first character is carriage
+  // control); only when showsProgress().
+  virtual void progress(std::string_view line) = 0;
+  // Asked once per outer iteration, once its lines are out: true ends the solve as
+  // interrupted.
+  virtual bool stopRequested() = 0;
+  // The solve has ended: its report is closed and, when it ran to its end, the
+  // end-of-run files are written. Not called when the solve throws.
+  virtual void finished(SolveEnd end) = 0;
+};
+
+}  // namespace kav

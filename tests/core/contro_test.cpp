@@ -1,0 +1,121 @@
+// The driver runs the case it is given and tells whoever watches: every hook of the
+// case and every call to the monitor, in the order the driver makes them. The case
+// here is the cavity's, each hook logging its call first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/cavitycase.hpp"
+#include "core/contro.hpp"
+#include "core/flowstate.hpp"
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+
+std::vector<std::string> g_log;
+
+void logged(std::string what) { g_log.push_back(std::move(what)); }
+
+const CaseHooks kLogged{
+    [] { logged("INIT"); cavityCase().INIT(); },
+    [] { logged("PROPS"); cavityCase().PROPS(); },
+    [] { logged("MODU"); cavityCase().MODU(); },
+    [] { logged("MODV"); cavityCase().MODV(); },
+    [] { logged("MODP"); cavityCase().MODP(); },
+    [] { logged("MODT"); cavityCase().MODT(); },
+    [](int stage) { logged("USROUT " + std::to_string(stage)); cavityCase().USROUT(stage); },
+    [](bool continued) { logged(continued ? "report continued" : "report new"); cavityCase().openReport(continued); },
+    [] { logged("end of run"); cavityCase().endOfRun(); },
+};
+
+// Logs the monitor's calls beside the hooks'; stops at the given poll (0: never).
+class LoggingMonitor final : public SolveMonitor {
+ public:
+  explicit LoggingMonitor(int stopAtPoll = 0) : stopAt_(stopAtPoll) {}
+  void started() override { logged("started"); }
+  bool showsProgress() const override { return false; }
+  void progress(std::string_view) override { logged("progress"); }  // not asked for: must not come
+  bool stopRequested() override {
+    logged("poll");
+    return ++polls_ == stopAt_;
+  }
+  void finished(SolveEnd end) override { logged(std::string("finished ") + solveEndName(end)); }
+
+ private:
+  int stopAt_;
+  int polls_ = 0;
+};
+
+using Log = std::vector<std::string>;
+
+Log operator+(Log a, const Log& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Log times(int n, const Log& l) {
+  Log all;
+  for (int i = 0; i < n; ++i) all = all + l;
+  return all;
+}
+
+class ControTest : public ::testing::Test {
+ protected:
+  test::ScratchDir dir;
+  void SetUp() override {
+    test::resetAllState();
+    g_log.clear();
+  }
+  void load(const char* example, std::vector<std::pair<int, std::string>> edits) {
+    edits.insert(edits.end(), {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}});
+    test::loadExample(example, edits);
+  }
+};
+
+// A fresh run to its iteration limit, then a continuation stopped at its second poll:
+// the case's start only in the fresh run, one poll per outer iteration, the end of the
+// run only when the solve ran to its end, and every solve finished once.
+TEST_F(ControTest, SteadyRunsCallTheHooksAndTheMonitorInOrder) {
+  load("mixed-convection", {{51, "3"}});
+  INPRO = true;
+  const Log iteration = {"MODU", "MODV", "MODP", "MODT", "PROPS", "poll", "USROUT 2"};
+  LoggingMonitor toTheEnd;
+  EXPECT_EQ(CONTRO(kLogged, toTheEnd), SolveEnd::IterationLimit);
+  EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1"}) + times(3, iteration) +
+                       Log({"USROUT 3", "USROUT 4", "end of run", "finished iteration_limit"}));
+
+  g_log.clear();
+  MAXIT = 10;
+  LoggingMonitor stopping(2);
+  EXPECT_EQ(CONTRO(kLogged, stopping), SolveEnd::Interrupted);
+  EXPECT_EQ(g_log, Log({"started", "report continued"}) + iteration +
+                       Log({"MODU", "MODV", "MODP", "MODT", "PROPS", "poll", "finished interrupted"}));
+  EXPECT_EQ(NITER, 5);
+}
+
+// Time marching: every time step's iterations, then the time step's hook; a run that
+// diverges stops before the poll and writes no end-of-run files.
+TEST_F(ControTest, TimeStepsAndDivergenceCallTheHooksInOrder) {
+  load("time-marching", {{30, "2"}, {51, "2"}, {53, "0"}});
+  ASSERT_FALSE(INCALT);
+  const Log iteration = {"MODU", "MODV", "MODP", "poll", "USROUT 2"};
+  LoggingMonitor monitor;
+  CONTRO(kLogged, monitor);
+  EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1"}) +
+                       times(2, times(2, iteration) + Log({"USROUT 3"})) +
+                       Log({"USROUT 4", "end of run", "finished iteration_limit"}));
+
+  test::resetAllState();
+  g_log.clear();
+  load("lid-driven", {{35, "F"}, {37, "F"}});  // pressure only: NaN in the first iteration
+  LoggingMonitor diverging;
+  EXPECT_EQ(CONTRO(kLogged, diverging), SolveEnd::Diverged);
+  EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1", "MODP", "finished diverged"}));
+}
+
+}  // namespace
+}  // namespace kav
