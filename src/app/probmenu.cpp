@@ -9,12 +9,12 @@
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
-#include "problem/sumdata.hpp"
 #include "ui/editor.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
+#include "views/sumdata.hpp"
 
 namespace kav {
 namespace {

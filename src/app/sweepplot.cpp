@@ -8,7 +8,7 @@
 
 #include "graphics/cairorender.hpp"
 #include "graphics/plotdev.hpp"
-#include "graphics/plotframe.hpp"
+#include "views/plotframe.hpp"
 
 namespace kav {
 namespace {

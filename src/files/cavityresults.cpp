@@ -5,7 +5,7 @@
 #include "core/assembly.hpp"
 #include "core/flowstate.hpp"
 #include "files/datafile.hpp"
-#include "graphics/streamfunction.hpp"
+#include "files/streamfunction.hpp"
 #include "problem/caseparams.hpp"
 
 namespace kav {

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "graphics/listview.hpp"
-#include "graphics/plotfixture.hpp"
-#include "graphics/plotvectr.hpp"
 #include "ui/screencells.hpp"
+#include "views/plotfixture.hpp"
+#include "views/plotvectr.hpp"
 
 namespace kav {
 namespace {
