@@ -9,7 +9,6 @@
 #include "files/streamfunction.hpp"
 #include "graphics/cairorender.hpp"
 #include "graphics/listview.hpp"
-#include "graphics/palettepng.hpp"
 #include "graphics/reportplots.hpp"
 #include "graphics/reportrender.hpp"
 #include "ui/screencells.hpp"
@@ -37,9 +36,6 @@ class Capture {
   PictureSink* old_;
   ListSink sink_;
 };
-
-constexpr int kReportWidth = 1600, kReportHeight = 1200;  // pixels: 8 x 6 inches at 200 per inch
-constexpr float kReportInches = 8.0F;                     // the page's width
 
 // The vorticity on the corners as the screen's contour plot takes it.
 void screenVorticity() {
@@ -104,12 +100,6 @@ DisplayList screenPicture(const PictureSpec& spec, const std::string& path) {
   return list;
 }
 
-// The residual history and the centre lines are graphs drawn on the plotting device's
-// page in either style.
-bool onDevicePage(const PictureSpec& spec) {
-  return spec.kind == PictureSpec::RESIDUALS || spec.kind == PictureSpec::CENTRELINE;
-}
-
 DisplayList reportPicture(const PictureSpec& spec, const ReportPage& page) {
   const CavityFrame cavity = currentCavity();
   switch (spec.kind) {
@@ -132,8 +122,9 @@ DisplayList reportPicture(const PictureSpec& spec, const ReportPage& page) {
     case PictureSpec::SKETCH:
       return reportSketch(currentSketch(), cavity, page);
     case PictureSpec::RESIDUALS:
+      return residualsReport(page);
     case PictureSpec::CENTRELINE:
-      break;  // graphs, not pictures of the cavity: drawn on the plotting device's page
+      return centreLinesReport(page);
   }
   return {};
 }
@@ -178,26 +169,17 @@ bool parsePictureSize(std::string_view text, int& width, int& height) {
 
 DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page,
                         const std::string& path) {
-  if (options.style == PictureOptions::SCREEN || onDevicePage(spec)) return screenPicture(spec, path);
+  if (options.style == PictureOptions::SCREEN) return screenPicture(spec, path);
   return reportPicture(spec, page);
 }
 
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options) {
-  if (options.style == PictureOptions::SCREEN || onDevicePage(spec)) {
+  if (options.style == PictureOptions::SCREEN) {
     writePictureFile(pictureList(spec, options, {}, path), path, options.width);
     return;
   }
-  const int w = options.width > 0 ? options.width : kReportWidth;
-  const int h = options.height > 0 ? options.height : kReportHeight;
-  // The page is always 8 inches wide: a larger picture is the same picture, finer.
-  const ReportPage page{kReportInches, kReportInches * static_cast<float>(h) / static_cast<float>(w)};
-  const DisplayList list = pictureList(spec, options, page, path);
-  constexpr double kPoints = 72.0;
-  const bool svg = pictureType(path) == "svg";
-  writeDrawing(
-      path, w, h, page.width * kPoints, page.height * kPoints,
-      [&](cairo_t* cr, double dw, double) { drawReport(cr, list, page, dw / page.width, !svg); },
-      [&](std::string& doc) { addSvgTexts(doc, list, page, kPoints); }, encodeRgbPng);
+  const ReportPage page = reportPage(options.width, options.height);
+  writeReportFile(pictureList(spec, options, page, path), path, options.width, options.height);
 }
 
 }  // namespace kav

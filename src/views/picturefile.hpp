@@ -35,7 +35,8 @@ bool parsePictureSize(std::string_view text, int& width, int& height);
 // Draws the picture and writes it to path in the format of its extension (.png,
 // .svg, .pdf). SCREEN: as the menus would, the contour questions keeping their
 // current values and the profiles at the view menu's first stations, without the key
-// prompt. REPORT: white, the cavity at its true proportions, axes, colour bars.
+// prompt. REPORT: white, the cavity at its true proportions, axes, colour bars; the
+// residual and centre-line graphs with round or decade ticks and a key.
 // FileError when the file cannot be
 // written, or when the drawing was interrupted and there is no picture to write.
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options = {});

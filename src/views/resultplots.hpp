@@ -3,15 +3,10 @@
 // log scale and the centre-line velocity profiles with published points over them. Each
 // draws, shows the picture and waits for a key, as the view menu's pictures do.
 #include <span>
-#include <string_view>
+
+#include "graphics/reportgraphs.hpp"  // PlotSeries
 
 namespace kav {
-
-// A named set of points, drawn as a line or as marks.
-struct PlotSeries {
-  std::string_view label;
-  std::span<const float> x, y;
-};
 
 // The residuals against the iteration count, log10 of each on the vertical scale; a
 // series with no value above 0 (an equation not solved) is left out, as are the points
