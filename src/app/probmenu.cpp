@@ -14,6 +14,7 @@
 #include "ui/prompt.hpp"
 #include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
+#include "views/plotshow.hpp"
 #include "views/sumdata.hpp"
 
 namespace kav {
@@ -119,6 +120,7 @@ void PROBMENU(const ScreenBuffer& screen) {
         break;
       case 4:
         SUMDATA();
+        SHOWPLOT();
         break;
       case 5:
         return false;

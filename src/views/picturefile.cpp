@@ -4,15 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "common/error.hpp"
 #include "core/flowstate.hpp"
 #include "files/streamfunction.hpp"
 #include "graphics/cairorender.hpp"
-#include "graphics/listview.hpp"
 #include "graphics/reportplots.hpp"
 #include "graphics/reportrender.hpp"
-#include "ui/screencells.hpp"
 #include "views/plotcntur.hpp"
+#include "views/plotshow.hpp"
 #include "views/plotvectr.hpp"
 #include "views/reportinput.hpp"
 #include "views/resultpictures.hpp"
@@ -22,20 +20,6 @@
 
 namespace kav {
 namespace {
-
-// Catches the picture shown at the key wait instead of showing it.
-class Capture {
- public:
-  Capture() : old_(&pictureSink()) { setPictureSink(&sink_); }
-  ~Capture() { setPictureSink(old_); }
-  Capture(const Capture&) = delete;
-  Capture& operator=(const Capture&) = delete;
-  const ListSink& sink() const { return sink_; }
-
- private:
-  PictureSink* old_;
-  ListSink sink_;
-};
 
 // The vorticity on the corners as the screen's contour plot takes it.
 void screenVorticity() {
@@ -62,10 +46,8 @@ void screenContours(int IVAR) {
   }
 }
 
-// The screen's picture, without its last row: the key prompt (and the Esc hint)
-// belong to the screen, not to a file.
-DisplayList screenPicture(const PictureSpec& spec, const std::string& path) {
-  const Capture capture;
+// The screen's picture as the plot draws it: the key prompt belongs to the view menu.
+DisplayList screenPicture(const PictureSpec& spec) {
   switch (spec.kind) {
     case PictureSpec::VECTORS:
       PLOTVECTR();
@@ -94,10 +76,7 @@ DisplayList screenPicture(const PictureSpec& spec, const std::string& path) {
       CENTRELINEPICTURE();
       break;
   }
-  if (capture.sink().shown.empty()) throw FileError(path, "the picture was interrupted before it was finished");
-  DisplayList list = capture.sink().shown.back();
-  std::erase_if(list, [](const GItem& it) { return it.kind == GItem::CELLTEXT && it.row == kScreenRows - 1; });
-  return list;
+  return TAKEPLOT();
 }
 
 DisplayList reportPicture(const PictureSpec& spec, const ReportPage& page) {
@@ -167,19 +146,18 @@ bool parsePictureSize(std::string_view text, int& width, int& height) {
   return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
 }
 
-DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page,
-                        const std::string& path) {
-  if (options.style == PictureOptions::SCREEN) return screenPicture(spec, path);
+DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page) {
+  if (options.style == PictureOptions::SCREEN) return screenPicture(spec);
   return reportPicture(spec, page);
 }
 
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options) {
   if (options.style == PictureOptions::SCREEN) {
-    writePictureFile(pictureList(spec, options, {}, path), path, options.width);
+    writePictureFile(pictureList(spec, options, {}), path, options.width);
     return;
   }
   const ReportPage page = reportPage(options.width, options.height);
-  writeReportFile(pictureList(spec, options, page, path), path, options.width, options.height);
+  writeReportFile(pictureList(spec, options, page), path, options.width, options.height);
 }
 
 }  // namespace kav

@@ -37,12 +37,10 @@ bool parsePictureSize(std::string_view text, int& width, int& height);
 // current values and the profiles at the view menu's first stations, without the key
 // prompt. REPORT: white, the cavity at its true proportions, axes, colour bars; the
 // residual and centre-line graphs with round or decade ticks and a key.
-// FileError when the file cannot be
-// written, or when the drawing was interrupted and there is no picture to write.
+// FileError when the file cannot be written.
 void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options = {});
 
-// The picture writePicture writes: SCREEN on the screen's page, REPORT on page. FileError (naming path) when the drawing was interrupted.
-DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page,
-                        const std::string& path = "picture");
+// The picture writePicture writes: SCREEN on the screen's page, REPORT on page.
+DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page);
 
 }  // namespace kav

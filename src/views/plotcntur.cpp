@@ -61,11 +61,11 @@ PlotPrompts& plotPrompts() {
   return g_prompts != nullptr ? *g_prompts : keep;
 }
 
-void PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, const Field& F,
+bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, const Field& F,
                std::string_view TITLE) {
   I1 = std::clamp(I1, 1, NMAX), I2 = std::clamp(I2, 1, NMAX);
   J1 = std::clamp(J1, 1, NMAX), J2 = std::clamp(J2, 1, NMAX);
-  if (FLATWIN(I1, J1, I2, J2)) return;
+  if (FLATWIN(I1, J1, I2, J2)) return false;
   XORIG = 1.0F;
   YORIG = 1.5F;
   DIAGF = 0.5F;
@@ -93,8 +93,6 @@ void PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
   auto py = [&](int j) { return YPLT(j) - YPLT(J1) + YORIG; };
 
   GSTART(0, 1, 0);
-  int NROWS = 0;
-  SYSINFO(NROWS);
   GCOLOR(ICOLFR);
   if (GRIDLN) {
     // The window's first row and column lie on the frame.
@@ -149,10 +147,7 @@ void PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
     GTEXT(7.7F, y - 0.25F * LH, LH, label, 0, static_cast<int>(label.size()));
   }
   GROLE(kRolePlot);
-  GCOLOR(ICOLFR);
-  GCELLTXT(NROWS - 1, 45, "Strike any Key to continue ...");
-  GWAITKEY();
-  GPEN(0, 0, 999);
+  return true;
 }
 
 }  // namespace kav

@@ -74,10 +74,6 @@ bool FLATWIN(int I1, int J1, int I2, int J2) {
   SYSINFO(NROWS);
   GCOLOR(ICOLTL);
   GCELLTXT(NROWS / 2, 11, "The plot window is one node wide or high: nothing to draw.");
-  GCOLOR(ICOLFR);
-  GCELLTXT(NROWS - 1, 45, "Strike Any Key to Continue ...");
-  GWAITKEY();
-  GPEN(0, 0, 999);
   return true;
 }
 

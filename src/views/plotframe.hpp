@@ -82,8 +82,7 @@ void PLTSCL(float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& 
             float& SY);
 
 // A window one node wide or high has no cell to draw and its scales would divide by
-// zero: true, after a picture saying so and the key wait, when I1..I2, J1..J2 is such
-// a window.
+// zero: true, with a picture saying so drawn, when I1..I2, J1..J2 is such a window.
 bool FLATWIN(int I1, int J1, int I2, int J2);
 
 // Frame of a box XLEN x YLEN with lower-left corner (X0, Y0) for data XMIN..XMAX,

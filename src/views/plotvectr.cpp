@@ -6,7 +6,6 @@
 
 #include "core/flowstate.hpp"
 #include "graphics/plotdev.hpp"
-#include "ui/keys.hpp"
 #include "views/plotframe.hpp"
 #include "views/zoomwindow.hpp"
 
@@ -56,10 +55,10 @@ void legend(float QMIN, float QMAX) {
 
 }  // namespace
 
-void PLOTVECTR() {
+bool PLOTVECTR() {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
   ZOOMNOW(I1, J1, I2, J2);
-  if (FLATWIN(I1, J1, I2, J2)) return;
+  if (FLATWIN(I1, J1, I2, J2)) return false;
   const float XMIN = XNODE(I1), XMAX = XNODE(I2), YMIN = YNODE(J1), YMAX = YNODE(J2);
   float BOXW = 0, BOXH = 0, SX = 0, SY = 0;
   PLTBOX(BOXW, BOXH);
@@ -83,17 +82,13 @@ void PLOTVECTR() {
   GSTART(0, 1, 0);
   GPEN(1.0F, 1.5F, -3);
   GPEN(0, 0, 3);
-  int NROWS = 0;
-  SYSINFO(NROWS);
   GCOLOR(ICOLFR);
   AXES(0, 0, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, LABAXS);
   GCOLOR(ICOLTL);
   GCELLTXT(2, 3, "VELOCITY VECTORS");
-  GCELLTXT(NROWS - 1, 45, "Press ESC to abort.");
 
   const float DQ = (QMAX - QMIN) / static_cast<float>(NCOLBD);
-  bool aborted = false;
-  for (int I = I1; I <= I2 && !aborted; ++I) {
+  for (int I = I1; I <= I2; ++I) {
     for (int J = J1; J <= J2; ++J) {
       // Every band holding the speed sets its colour in turn: on a boundary the
       // lower band wins; in none the previous arrow's colour stays.
@@ -109,20 +104,11 @@ void PLOTVECTR() {
       const float VP = (1.0F - FY) * VVEL(I, J) + FY * VVEL(I, J + 1);
       arrow((XNODE(I) - XMIN) * SX, (YNODE(J) - YMIN) * SY, (XNODE(I) + SC * UP - XMIN) * SX,
             (YNODE(J) + SC * VP - YMIN) * SY);
-      if (ESCPRESSED()) {
-        aborted = true;
-        break;
-      }
     }
   }
-  if (!aborted) {
-    legend(QMIN, QMAX);
-    GCOLOR(ICOLFR);
-    GCELLTXT(NROWS - 1, 45, "Strike Any Key to Continue ...");
-    GWAITKEY();
-  }
-  GPEN(-1.0F, -1.5F, -3);
-  GPEN(0, 0, 999);
+  legend(QMIN, QMAX);
+  GPEN(-1.0F, -1.5F, -3);  // the origin back for the caller's prompt
+  return true;
 }
 
 }  // namespace kav

@@ -4,9 +4,9 @@
 
 namespace kav {
 
-// Draws, shows and waits for a key; Esc while the arrows are drawn ends it at once.
-// The window is taken within the grid's interior; one node wide or high, it gets a
-// picture saying so instead.
-void PLOTVECTR();
+// Draws the picture and leaves it on the device (plotshow). The window is taken
+// within the grid's interior; one node wide or high, it gets a picture saying so
+// instead, and false.
+bool PLOTVECTR();
 
 }  // namespace kav

@@ -64,8 +64,6 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
   YLOC(NPTY) = YMAX;
 
   GSTART(0, 1, 0);
-  int NROWS = 0;
-  SYSINFO(NROWS);
   GPEN(1.0F, 1.5F, -3);
   GPEN(0, 0, 3);
   GCOLOR(ICOLFR);
@@ -98,11 +96,7 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
     for (int J = 3; J <= NPTY; ++J) pen(XPRO(J), YLOC(J), 2);
   }
 
-  GCOLOR(ICOLTL);
-  GCELLTXT(NROWS - 1, 45, "Strike Any Key to Continue ...");
-  GWAITKEY();
-  GPEN(-1.0F, -1.5F, -3);
-  GPEN(0, 0, 999);
+  GPEN(-1.0F, -1.5F, -3);  // the origin back for the caller's prompt
 }
 
 }  // namespace kav

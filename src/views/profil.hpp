@@ -8,7 +8,7 @@
 
 namespace kav {
 
-// Draws F at the NST stations XST(1..NST), shows it and waits for a key. A station
+// Draws F at the NST stations XST(1..NST) and leaves the picture on the device. A station
 // between a wall and its nearest node is interpolated with the wall's column (the
 // wall's values); one beyond a wall is drawn on the wall. A field with no variation
 // along the stations draws its curves on the station lines.

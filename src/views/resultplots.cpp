@@ -74,15 +74,6 @@ void legendLine(float x, float y, int colour, std::string_view label, int mark) 
   GTEXT(x + 0.4F, y, kLegendHeight, label, 0, static_cast<int>(label.size()));
 }
 
-void finish() {
-  int NROWS = 0;
-  SYSINFO(NROWS);
-  GCOLOR(ICOLTL);
-  GCELLTXT(NROWS - 1, 45, "Strike Any Key to Continue ...");
-  GWAITKEY();
-  GPEN(0, 0, 999);
-}
-
 }  // namespace
 
 void RESIDPLOT(std::span<const PlotSeries> residuals) {
@@ -118,7 +109,6 @@ void RESIDPLOT(std::span<const PlotSeries> residuals) {
     legendLine(0.1F + 2.0F * static_cast<float>(k), 5.2F, kSeriesColours[k % 4], shown[k]->label, 0);
   }
   GPEN(-1.5F, -1.5F, -3);
-  finish();
 }
 
 void CENTREPLOT(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSeries> uPublished,
@@ -159,7 +149,6 @@ void CENTREPLOT(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSe
   GPEN(5.3F, 0.0F, -3);
   panel(right, v, vPublished, false);
   GPEN(-6.5F, -1.5F, -3);
-  finish();
 }
 
 }  // namespace kav

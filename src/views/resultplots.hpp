@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of a run's results drawn from the data handed in: the residual history on a
 // log scale and the centre-line velocity profiles with published points over them. Each
-// draws, shows the picture and waits for a key, as the view menu's pictures do.
+// leaves its picture on the device (plotshow), as the view menu's plots do.
 #include <span>
 
 #include "graphics/reportgraphs.hpp"  // PlotSeries

@@ -111,11 +111,7 @@ void SUMDATA() {
   GCELLTXT(NROWS - 4, 43, valueLine("Raleigh  Number : ", RANUM, ""));
   // One row higher than the plots' titles: row 2 would cover the lid's label.
   GCELLTXT(1, 2, "CASE: Mixed convection in a rectangular cavity");
-  GCELLTXT(NROWS - 1, 45, "Strike Any Key to Continue ...");
-
-  GWAITKEY();
-  GPEN(-1.5F, -2.25F, -3);
-  GPEN(0, 0, 999);
+  GPEN(-1.5F, -2.25F, -3);  // the origin back for the caller's prompt
 }
 
 }  // namespace kav

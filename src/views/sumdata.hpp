@@ -4,7 +4,7 @@
 
 namespace kav {
 
-// Draws the sketch on the graphics screen, shows it and waits for a key. The cavity
+// Draws the sketch and leaves it on the device (plotshow). The cavity
 // is always drawn 8 x 5, whatever its proportions: the sketch shows the topology.
 void SUMDATA();
 

@@ -7,6 +7,8 @@
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
+#include "graphics/plotdev.hpp"
+#include "ui/keys.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/runner.hpp"
@@ -14,6 +16,7 @@
 #include "ui/submenu.hpp"
 #include "ui/window.hpp"
 #include "views/dialogprompts.hpp"
+#include "views/plotshow.hpp"
 #include "views/plotframe.hpp"
 #include "views/plotvectr.hpp"
 #include "views/viewplots.hpp"
@@ -60,7 +63,7 @@ void contourPlots() {
     writeUnit(WINPUT, "");
     const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
-    CONTOURS(IVAR);
+    SHOWPLOT(CONTOURS(IVAR) ? kStrikeAnyKeyContours : kStrikeAnyKey);
   }
 }
 
@@ -70,12 +73,22 @@ void profilePlots(const Line& XPROF, int NPROF) {
     const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
     PROFILES(IVAR, XPROF, NPROF);
+    SHOWPLOT();
   }
 }
 
 void streamlinePlot() {
   WCLEAR(WINPUT);
-  STREAMLINES();
+  SHOWPLOT(STREAMLINES() ? kStrikeAnyKeyContours : kStrikeAnyKey);
+}
+
+// Esc typed while the arrows were drawn ends the picture without showing it.
+void vectorPlot() {
+  if (PLOTVECTR() && ESCPRESSED()) {
+    GPEN(0, 0, 999);
+    return;
+  }
+  SHOWPLOT();
 }
 
 void zoomWindow() {
@@ -150,7 +163,7 @@ void VIEWMENU() {
   SUBMENU("View Menu", texts, helps, codes, WSUB, [&](int code) {
     switch (code) {
       case 1:
-        PLOTVECTR();
+        vectorPlot();
         break;
       case 5:
         streamlinePlot();

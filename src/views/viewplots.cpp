@@ -36,18 +36,18 @@ FieldView FIELDOF(int IVAR) {
   }
 }
 
-void STREAMLINES() {
+bool STREAMLINES() {
   CALPSI();
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
   ZOOMNOW(I1, J1, I2, J2);
-  PLOTCNTUR(I1, J1, I2, J2, XSTAGU, YSTAGV, STRFN, "STREAMLINE");
+  return PLOTCNTUR(I1, J1, I2, J2, XSTAGU, YSTAGV, STRFN, "STREAMLINE");
 }
 
-void CONTOURS(int IVAR) {
+bool CONTOURS(int IVAR) {
   const FieldView v = FIELDOF(IVAR);
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
   ZOOMNOW(I1, J1, I2, J2);
-  PLOTCNTUR(I1, J1, I2, J2, v.XA, v.YA, v.F, v.TITLE);
+  return PLOTCNTUR(I1, J1, I2, J2, v.XA, v.YA, v.F, v.TITLE);
 }
 
 void PROFILES(int IVAR, const Line& XPROF, int NPROF) {

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the view menu as one routine each, so that the menu and the batch
-// pictures draw exactly the same thing.
+// pictures draw exactly the same thing. Each leaves its picture on the device
+// (plotshow).
 #include <optional>
 #include <string_view>
 
@@ -24,10 +25,11 @@ struct FieldView {
 // IVAR from kVarU to kVarVis.
 FieldView FIELDOF(int IVAR);
 
-// The stream function, then its contours over the zoom window.
-void STREAMLINES();
-// The contours of a variable over the zoom window.
-void CONTOURS(int IVAR);
+// The stream function, then its contours over the zoom window; false for the picture
+// of a window one node wide or high.
+bool STREAMLINES();
+// The contours of a variable over the zoom window; false as for STREAMLINES.
+bool CONTOURS(int IVAR);
 // The profiles of a variable at the stations XPROF(1..NPROF).
 void PROFILES(int IVAR, const Line& XPROF, int NPROF);
 

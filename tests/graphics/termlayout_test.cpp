@@ -10,6 +10,7 @@
 #include "graphics/listview.hpp"
 #include "ui/screencells.hpp"
 #include "views/plotfixture.hpp"
+#include "views/plotshow.hpp"
 #include "views/plotvectr.hpp"
 
 namespace kav {
@@ -31,6 +32,7 @@ class TerminalLayout : public test::PlotTest {
     IWIN1 = JWIN1 = 2;
     IWIN2 = JWIN2 = 47;
     PLOTVECTR();
+    SHOWPLOT();
     shown = sink.shown.at(0);
   }
   static std::vector<GItem> ofRole(const DisplayList& l, int role) {

@@ -72,14 +72,14 @@ TEST_F(Contours, AsksForGridLinesAndLevelsInTheInputWindow) {
 TEST_F(Contours, AWindowOneColumnWideAsksNothingAndDrawsAMessage) {
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 6; ++j) F(i, j) = static_cast<float>(i * j);
-  PLOTCNTUR(3, 1, 3, 5, XA, YA, F, "TEMP");
+  EXPECT_FALSE(PLOTCNTUR(3, 1, 3, 5, XA, YA, F, "TEMP"));
   EXPECT_EQ(answers.log, "");
   EXPECT_TRUE(lines().empty());
   auto cs = cells();
-  ASSERT_EQ(cs.size(), 2U);
+  ASSERT_EQ(cs.size(), 1U);
   EXPECT_EQ(cs[0].text, "The plot window is one node wide or high: nothing to draw.");
-  EXPECT_EQ(sink.shown.size(), 1U);
-  EXPECT_FALSE(plotDevice().active);
+  EXPECT_TRUE(sink.shown.empty());  // showing it is the view menu's
+  EXPECT_TRUE(plotDevice().active);
 }
 
 TEST_F(Contours, UniformFieldDrawsNoLineAndOneValueInTheLegend) {
@@ -169,16 +169,16 @@ TEST_F(Contours, GridLinesUnderTheContoursSkipTheFrame) {
   EXPECT_EQ(list().front().color, ICOLGR);
 }
 
-TEST_F(Contours, TitleAndKeyPrompt) {
+// The title; no key prompt, no showing, no waiting: the picture stays drawn for its caller.
+TEST_F(Contours, TitleAndNoKeyPrompt) {
   F.fill(0.0F);
-  PLOTCNTUR(1, 1, 3, 3, XA, YA, F, "DENSITY   ");
+  EXPECT_TRUE(PLOTCNTUR(1, 1, 3, 3, XA, YA, F, "DENSITY   "));
   auto cs = cells();
-  ASSERT_EQ(cs.size(), 2U);
+  ASSERT_EQ(cs.size(), 1U);
   EXPECT_EQ(describeItem(cs[0]), "CELL 15 2 3 \"DENSITY CONTOURS\"");
-  EXPECT_EQ(describeItem(cs[1]), "CELL 15 24 45 \"Strike any Key to continue ...\"");
-  EXPECT_EQ(sink.shown.size(), 1U);
-  EXPECT_EQ(sink.closed, 1);
-  EXPECT_FALSE(plotDevice().active);
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(sink.closed, 0);
+  EXPECT_TRUE(plotDevice().active);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(Vectors, NodeVelocityInterpolatedFromTheFacesOfAStretchedGrid) {
   EXPECT_NEAR(a[3].shaft.x1 - a[3].shaft.x0, sc * 1.5F * 20.0F, 1e-4);
 }
 
-TEST_F(Vectors, LegendTitlesAndPrompts) {
+TEST_F(Vectors, LegendAndTitleWithoutTheKeyPrompt) {
   uniform(0.0F, 0.0F);
   for (int k = 0; k < 3; ++k) UVEL(2 + k, 2) = 7.0F * k / 2;  // speeds 0 .. 7
   PLOTVECTR();
@@ -156,27 +156,11 @@ TEST_F(Vectors, LegendTitlesAndPrompts) {
   for (int k = 0; k < 7; ++k) EXPECT_EQ(marks[k].color, ICOLBD(k + 1));
 
   auto cs = cells();
-  ASSERT_EQ(cs.size(), 3U);
+  // The title only: the key prompt, the showing and Esc are the view menu's.
+  ASSERT_EQ(cs.size(), 1U);
   EXPECT_EQ(describeItem(cs[0]), "CELL 15 2 3 \"VELOCITY VECTORS\"");
-  EXPECT_EQ(describeItem(cs[1]), "CELL 15 24 45 \"Press ESC to abort.\"");
-  EXPECT_EQ(describeItem(cs[2]), "CELL 15 24 45 \"Strike Any Key to Continue ...\"");
-  EXPECT_EQ(sink.shown.size(), 1U);
-  EXPECT_EQ(sink.closed, 1);
-  EXPECT_FALSE(plotDevice().active);
-  EXPECT_FLOAT_EQ(plotDevice().xorg, 0);
-}
-
-TEST_F(Vectors, EscStopsAtOnceWithoutLegendOrKeyWait) {
-  uniform(1.0F, 0.0F);
-  requestEscape();  // Esc is waiting when the first arrow is done
-  PLOTVECTR();
-  arrowCount = 99;
-  EXPECT_EQ(arrows().size(), 1U);
-  for (const GItem& t : texts()) EXPECT_NE(t.text, "Vector norm range");
-  EXPECT_EQ(cells().size(), 2U);  // the title and the Esc prompt only
   EXPECT_TRUE(sink.shown.empty());
-  EXPECT_FALSE(plotDevice().active);
-  EXPECT_FLOAT_EQ(plotDevice().xorg, 0);
+  EXPECT_TRUE(plotDevice().active);
 }
 
 TEST_F(Vectors, AWindowOneNodeWideOrHighDrawsAMessageInstead) {
@@ -184,15 +168,12 @@ TEST_F(Vectors, AWindowOneNodeWideOrHighDrawsAMessageInstead) {
   const int windows[][4] = {{3, 3, 2, 4}, {2, 4, 4, 4}, {4, 3, 2, 4}};  // I1, I2, J1, J2
   for (const auto& w : windows) {
     IWIN1 = w[0], IWIN2 = w[1], JWIN1 = w[2], JWIN2 = w[3];
-    sink.shown.clear();
-    PLOTVECTR();
+    EXPECT_FALSE(PLOTVECTR());
     EXPECT_TRUE(lines().empty()) << w[0] << " " << w[2];
     auto cs = cells();
-    ASSERT_EQ(cs.size(), 2U);
+    ASSERT_EQ(cs.size(), 1U);
     EXPECT_EQ(describeItem(cs[0]), "CELL 15 12 11 \"The plot window is one node wide or high: nothing to draw.\"");
-    EXPECT_EQ(describeItem(cs[1]), "CELL 15 24 45 \"Strike Any Key to Continue ...\"");
-    EXPECT_EQ(sink.shown.size(), 1U);
-    EXPECT_FALSE(plotDevice().active);
+    GPEN(0, 0, 999);
   }
 }
 

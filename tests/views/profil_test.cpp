@@ -145,12 +145,10 @@ TEST_F(Profiles, WholeCavityAlwaysScaledTitleAndPrompt) {
   EXPECT_FLOAT_EQ(ls[1].y1, 6.5F);
   EXPECT_EQ(texts().size(), 33U);  // the scales are drawn: 11 + 11 + 11 numbers
   auto cs = cells();
-  ASSERT_EQ(cs.size(), 2U);
+  ASSERT_EQ(cs.size(), 1U);  // the key prompt is the view menu's
   EXPECT_EQ(describeItem(cs[0]), "CELL 15 2 3 \"*-*- U- VELOCITY -*-* PROFILES\"");
-  EXPECT_EQ(describeItem(cs[1]), "CELL 15 24 45 \"Strike Any Key to Continue ...\"");
-  EXPECT_EQ(sink.shown.size(), 1U);
-  EXPECT_FALSE(plotDevice().active);
-  EXPECT_FLOAT_EQ(plotDevice().xorg, 0);
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(plotDevice().active);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST_F(ResultPlots, ResidualsOnALogScale) {
   EXPECT_GT(a.y0 - a.y1, 0.1F);
   EXPECT_TRUE(near(a.x1 - a.x0, b.x1 - b.x0));
   EXPECT_TRUE(near(a.x1, b.x0) && near(a.y1, b.y0));
-  EXPECT_EQ(sink.shown.size(), 1U);
+  EXPECT_TRUE(sink.shown.empty());  // drawn, left for the caller to show
+  EXPECT_TRUE(plotDevice().active);
 }
 
 // The computed profile is a line; each published set its own marks (open circles,
@@ -77,7 +78,8 @@ TEST_F(ResultPlots, CentreLinesAlone) {
   const float uv[] = {0.0F, 1.0F};
   CENTREPLOT({"computed", s, uv}, {"computed", s, s}, {}, {});
   EXPECT_TRUE(select([](const GItem& it) { return it.kind == GItem::CIRCLE || it.kind == GItem::DISC; }).empty());
-  EXPECT_EQ(sink.shown.size(), 1U);
+  EXPECT_TRUE(sink.shown.empty());  // drawn, left for the caller to show
+  EXPECT_TRUE(plotDevice().active);
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ class Sketch : public test::PlotTest {
 
 TEST_F(Sketch, AWideCavityIsDrawnEightByFiveWithItsGridAndFrame) {
   SUMDATA();
-  EXPECT_EQ(sink.shown.size(), 1U);
-  EXPECT_FALSE(plotDevice().active);
+  EXPECT_TRUE(sink.shown.empty());  // the problem menu shows it
+  EXPECT_TRUE(plotDevice().active);
   auto ls = lines();
   ASSERT_GE(ls.size(), 7U);
   // Grid first: the row at y 0.5, then the columns at x 0.25 and 1.75, across the
@@ -218,7 +218,7 @@ TEST_F(Sketch, ProblemValuesInTheTextRows) {
   EXPECT_EQ(cellAt(21, 2), "Grashoff Number : 0.10E+06         ");
   EXPECT_EQ(cellAt(21, 43), "Raleigh  Number : 0.71E+05         ");
   EXPECT_EQ(cellAt(1, 2), "CASE: Mixed convection in a rectangular cavity");
-  EXPECT_EQ(cellAt(24, 45), "Strike Any Key to Continue ...");
+  EXPECT_EQ(cellAt(24, 45), "(none)");  // the key prompt is the problem menu's
   for (const GItem& c : cells()) EXPECT_EQ(c.color, ICOLTL) << c.text;
 }
 

@@ -136,6 +136,33 @@ TEST_F(ViewMenuTest, MenuItemsInTheSubMenuWindowAndMainMenuReturns) {
   EXPECT_TRUE(sink.shown.empty());
 }
 
+// Esc typed while the arrows are drawn: the picture is not shown, and the menu is back.
+TEST_F(ViewMenuTest, EscTypedAheadOfTheVectorsEndsThemUnshown) {
+  script.type("v").key(kKeyEsc);
+  script.pause();
+  mainMenu();
+  VIEWMENU();
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_FALSE(plotDevice().active);
+  EXPECT_FLOAT_EQ(plotDevice().xorg, 0);
+}
+
+// A window one node wide: the message picture with the usual prompt, and no Esc poll.
+TEST_F(ViewMenuTest, AFlatWindowShowsItsMessageWithTheKeyPrompt) {
+  IWIN2 = IWIN1;
+  script.type("v");
+  pictureKey();
+  script.type("s");
+  pictureKey();
+  mainMenu();
+  VIEWMENU();
+  ASSERT_EQ(sink.shown.size(), 2U);
+  for (size_t k = 0; k < 2; ++k) {
+    EXPECT_TRUE(hasCell(picture(k), "The plot window is one node wide or high: nothing to draw.")) << k;
+    EXPECT_TRUE(hasCell(picture(k), "Strike Any Key to Continue ...")) << k;
+  }
+}
+
 TEST_F(ViewMenuTest, VectorsPlotShowsThePictureAndComesBackToTheSameScreen) {
   script.type("v");
   pictureKey();
@@ -165,6 +192,7 @@ TEST_F(ViewMenuTest, ContoursAskTheirQuestionsInTheInputWindowUntilExit) {
   ASSERT_EQ(sink.shown.size(), 2U);
   EXPECT_TRUE(hasCell(picture(0), "*-*-*- PRESSURE *-*-* CONTOURS"));
   EXPECT_TRUE(hasCell(picture(1), "*-*- TEMPERATURE -*-* CONTOURS"));
+  EXPECT_TRUE(hasCell(picture(0), "Strike any Key to continue ..."));  // the contours' own wording
   EXPECT_TRUE(GRIDLN);
   EXPECT_EQ(NCONT, 7);
   // The grid lines in the grid colour, under the pressure contours.
