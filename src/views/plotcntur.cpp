@@ -3,25 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "common/unitnumbers.hpp"
 #include "graphics/plotdev.hpp"
 #include "views/plotframe.hpp"
-#include "views/plotprompts.hpp"
 #include "views/trace.hpp"
 
 namespace kav {
 namespace {
 
 constexpr float LH = 0.14F;  // legend text height
-
-class KeepSettings : public PlotPrompts {
- public:
-  void blankLine(int) override {}
-  void askLogical(bool&, std::string_view, int) override {}
-  void askInteger(int&, int, int, std::string_view, int) override {}
-};
-
-PlotPrompts* g_prompts = nullptr;
 
 // One level: its colour, its marks, the lines entering through the boundary and
 // then the closed ones.
@@ -54,13 +43,6 @@ void traceLevel(const Field& F, int I1, int J1, int I2, int J2) {
 
 }  // namespace
 
-void setPlotPrompts(PlotPrompts* prompts) { g_prompts = prompts; }
-
-PlotPrompts& plotPrompts() {
-  static KeepSettings keep;
-  return g_prompts != nullptr ? *g_prompts : keep;
-}
-
 bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, const Field& F,
                std::string_view TITLE) {
   I1 = std::clamp(I1, 1, NMAX), I2 = std::clamp(I2, 1, NMAX);
@@ -71,11 +53,6 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
   DIAGF = 0.5F;
   float BOXW = 0, BOXH = 0;
   PLTBOX(BOXW, BOXH);
-
-  PlotPrompts& ask = plotPrompts();
-  ask.blankLine(WINPUT);
-  ask.askLogical(GRIDLN, "Draw Grid lines ? ", WINPUT);
-  ask.askInteger(NCONT, 2, 10000, "Number of contours required : ", WINPUT);
 
   const float XMIN = XA(I1), XMAX = XA(I2), YMIN = YA(J1), YMAX = YA(J2);
   float FMAX = -1.0E30F, FMIN = 1.0E30F;

@@ -15,9 +15,8 @@
 #include "ui/selectvar.hpp"
 #include "ui/submenu.hpp"
 #include "ui/window.hpp"
-#include "views/dialogprompts.hpp"
-#include "views/plotshow.hpp"
 #include "views/plotframe.hpp"
+#include "views/plotshow.hpp"
 #include "views/plotvectr.hpp"
 #include "views/viewplots.hpp"
 #include "views/zoomwindow.hpp"
@@ -56,6 +55,17 @@ void reportViewer() {
   EXEC(kReportViewer, REPFIL.full(), WMSG);
 }
 
+// The contour plot's questions, before it draws; a window one node wide or high, which
+// gets no contours, asks nothing.
+void askContours() {
+  int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
+  ZOOMNOW(I1, J1, I2, J2);
+  if (I1 >= I2 || J1 >= J2) return;
+  writeUnit(WINPUT, "");
+  LDEFLT(GRIDLN, "Draw Grid lines ? ", WINPUT);
+  IDEFLT(NCONT, 2, 10000, "Number of contours required : ", WINPUT);
+}
+
 void contourPlots() {
   for (;;) {
     RESETBKG(WBACK, WINPUT);
@@ -63,6 +73,7 @@ void contourPlots() {
     writeUnit(WINPUT, "");
     const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
+    askContours();
     SHOWPLOT(CONTOURS(IVAR) ? kStrikeAnyKeyContours : kStrikeAnyKey);
   }
 }
@@ -79,6 +90,7 @@ void profilePlots(const Line& XPROF, int NPROF) {
 
 void streamlinePlot() {
   WCLEAR(WINPUT);
+  askContours();
   SHOWPLOT(STREAMLINES() ? kStrikeAnyKeyContours : kStrikeAnyKey);
 }
 
@@ -148,7 +160,6 @@ void profileStations(Line& XPROF, int& NPROF) {
 }  // namespace
 
 void VIEWMENU() {
-  const DialogPromptsInstalled prompts;
   Line XPROF;
   int NPROF = 0;
   DEFSTATIONS(XPROF, NPROF);

@@ -1,4 +1,4 @@
-// The contour plot: its questions, levels and their colours, grid lines, closed
+// The contour plot: its levels and their colours, grid lines, closed
 // lines, title and legend.
 #include "views/plotcntur.hpp"
 
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "views/plotfixture.hpp"
-#include "views/plotprompts.hpp"
 #include "views/trace.hpp"
 
 namespace kav {
@@ -15,34 +14,12 @@ namespace {
 
 using test::near;
 
-class Answers : public PlotPrompts {
- public:
-  void blankLine(int window) override { log += "blank " + std::to_string(window) + "\n"; }
-  void askLogical(bool& value, std::string_view prompt, int window) override {
-    log += "L " + std::string(prompt) + "|" + std::to_string(window) + " " + (value ? "Y" : "N") + "\n";
-    value = grid;
-  }
-  void askInteger(int& value, int lo, int hi, std::string_view prompt, int window) override {
-    log += "I " + std::string(prompt) + "|" + std::to_string(lo) + ".." + std::to_string(hi) + " " +
-           std::to_string(window) + " " + std::to_string(value) + "\n";
-    value = levels;
-  }
-  bool grid = false;
-  int levels = 25;
-  std::string log;
-};
-
 // Node columns and rows at 0, 1, 2, ... so that plot positions are easy to read.
 class Contours : public test::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
     for (int k = 1; k <= NMAX; ++k) XA(k) = YA(k) = static_cast<float>(k - 1);
-    setPlotPrompts(&answers);
-  }
-  void TearDown() override {
-    setPlotPrompts(nullptr);
-    PlotTest::TearDown();
   }
   // The traced lines: not in the frame or grid colour, and not a legend mark (from
   // x 7.5 to 7.7, above the box).
@@ -54,26 +31,12 @@ class Contours : public test::PlotTest {
   }
   Line XA, YA;
   Field F;
-  Answers answers;
 };
 
-TEST_F(Contours, AsksForGridLinesAndLevelsInTheInputWindow) {
-  F.fill(1.0F);
-  GRIDLN = true;
-  NCONT = 7;
-  answers.grid = false;
-  answers.levels = 12;
-  PLOTCNTUR(1, 1, 4, 4, XA, YA, F, "TEMP");
-  EXPECT_EQ(answers.log, "blank 15\nL Draw Grid lines ? |15 Y\nI Number of contours required : |2..10000 15 7\n");
-  EXPECT_FALSE(GRIDLN);
-  EXPECT_EQ(NCONT, 12);
-}
-
-TEST_F(Contours, AWindowOneColumnWideAsksNothingAndDrawsAMessage) {
+TEST_F(Contours, AWindowOneColumnWideDrawsAMessage) {
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 6; ++j) F(i, j) = static_cast<float>(i * j);
   EXPECT_FALSE(PLOTCNTUR(3, 1, 3, 5, XA, YA, F, "TEMP"));
-  EXPECT_EQ(answers.log, "");
   EXPECT_TRUE(lines().empty());
   auto cs = cells();
   ASSERT_EQ(cs.size(), 1U);
@@ -105,7 +68,7 @@ TEST_F(Contours, LevelsFromMaximumToMinimumColouredByTheUpperBand) {
   // level on every whole number, each on a band boundary but the extremes.
   for (int i = 1; i <= 8; ++i)
     for (int j = 1; j <= 4; ++j) F(i, j) = static_cast<float>(i - 1);
-  answers.levels = 6;
+  NCONT = 6;
   PLOTCNTUR(1, 1, 8, 4, XA, YA, F, "U");
   // Box 8 x 5 for 7 x 3 data units: node column I is at x = 1 + (I - 1) * 8 / 7.
   std::map<int, std::set<int>> colourAt;  // level (by column) -> colours seen
@@ -123,7 +86,7 @@ TEST_F(Contours, LevelsFromMaximumToMinimumColouredByTheUpperBand) {
 TEST_F(Contours, TwoContoursGiveFourLevels) {
   for (int i = 1; i <= 4; ++i)
     for (int j = 1; j <= 4; ++j) F(i, j) = static_cast<float>(3 * (i - 1));  // 0 .. 9
-  answers.levels = 2;
+  NCONT = 2;
   PLOTCNTUR(1, 1, 4, 4, XA, YA, F, "T");
   std::set<int> columns;  // levels 9, 6, 3 fall on node columns 4, 3, 2; 0 meets nothing
   for (const GItem& l : contourLines()) columns.insert(static_cast<int>(std::lround((l.x0 - 1.0F) * 3.0F / 8.0F)) + 1);
@@ -133,7 +96,7 @@ TEST_F(Contours, TwoContoursGiveFourLevels) {
 TEST_F(Contours, ClosedLinesAroundAPeakEachDrawnOnce) {
   F.fill(0.0F);
   F(4, 4) = 1.0F;
-  answers.levels = 2;  // levels 1, 2/3, 1/3, 0
+  NCONT = 2;  // levels 1, 2/3, 1/3, 0
   PLOTCNTUR(1, 1, 7, 7, XA, YA, F, "V");
   // The rings cross the edge west of the peak a third and two thirds of the way out:
   // each such point is reached once, so each ring was drawn once.
@@ -153,7 +116,7 @@ TEST_F(Contours, ClosedLinesAroundAPeakEachDrawnOnce) {
 
 TEST_F(Contours, GridLinesUnderTheContoursSkipTheFrame) {
   F.fill(0.0F);
-  answers.grid = true;
+  GRIDLN = true;
   PLOTCNTUR(2, 3, 5, 5, XA, YA, F, "W");  // three intervals across, two up
   auto grid = select([](const GItem& l) { return l.kind == GItem::LINE && l.color == ICOLGR; });
   ASSERT_EQ(grid.size(), 2U + 3U);
