@@ -103,28 +103,32 @@ float keyWidth(const std::vector<std::string>& labels) {
 
 }  // namespace
 
-DisplayList reportResiduals(std::span<const PlotSeries> residuals, const ReportPage& page) {
-  Canvas cv(page);
-  std::vector<std::vector<float>> logs;
-  std::vector<const PlotSeries*> shown;
-  Range xr, yr;
-  for (const PlotSeries& s : residuals) {
-    std::vector<float> l(s.y.size(), NAN);
+std::vector<LogSeries> logSeries(std::span<const PlotSeries> all) {
+  std::vector<LogSeries> out;
+  for (const PlotSeries& s : all) {
+    LogSeries l{&s, std::vector<float>(s.y.size(), NAN)};
     bool any = false;
     for (size_t k = 0; k < s.y.size(); ++k) {
       if (s.y[k] > 0.0F && std::isfinite(s.y[k])) {
-        l[k] = std::log10(s.y[k]);
-        yr.add(l[k]);
+        l.log[k] = std::log10(s.y[k]);
         any = true;
       }
     }
-    if (!any) continue;
-    for (float x : s.x) xr.add(x);
-    logs.push_back(std::move(l));
-    shown.push_back(&s);
+    if (any) out.push_back(std::move(l));
   }
+  return out;
+}
+
+DisplayList reportResiduals(std::span<const PlotSeries> residuals, const ReportPage& page) {
+  Canvas cv(page);
+  const std::vector<LogSeries> shown = logSeries(residuals);
+  Range xr, yr;
   std::vector<std::string> labels;
-  for (const PlotSeries* s : shown) labels.emplace_back(s->label);
+  for (const LogSeries& s : shown) {
+    for (float x : s.series->x) xr.add(x);
+    for (float y : s.log) yr.add(y);
+    labels.emplace_back(s.series->label);
+  }
   const Range y = yr.decades();
   const double xhi = xr.empty() ? 1.0 : std::max(xr.hi, 1.0);
   cv.place(0, static_cast<float>(xhi), static_cast<float>(y.lo), static_cast<float>(y.hi), false, kLeftMargin,
@@ -133,7 +137,7 @@ DisplayList reportResiduals(std::span<const PlotSeries> residuals, const ReportP
   for (int k = static_cast<int>(y.lo) + 1; k < static_cast<int>(y.hi); ++k)
     cv.line(cv.left(), cv.py(static_cast<float>(k)), cv.right(), cv.py(static_cast<float>(k)), 0xDDDDDD, 0.006F);
   for (size_t k = 0; k < shown.size(); ++k) {
-    polyline(cv, shown[k]->x, logs[k], seriesColour(k));
+    polyline(cv, shown[k].series->x, shown[k].log, seriesColour(k));
     keyEntry(cv, cv.right() + 0.25F, cv.top() - 0.1F - 0.25F * static_cast<float>(k), seriesColour(k), kKeyLine,
              labels[k]);
   }

@@ -19,6 +19,14 @@ struct PlotSeries {
   std::span<const float> x, y;
 };
 
+// A series drawn on a logarithmic axis: log10 of its values, NaN for those at or below 0.
+struct LogSeries {
+  const PlotSeries* series;
+  std::vector<float> log;
+};
+// The series with a finite value above 0; the others (an equation not solved) left out.
+std::vector<LogSeries> logSeries(std::span<const PlotSeries> all);
+
 // The residuals against the iteration, on a logarithmic axis of whole decades; a series
 // with no value above 0 (an equation not solved) is left out, as are the points at or
 // below 0 in the others, which break the line.

@@ -77,23 +77,11 @@ void legendLine(float x, float y, int colour, std::string_view label, int mark) 
 }  // namespace
 
 void RESIDPLOT(std::span<const PlotSeries> residuals) {
-  std::vector<std::vector<float>> logs;
-  std::vector<const PlotSeries*> shown;
+  const std::vector<LogSeries> shown = logSeries(residuals);
   Range xr, yr;
-  for (const PlotSeries& s : residuals) {
-    std::vector<float> l(s.y.size(), NAN);
-    bool any = false;
-    for (size_t k = 0; k < s.y.size(); ++k) {
-      if (s.y[k] > 0.0F && std::isfinite(s.y[k])) {
-        l[k] = std::log10(s.y[k]);
-        yr.add(l[k]);
-        any = true;
-      }
-    }
-    if (!any) continue;
-    for (float x : s.x) xr.add(x);
-    logs.push_back(std::move(l));
-    shown.push_back(&s);
+  for (const LogSeries& s : shown) {
+    for (float x : s.series->x) xr.add(x);
+    for (float y : s.log) yr.add(y);
   }
   const Panel p{Range{0.0F, std::max(xr.hi, 1.0F)}.nice(), yr.nice(1.0F), 8.0F, 5.0F};  // whole decades
 
@@ -105,8 +93,8 @@ void RESIDPLOT(std::span<const PlotSeries> residuals) {
   GCELLTXT(2, 3, "RESIDUAL HISTORY: LOG10 OF THE NORMALISED RESIDUALS AGAINST THE ITERATION");
   for (size_t k = 0; k < shown.size(); ++k) {
     GCOLOR(kSeriesColours[k % 4]);
-    p.line(shown[k]->x, logs[k]);
-    legendLine(0.1F + 2.0F * static_cast<float>(k), 5.2F, kSeriesColours[k % 4], shown[k]->label, 0);
+    p.line(shown[k].series->x, shown[k].log);
+    legendLine(0.1F + 2.0F * static_cast<float>(k), 5.2F, kSeriesColours[k % 4], shown[k].series->label, 0);
   }
   GPEN(-1.5F, -1.5F, -3);
 }
