@@ -174,7 +174,8 @@ DisplayList reportCentreLines(const PlotSeries& u, const PlotSeries& v, std::spa
     if (across && x.lo < 0 && x.hi > 0) cv.line(cv.px(0), cv.bottom(), cv.px(0), cv.top(), 0xBBBBBB, 0.008F);
     if (!across && y.lo < 0 && y.hi > 0) cv.line(cv.left(), cv.py(0), cv.right(), cv.py(0), 0xBBBBBB, 0.008F);
     polyline(cv, across ? computed.y : computed.x, across ? computed.x : computed.y, kComputed);
-    for (size_t k = 0; k < published.size(); ++k) {
+    // The later (filled) sets first, so that the open circles stay visible over them.
+    for (size_t k = published.size(); k-- > 0;) {
       const std::span<const float> a = across ? published[k].y : published[k].x;
       const std::span<const float> b = across ? published[k].x : published[k].y;
       for (size_t p = 0; p < std::min(a.size(), b.size()); ++p)

@@ -86,7 +86,9 @@ TEST(ReportGraphs, CentreLinesWithPublishedMarkers) {
   ASSERT_EQ(circles.size(), 2U + 2U + 1U);
   ASSERT_EQ(discs.size(), 2U + 2U + 1U);
   // Left panel, u across: (-0.1 at 0.25) lies left of and below (0.4 at 0.75); the
-  // second set on the first.
+  // second set on the first, drawn before it.
+  EXPECT_LT(&*std::find_if(l.begin(), l.end(), [](const GItem& it) { return it.kind == GItem::DISC; }),
+            &*std::find_if(l.begin(), l.end(), [](const GItem& it) { return it.kind == GItem::CIRCLE; }));
   EXPECT_LT(circles[0].x0, circles[1].x0);
   EXPECT_LT(circles[0].y0, circles[1].y0);
   EXPECT_NEAR(circles[0].x0, discs[0].x0, 1e-5);
