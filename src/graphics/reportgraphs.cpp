@@ -103,6 +103,26 @@ float keyWidth(const std::vector<std::string>& labels) {
 
 }  // namespace
 
+void Extent::add(float v) {
+  if (!std::isfinite(v)) return;
+  lo = std::min(lo, v);
+  hi = std::max(hi, v);
+}
+
+CentreExtents centreExtents(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSeries> uPublished,
+                            std::span<const PlotSeries> vPublished) {
+  CentreExtents e;
+  for (float a : u.y) e.u.add(a);
+  for (float a : u.x) e.y.add(a);
+  for (float a : v.x) e.x.add(a);
+  for (float a : v.y) e.v.add(a);
+  for (const PlotSeries& s : uPublished)
+    for (float a : s.y) e.u.add(a);
+  for (const PlotSeries& s : vPublished)
+    for (float a : s.y) e.v.add(a);
+  return e;
+}
+
 std::vector<LogSeries> logSeries(std::span<const PlotSeries> all) {
   std::vector<LogSeries> out;
   for (const PlotSeries& s : all) {
@@ -153,15 +173,8 @@ DisplayList reportCentreLines(const PlotSeries& u, const PlotSeries& v, std::spa
                               const ReportPage& page) {
   Canvas cv(page);
   // u(y): u across, y up; v(x): x across, v up.
-  Range ux, uy, vx, vy;
-  for (float a : u.y) ux.add(a);
-  for (float a : u.x) uy.add(a);
-  for (float a : v.x) vx.add(a);
-  for (float a : v.y) vy.add(a);
-  for (const PlotSeries& s : uPublished)
-    for (float a : s.y) ux.add(a);
-  for (const PlotSeries& s : vPublished)
-    for (float a : s.y) vy.add(a);
+  const CentreExtents e = centreExtents(u, v, uPublished, vPublished);
+  const Range ux{e.u.lo, e.u.hi}, uy{e.y.lo, e.y.hi}, vx{e.x.lo, e.x.hi}, vy{e.v.lo, e.v.hi};
   constexpr unsigned kComputed = 0x222222;
   constexpr float kTop = kTopMargin + 0.35F;  // the key's row under the caption
   const float half = page.width / 2;

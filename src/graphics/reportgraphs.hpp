@@ -2,6 +2,7 @@
 // Graphs in the report style of the picture files: white page, round-numbered axes
 // with their titles, a key, text in a real font. Each is a function of plain data
 // alone and gives a display list in inches on a page of the given size, y up.
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,19 @@ std::vector<LogSeries> logSeries(std::span<const PlotSeries> all);
 // with no value above 0 (an equation not solved) is left out, as are the points at or
 // below 0 in the others, which break the line.
 DisplayList reportResiduals(std::span<const PlotSeries> residuals, const ReportPage& page);
+
+// The finite extremes of values; lo > hi when there is none.
+struct Extent {
+  float lo = INFINITY, hi = -INFINITY;
+  void add(float v);
+};
+// What the centre-line graph spans: u and y of the vertical line, x and v of the
+// horizontal one, the published values included.
+struct CentreExtents {
+  Extent u, y, x, v;
+};
+CentreExtents centreExtents(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSeries> uPublished,
+                            std::span<const PlotSeries> vPublished);
 
 // The axis titles of the centre-line graph.
 struct CentreLineTitles {

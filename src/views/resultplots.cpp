@@ -102,15 +102,8 @@ void RESIDPLOT(std::span<const PlotSeries> residuals) {
 void CENTREPLOT(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSeries> uPublished,
                 std::span<const PlotSeries> vPublished) {
   // u(y): u across, y up; v(x): x across, v up.
-  Range ux, uy, vx, vy;
-  for (float a : u.y) ux.add(a);
-  for (float a : u.x) uy.add(a);
-  for (float a : v.x) vx.add(a);
-  for (float a : v.y) vy.add(a);
-  for (const PlotSeries& s : uPublished)
-    for (float a : s.y) ux.add(a);
-  for (const PlotSeries& s : vPublished)
-    for (float a : s.y) vy.add(a);
+  const CentreExtents e = centreExtents(u, v, uPublished, vPublished);
+  const Range ux{e.u.lo, e.u.hi}, uy{e.y.lo, e.y.hi}, vx{e.x.lo, e.x.hi}, vy{e.v.lo, e.v.hi};
   const Panel left{ux.nice(), uy.nice(), 3.2F, 5.0F};
   const Panel right{vx.nice(), vy.nice(), 3.2F, 5.0F};
 
