@@ -42,13 +42,13 @@
 #include <unistd.h>
 
 #include "app/cavitycase.hpp"
+#include "core/caseparams.hpp"
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"
 #include "files/summary.hpp"
-#include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 #include "ui/keys.hpp"
 

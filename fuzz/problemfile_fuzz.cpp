@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/error.hpp"
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

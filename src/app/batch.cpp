@@ -18,10 +18,10 @@
 #include "files/fieldfile.hpp"
 #include "files/summary.hpp"
 #include "files/vtkfile.hpp"
-#include "graphics/picturefile.hpp"
-#include "graphics/zoomwindow.hpp"
 #include "problem/input.hpp"
 #include "ui/keys.hpp"
+#include "views/picturefile.hpp"
+#include "views/zoomwindow.hpp"
 
 namespace kav {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "graphics/cairorender.hpp"
-#include "graphics/viewplots.hpp"
+#include "views/viewplots.hpp"
 
 namespace kav {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/csvfile.hpp"
-#include "graphics/picturefile.hpp"
+#include "views/picturefile.hpp"
 
 namespace kav {
 

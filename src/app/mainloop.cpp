@@ -12,15 +12,15 @@
 #include "common/units.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
-#include "files/filemenu.hpp"
-#include "graphics/viewmenu.hpp"
-#include "graphics/zoomwindow.hpp"
 #include "problem/input.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/menu.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/screencells.hpp"
+#include "views/filemenu.hpp"
+#include "views/viewmenu.hpp"
+#include "views/zoomwindow.hpp"
 
 namespace kav {
 namespace {

@@ -9,12 +9,13 @@
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
-#include "problem/sumdata.hpp"
 #include "ui/editor.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
+#include "views/plotshow.hpp"
+#include "views/sumdata.hpp"
 
 namespace kav {
 namespace {
@@ -119,6 +120,7 @@ void PROBMENU(const ScreenBuffer& screen) {
         break;
       case 4:
         SUMDATA();
+        SHOWPLOT();
         break;
       case 5:
         return false;

@@ -11,6 +11,7 @@
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
 #include "common/replace.hpp"
+#include "common/unitnumbers.hpp"
 #include "problem/input.hpp"
 
 namespace kav {

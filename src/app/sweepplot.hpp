@@ -18,7 +18,8 @@ struct SweepPlotRequest {
 SweepPlotRequest parseSweepPlot(std::string_view arg);
 
 // Draws the picture from the table's converged cases that have a number in both
-// columns, and says how many others were left out; a swept value spanning two decades or more gets a logarithmic axis. Throws
+// columns in the report style, and says how many others were left out; a swept value
+// spanning two decades or more gets a logarithmic axis. Throws
 // std::invalid_argument for a column the table does not have, FileError when the
 // file cannot be written.
 void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequest& request);

@@ -23,6 +23,7 @@ struct Units {
 };
 
 constexpr int LUPROB = Units::LUPROB;
+inline constexpr const char* kProblemFile = "PROB.INP";  // what unit LUPROB reads
 constexpr int LUREP = Units::LUREP;
 constexpr int LUFLD = Units::LUFLD;
 constexpr int WCALC = Units::WCALC;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/assembly.hpp"
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "files/datafile.hpp"
-#include "graphics/streamfunction.hpp"
-#include "problem/caseparams.hpp"
+#include "files/streamfunction.hpp"
 
 namespace kav {
 namespace {

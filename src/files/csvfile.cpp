@@ -2,12 +2,12 @@
 
 #include <initializer_list>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"
 #include "files/datafile.hpp"
 #include "files/plaintext.hpp"
-#include "problem/caseparams.hpp"
 
 namespace kav {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "common/error.hpp"
 #include "common/regularfile.hpp"
+#include "common/unitnumbers.hpp"
 #include "files/reporthead.hpp"
-#include "problem/input.hpp"
 
 namespace kav {
 namespace {

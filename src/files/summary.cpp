@@ -7,10 +7,10 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "files/cavityresults.hpp"
 #include "files/plaintext.hpp"
-#include "problem/caseparams.hpp"
 
 namespace kav {
 namespace {

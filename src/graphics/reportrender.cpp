@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "graphics/cairorender.hpp"
+#include "graphics/palettepng.hpp"
+
 namespace kav {
 namespace {
 
@@ -158,6 +161,29 @@ void drawReport(cairo_t* cr, const DisplayList& list, const ReportPage& page, do
   }
   flush();
   cairo_restore(cr);
+}
+
+namespace {
+constexpr int kReportWidth = 1600, kReportHeight = 1200;
+constexpr float kReportInches = 8.0F;  // the page's width
+}  // namespace
+
+ReportPage reportPage(int width, int height) {
+  const int w = width > 0 ? width : kReportWidth;
+  const int h = height > 0 ? height : kReportHeight;
+  return {kReportInches, kReportInches * static_cast<float>(h) / static_cast<float>(w)};
+}
+
+void writeReportFile(const DisplayList& list, const std::string& path, int width, int height) {
+  const int w = width > 0 ? width : kReportWidth;
+  const int h = height > 0 ? height : kReportHeight;
+  const ReportPage page = reportPage(w, h);
+  constexpr double kPoints = 72.0;
+  const bool svg = pictureType(path) == "svg";
+  writeDrawing(
+      path, w, h, page.width * kPoints, page.height * kPoints,
+      [&](cairo_t* cr, double dw, double) { drawReport(cr, list, page, dw / page.width, !svg); },
+      [&](std::string& doc) { addSvgTexts(doc, list, page, kPoints); }, encodeRgbPng);
 }
 
 }  // namespace kav

@@ -21,4 +21,12 @@ void drawReport(cairo_t* cr, const DisplayList& list, const ReportPage& page, do
 std::string svgTexts(const DisplayList& list, const ReportPage& page, double scale);
 void addSvgTexts(std::string& svg, const DisplayList& list, const ReportPage& page, double scale);
 
+// The page of a report picture of width x height pixels (0: 1600 x 1200, 8 x 6 inches
+// at 200 per inch): always 8 inches wide, so that a larger picture is the same
+// picture, finer.
+ReportPage reportPage(int width, int height);
+// Writes the list drawn on that page to path in the format of its extension: a PNG of
+// width x height pixels, an SVG with searchable texts, or a PDF. FileError on failure.
+void writeReportFile(const DisplayList& list, const std::string& path, int width, int height);
+
 }  // namespace kav

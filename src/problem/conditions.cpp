@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 
 namespace kav {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 
 namespace kav {
 namespace {

@@ -7,8 +7,9 @@
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
 #include "common/regularfile.hpp"
+#include "common/unitnumbers.hpp"
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 #include "problem/grid.hpp"
 
 namespace kav {

@@ -7,8 +7,6 @@
 
 namespace kav {
 
-inline constexpr const char* kProblemFile = "PROB.INP";
-
 // Reads PROB.INP from the current folder, builds the grid and sets the derived values.
 // The whole file is read and checked before anything of the state changes, so a
 // failure (FileError naming the file, the line, what was expected and what was found)

@@ -3,8 +3,8 @@
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 
 namespace kav {
 namespace {

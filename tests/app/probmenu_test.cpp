@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "app/shell.hpp"
-#include "problem/caseparams.hpp"
+#include "core/caseparams.hpp"
 #include "problem/input.hpp"
+#include "shell_fixture.hpp"
 #include "support/solve.hpp"
 #include "ui/keys.hpp"
 #include "ui/screencells.hpp"
-#include "shell_fixture.hpp"
 
 namespace kav {
 namespace {

@@ -41,6 +41,33 @@ TEST_F(BatchResults, EveryResultFileComesFromOneRunAndTheSolveEndIsInTheSummary)
   EXPECT_NE(test::readFile(dir.path() / "c.svg").find("<svg"), std::string::npos);
 }
 
+// The PNG's width and height from its header.
+std::pair<int, int> pngSize(const std::string& png) {
+  auto be = [&](size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  return {static_cast<int>(be(16)), static_cast<int>(be(20))};
+}
+
+// The graphs are report pictures of the size asked for (white page, real text in the
+// SVG); the screen style keeps the plotting device's black page and its proportions.
+TEST_F(BatchResults, TheGraphsTakeTheReportStyleAndSizeOrTheScreens) {
+  problem({{19, "10"}, {21, "10"}, {106, "5"}, {108, "5"}, {51, "7"}});
+  ASSERT_EQ(test::runKavitron(dir.path(), "--batch --quiet --plot-size 1000x800 --plot residuals=r.png "
+                                          "--plot centreline=c.png --plot centreline=c.svg")
+                .status,
+            3);
+  EXPECT_EQ(pngSize(test::readFile(dir.path() / "r.png")), std::make_pair(1000, 800));
+  EXPECT_EQ(pngSize(test::readFile(dir.path() / "c.png")), std::make_pair(1000, 800));
+  const std::string svg = test::readFile(dir.path() / "c.svg");
+  EXPECT_NE(svg.find(">Centre lines<"), std::string::npos);
+  EXPECT_NE(svg.find(">computed<"), std::string::npos);
+  ASSERT_EQ(test::runKavitron(dir.path(), "--batch --quiet --plot-style screen --plot residuals=s.png").status, 3);
+  const std::pair<int, int> screen = pngSize(test::readFile(dir.path() / "s.png"));
+  EXPECT_EQ(screen.first * 85, screen.second * 110);  // the 11 x 8.5 page
+}
+
 // A relaxation factor of 1.5 on U makes the run blow up within a few iterations: the
 // summary still comes, and says so.
 TEST_F(BatchResults, ADivergedRunIsSaidInTheSummary) {

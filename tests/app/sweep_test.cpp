@@ -12,8 +12,9 @@
 #include "app/sweeptable.hpp"
 #include "app/sweepvalues.hpp"
 #include "common/error.hpp"
+#include "common/unitnumbers.hpp"
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 #include "support/scratch.hpp"
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 

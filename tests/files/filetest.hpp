@@ -18,8 +18,8 @@
 
 #include "support/scratch.hpp"
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 
 namespace kav::test {
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"
@@ -17,7 +18,6 @@
 #include "files/datafile.hpp"
 #include "files/summary.hpp"
 #include "files/vtkfile.hpp"
-#include "problem/caseparams.hpp"
 #include "problem/publishedcavity.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"

@@ -8,9 +8,10 @@
 #include <set>
 
 #include "graphics/listview.hpp"
-#include "graphics/plotfixture.hpp"
-#include "graphics/plotvectr.hpp"
 #include "ui/screencells.hpp"
+#include "views/plotfixture.hpp"
+#include "views/plotshow.hpp"
+#include "views/plotvectr.hpp"
 
 namespace kav {
 namespace {
@@ -31,6 +32,7 @@ class TerminalLayout : public test::PlotTest {
     IWIN1 = JWIN1 = 2;
     IWIN2 = JWIN2 = 47;
     PLOTVECTR();
+    SHOWPLOT();
     shown = sink.shown.at(0);
   }
   static std::vector<GItem> ofRole(const DisplayList& l, int role) {

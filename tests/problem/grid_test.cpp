@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 #include "support/scratch.hpp"
 
 namespace kav {

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "common/error.hpp"
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 #include "support/scratch.hpp"
 
 namespace kav {

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
-#include "problem/caseparams.hpp"
 #include "problem/input.hpp"
 
 namespace kav::test {

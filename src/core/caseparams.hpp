@@ -1,0 +1,38 @@
+#pragma once
+// The cavity case's own values, read from the problem file: state groups of the case
+// beside the flow state, so the result writers read them as they read the fields.
+
+namespace kav {
+
+struct CasePar {
+  float UTOP = 0.0F;
+  float HBOX = 0.0F;
+  float LBOX = 0.0F;
+  float RENUM = 0.0F;
+  float GRNUM = 0.0F;
+  float RANUM = 0.0F;  // derived: GRNUM * PRANDL
+  float TBOT = 0.0F;
+  float TTOP = 0.0F;
+};
+
+// Grid stretching factors; the grid construction stores its clamped values back.
+struct GridPar {
+  float XSTRCH = 0.0F;
+  float YSTRCH = 0.0F;
+};
+
+inline CasePar CASEPAR;
+inline GridPar GRIDPAR;
+
+inline float& UTOP = CASEPAR.UTOP;
+inline float& HBOX = CASEPAR.HBOX;
+inline float& LBOX = CASEPAR.LBOX;
+inline float& RENUM = CASEPAR.RENUM;
+inline float& GRNUM = CASEPAR.GRNUM;
+inline float& RANUM = CASEPAR.RANUM;
+inline float& TBOT = CASEPAR.TBOT;
+inline float& TTOP = CASEPAR.TTOP;
+inline float& XSTRCH = GRIDPAR.XSTRCH;
+inline float& YSTRCH = GRIDPAR.YSTRCH;
+
+}  // namespace kav

@@ -1,0 +1,260 @@
+#include "graphics/reportgraphs.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/reportcanvas.hpp"
+
+namespace kav {
+namespace {
+
+using namespace report;
+
+// Colours that tell lines apart on white, in print and to most colour-blind eyes.
+constexpr unsigned kSeries[] = {0x1F77B4, 0xD62728, 0x2CA02C, 0xFF7F0E, 0x9467BD,
+                                0x8C564B, 0xE377C2, 0x7F7F7F, 0xBCBD22, 0x17BECF};
+constexpr float kLine = 0.014F;
+constexpr float kMark = 0.035F;
+constexpr float kLeftMargin = 1.0F, kBottomMargin = 0.85F, kTopMargin = 0.75F;
+
+unsigned seriesColour(size_t k) { return kSeries[k % std::size(kSeries)]; }
+
+struct Range {
+  double lo = INFINITY, hi = -INFINITY;
+  void add(double v) {
+    if (!std::isfinite(v)) return;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  bool empty() const { return lo > hi; }
+  // A little room round the data; a single value gets some on each side; none: 0..1.
+  Range padded() const {
+    if (empty()) return {0, 1};
+    if (!(hi > lo)) {
+      const double d = lo != 0 ? std::fabs(lo) * 0.1 : 1.0;
+      return {lo - d, hi + d};
+    }
+    const double pad = 0.05 * (hi - lo);
+    return {lo - pad, hi + pad};
+  }
+  // Whole decades round log10 values.
+  Range decades() const {
+    if (empty()) return {0, 1};
+    Range r{std::floor(lo), std::ceil(hi)};
+    if (!(r.hi > r.lo)) r.hi = r.lo + 1;
+    return r;
+  }
+};
+
+// "10" with the power as superscript digits.
+std::string powerOfTen(int k) {
+  static const char* const digits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                       "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+  std::string s = "10";
+  if (k < 0) s += "\u207B";
+  const std::string n = std::to_string(std::abs(k));
+  for (char c : n) s += digits[c - '0'];
+  return s;
+}
+
+// The decades of a log10 range, at most about eight of them named.
+AxisMarks decadeMarks(const Range& r) {
+  const int lo = static_cast<int>(r.lo), hi = static_cast<int>(r.hi);
+  const int step = std::max(1, (hi - lo + 7) / 8);
+  AxisMarks m;
+  for (int k = lo; k <= hi; ++k)
+    if ((k - lo) % step == 0) m.emplace_back(k, powerOfTen(k));
+  return m;
+}
+
+// A polyline through the finite points; a gap where one is not.
+void polyline(Canvas& cv, std::span<const float> x, std::span<const float> y, unsigned rgb) {
+  const size_t n = std::min(x.size(), y.size());
+  for (size_t k = 1; k < n; ++k) {
+    if (!std::isfinite(x[k - 1]) || !std::isfinite(y[k - 1]) || !std::isfinite(x[k]) || !std::isfinite(y[k]))
+      continue;
+    cv.line(cv.px(x[k - 1]), cv.py(y[k - 1]), cv.px(x[k]), cv.py(y[k]), rgb, kLine);
+  }
+}
+
+void marker(Canvas& cv, float x, float y, unsigned rgb, bool filled) {
+  GItem it;
+  it.kind = filled ? GItem::DISC : GItem::CIRCLE;
+  it.rgb = static_cast<int>(rgb);
+  it.width = 0.01F;
+  it.x0 = x, it.y0 = y, it.radius = kMark;
+  cv.list.push_back(std::move(it));
+}
+
+// One entry of a key at (x, y): a line, a marker (open or filled) or both, then the label.
+enum KeyMark { kKeyLine = 1, kKeyOpen = 2, kKeyFilled = 4 };
+float keyEntry(Canvas& cv, float x, float y, unsigned rgb, int mark, const std::string& label) {
+  if (mark & kKeyLine) cv.line(x, y, x + 0.3F, y, rgb, kLine);
+  if (mark & (kKeyOpen | kKeyFilled)) marker(cv, x + 0.15F, y, rgb, (mark & kKeyFilled) != 0);
+  cv.text(x + 0.38F, y, kTickText, label, 0.0F, 0.5F);
+  return 0.38F + 0.6F * kTickText * static_cast<float>(label.size()) + 0.3F;  // the entry's width, roughly
+}
+
+float keyWidth(const std::vector<std::string>& labels) {
+  size_t longest = 0;
+  for (const std::string& l : labels) longest = std::max(longest, l.size());
+  return 0.38F + 0.6F * kTickText * static_cast<float>(longest) + 0.2F;
+}
+
+}  // namespace
+
+void Extent::add(float v) {
+  if (!std::isfinite(v)) return;
+  lo = std::min(lo, v);
+  hi = std::max(hi, v);
+}
+
+CentreExtents centreExtents(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSeries> uPublished,
+                            std::span<const PlotSeries> vPublished) {
+  CentreExtents e;
+  for (float a : u.y) e.u.add(a);
+  for (float a : u.x) e.y.add(a);
+  for (float a : v.x) e.x.add(a);
+  for (float a : v.y) e.v.add(a);
+  for (const PlotSeries& s : uPublished)
+    for (float a : s.y) e.u.add(a);
+  for (const PlotSeries& s : vPublished)
+    for (float a : s.y) e.v.add(a);
+  return e;
+}
+
+std::vector<LogSeries> logSeries(std::span<const PlotSeries> all) {
+  std::vector<LogSeries> out;
+  for (const PlotSeries& s : all) {
+    LogSeries l{&s, std::vector<float>(s.y.size(), NAN)};
+    bool any = false;
+    for (size_t k = 0; k < s.y.size(); ++k) {
+      if (s.y[k] > 0.0F && std::isfinite(s.y[k])) {
+        l.log[k] = std::log10(s.y[k]);
+        any = true;
+      }
+    }
+    if (any) out.push_back(std::move(l));
+  }
+  return out;
+}
+
+DisplayList reportResiduals(std::span<const PlotSeries> residuals, const ReportPage& page) {
+  Canvas cv(page);
+  const std::vector<LogSeries> shown = logSeries(residuals);
+  Range xr, yr;
+  std::vector<std::string> labels;
+  for (const LogSeries& s : shown) {
+    for (float x : s.series->x) xr.add(x);
+    for (float y : s.log) yr.add(y);
+    labels.emplace_back(s.series->label);
+  }
+  const Range y = yr.decades();
+  const double xhi = xr.empty() ? 1.0 : std::max(xr.hi, 1.0);
+  cv.place(0, static_cast<float>(xhi), static_cast<float>(y.lo), static_cast<float>(y.hi), false, kLeftMargin,
+           0.4F + keyWidth(labels), kBottomMargin, kTopMargin);
+  // Faint lines at the decades, so that a value reads off at a glance.
+  for (int k = static_cast<int>(y.lo) + 1; k < static_cast<int>(y.hi); ++k)
+    cv.line(cv.left(), cv.py(static_cast<float>(k)), cv.right(), cv.py(static_cast<float>(k)), 0xDDDDDD, 0.006F);
+  for (size_t k = 0; k < shown.size(); ++k) {
+    polyline(cv, shown[k].series->x, shown[k].log, seriesColour(k));
+    keyEntry(cv, cv.right() + 0.25F, cv.top() - 0.1F - 0.25F * static_cast<float>(k), seriesColour(k), kKeyLine,
+             labels[k]);
+  }
+  cv.frame(cv.left(), cv.bottom(), cv.right(), cv.top());
+  cv.axes(Canvas::marksOf(roundTicks(0, xhi, 5)), decadeMarks(y), "iteration", "normalised residual");
+  cv.heading("Residuals");
+  cv.caption(shown.empty() ? "no residual above zero" : "each equation's residual, normalised, at every iteration");
+  return std::move(cv.list);
+}
+
+DisplayList reportCentreLines(const PlotSeries& u, const PlotSeries& v, std::span<const PlotSeries> uPublished,
+                              std::span<const PlotSeries> vPublished, const CentreLineTitles& titles,
+                              const ReportPage& page) {
+  Canvas cv(page);
+  // u(y): u across, y up; v(x): x across, v up.
+  const CentreExtents e = centreExtents(u, v, uPublished, vPublished);
+  const Range ux{e.u.lo, e.u.hi}, uy{e.y.lo, e.y.hi}, vx{e.x.lo, e.x.hi}, vy{e.v.lo, e.v.hi};
+  constexpr unsigned kComputed = 0x222222;
+  constexpr float kTop = kTopMargin + 0.35F;  // the key's row under the caption
+  const float half = page.width / 2;
+  auto panel = [&](const Range& xr, const Range& yr, float left, float right, const PlotSeries& computed,
+                   std::span<const PlotSeries> published, bool across, const std::string& xt, const std::string& yt) {
+    const Range x = xr.padded(), y = yr.padded();
+    cv.place(static_cast<float>(x.lo), static_cast<float>(x.hi), static_cast<float>(y.lo), static_cast<float>(y.hi),
+             false, left, right, kBottomMargin, kTop);
+    // The zero of the velocity, for the eye.
+    if (across && x.lo < 0 && x.hi > 0) cv.line(cv.px(0), cv.bottom(), cv.px(0), cv.top(), 0xBBBBBB, 0.008F);
+    if (!across && y.lo < 0 && y.hi > 0) cv.line(cv.left(), cv.py(0), cv.right(), cv.py(0), 0xBBBBBB, 0.008F);
+    polyline(cv, across ? computed.y : computed.x, across ? computed.x : computed.y, kComputed);
+    // The later (filled) sets first, so that the open circles stay visible over them.
+    for (size_t k = published.size(); k-- > 0;) {
+      const std::span<const float> a = across ? published[k].y : published[k].x;
+      const std::span<const float> b = across ? published[k].x : published[k].y;
+      for (size_t p = 0; p < std::min(a.size(), b.size()); ++p)
+        if (std::isfinite(a[p]) && std::isfinite(b[p])) marker(cv, cv.px(a[p]), cv.py(b[p]), seriesColour(k + 1), k % 2 == 1);
+    }
+    cv.frame(cv.left(), cv.bottom(), cv.right(), cv.top());
+    cv.axes(x.lo, x.hi, y.lo, y.hi, xt, yt);
+  };
+  panel(ux, uy, kLeftMargin, half + 0.25F, u, uPublished, true, titles.u, titles.y);
+  panel(vx, vy, half + kLeftMargin, 0.3F, v, vPublished, false, titles.x, titles.v);
+
+  float x = kLeftMargin;
+  const float y = page.height - kTopMargin - 0.1F;
+  x += keyEntry(cv, x, y, kComputed, kKeyLine, "computed");
+  const std::span<const PlotSeries> named = uPublished.size() >= vPublished.size() ? uPublished : vPublished;
+  for (size_t k = 0; k < named.size(); ++k)
+    x += keyEntry(cv, x, y, seriesColour(k + 1), k % 2 == 1 ? kKeyFilled : kKeyOpen, std::string(named[k].label));
+  cv.heading("Centre lines");
+  cv.caption("u on the vertical centre line x = L/2, v on the horizontal one y = H/2");
+  return std::move(cv.list);
+}
+
+DisplayList reportGraph(std::vector<GraphCurve> curves, const std::string& xTitle, const std::string& yTitle,
+                        bool logX, const std::string& note, const ReportPage& page) {
+  Canvas cv(page);
+  auto xOf = [&](double x) { return logX ? std::log10(x) : x; };
+  Range xr, yr;
+  std::vector<std::string> labels;
+  for (GraphCurve& c : curves) {
+    std::sort(c.points.begin(), c.points.end());
+    for (const auto& [x, y] : c.points) {
+      xr.add(xOf(x));
+      yr.add(y);
+    }
+    if (!c.label.empty()) labels.push_back(c.label);
+  }
+  const Range x = xr.padded();
+  const Range y = yr.padded();
+  cv.place(static_cast<float>(x.lo), static_cast<float>(x.hi), static_cast<float>(y.lo), static_cast<float>(y.hi),
+           false, kLeftMargin, labels.empty() ? 0.5F : 0.4F + keyWidth(labels), kBottomMargin, kTopMargin);
+  size_t keyRow = 0;
+  for (size_t k = 0; k < curves.size(); ++k) {
+    const GraphCurve& c = curves[k];
+    for (size_t p = 1; p < c.points.size(); ++p)
+      cv.line(cv.px(static_cast<float>(xOf(c.points[p - 1].first))), cv.py(static_cast<float>(c.points[p - 1].second)),
+              cv.px(static_cast<float>(xOf(c.points[p].first))), cv.py(static_cast<float>(c.points[p].second)),
+              seriesColour(k), kLine);
+    for (const auto& [px, py] : c.points)
+      marker(cv, cv.px(static_cast<float>(xOf(px))), cv.py(static_cast<float>(py)), seriesColour(k), true);
+    if (!c.label.empty())
+      keyEntry(cv, cv.right() + 0.25F, cv.top() - 0.1F - 0.25F * static_cast<float>(keyRow++), seriesColour(k),
+               kKeyLine | kKeyFilled, c.label);
+  }
+  cv.frame(cv.left(), cv.bottom(), cv.right(), cv.top());
+  if (logX) {
+    AxisMarks marks;
+    for (const auto& m : decadeMarks(Range{std::ceil(x.lo), std::floor(x.hi)}))
+      if (m.first >= x.lo && m.first <= x.hi) marks.push_back(m);
+    const Ticks ty = roundTicks(y.lo, y.hi, 5);
+    cv.axes(marks, Canvas::marksOf(ty), xTitle, yTitle + ty.scaleSuffix());
+  } else {
+    cv.axes(x.lo, x.hi, y.lo, y.hi, xTitle, yTitle);
+  }
+  cv.heading(yTitle + " against " + xTitle);
+  if (!note.empty()) cv.caption(note);
+  return std::move(cv.list);
+}
+
+}  // namespace kav

@@ -1,0 +1,163 @@
+#include "views/picturefile.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "core/flowstate.hpp"
+#include "files/streamfunction.hpp"
+#include "graphics/cairorender.hpp"
+#include "graphics/reportplots.hpp"
+#include "graphics/reportrender.hpp"
+#include "views/plotcntur.hpp"
+#include "views/plotshow.hpp"
+#include "views/plotvectr.hpp"
+#include "views/reportinput.hpp"
+#include "views/resultpictures.hpp"
+#include "views/sumdata.hpp"
+#include "views/viewplots.hpp"
+#include "views/zoomwindow.hpp"
+
+namespace kav {
+namespace {
+
+// The vorticity on the corners as the screen's contour plot takes it.
+void screenVorticity() {
+  const SampledField w = sampledVariable(kVarVort);
+  static Field W;
+  W.fill(0.0F);
+  for (int j = 0; j < w.ny; ++j)
+    for (int i = 0; i < w.nx; ++i) W(i + 2, j + 2) = w.at(i, j);
+  int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
+  ZOOMNOW(I1, J1, I2, J2);
+  PLOTCNTUR(I1, J1, I2, J2, XSTAGU, YSTAGV, W, "VORTICITY");
+}
+
+void screenContours(int IVAR) {
+  if (IVAR == kVarVort) {
+    screenVorticity();
+  } else if (IVAR == kVarPsi) {
+    CALPSI();
+    int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
+    ZOOMNOW(I1, J1, I2, J2);
+    PLOTCNTUR(I1, J1, I2, J2, XSTAGU, YSTAGV, STRFN, "STREAM FUNCTION");
+  } else {
+    CONTOURS(IVAR);
+  }
+}
+
+// The screen's picture as the plot draws it: the key prompt belongs to the view menu.
+DisplayList screenPicture(const PictureSpec& spec) {
+  switch (spec.kind) {
+    case PictureSpec::VECTORS:
+      PLOTVECTR();
+      break;
+    case PictureSpec::STREAMLINES:
+      STREAMLINES();
+      break;
+    case PictureSpec::CONTOUR:
+    case PictureSpec::CONTOURF:
+      screenContours(spec.IVAR);
+      break;
+    case PictureSpec::PROFILES: {
+      Line XPROF;
+      int NPROF = 0;
+      DEFSTATIONS(XPROF, NPROF);
+      PROFILES(spec.IVAR, XPROF, NPROF);
+      break;
+    }
+    case PictureSpec::SKETCH:
+      SUMDATA();
+      break;
+    case PictureSpec::RESIDUALS:
+      RESIDUALSPICTURE();
+      break;
+    case PictureSpec::CENTRELINE:
+      CENTRELINEPICTURE();
+      break;
+  }
+  return TAKEPLOT();
+}
+
+DisplayList reportPicture(const PictureSpec& spec, const ReportPage& page) {
+  const CavityFrame cavity = currentCavity();
+  switch (spec.kind) {
+    case PictureSpec::VECTORS:
+      return reportVectors(sampledVariable(kVarU), sampledVariable(kVarV), cavity, page);
+    case PictureSpec::STREAMLINES:
+      return reportStreamlines(sampledVariable(kVarPsi), cavity, page);
+    case PictureSpec::CONTOUR:
+    case PictureSpec::CONTOURF:
+      return reportContours(sampledVariable(spec.IVAR), quantityOf(spec.IVAR), spec.kind == PictureSpec::CONTOURF,
+                            cavity, page);
+    case PictureSpec::PROFILES: {
+      Line XPROF;
+      int NPROF = 0;
+      DEFSTATIONS(XPROF, NPROF);
+      std::vector<float> stations;
+      for (int K = 1; K <= NPROF; ++K) stations.push_back(XPROF(K));
+      return reportProfiles(sampledVariable(spec.IVAR), quantityOf(spec.IVAR), stations, cavity, page);
+    }
+    case PictureSpec::SKETCH:
+      return reportSketch(currentSketch(), cavity, page);
+    case PictureSpec::RESIDUALS:
+      return residualsReport(page);
+    case PictureSpec::CENTRELINE:
+      return centreLinesReport(page);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<PictureSpec> parsePictureSpec(std::string_view text) {
+  if (text == "vectors") return PictureSpec{PictureSpec::VECTORS, 0};
+  if (text == "streamlines") return PictureSpec{PictureSpec::STREAMLINES, 0};
+  if (text == "sketch") return PictureSpec{PictureSpec::SKETCH, 0};
+  if (text == "residuals") return PictureSpec{PictureSpec::RESIDUALS, 0};
+  if (text == "centreline") return PictureSpec{PictureSpec::CENTRELINE, 0};
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view kind = text.substr(0, colon), var = text.substr(colon + 1);
+  std::optional<int> IVAR = variableNamed(var);
+  const bool contour = kind == "contour" || kind == "contourf";
+  if (!IVAR && contour && var == "VORT") IVAR = kVarVort;
+  if (!IVAR && contour && var == "PSI") IVAR = kVarPsi;
+  if (!IVAR) return std::nullopt;
+  if (kind == "contour") return PictureSpec{PictureSpec::CONTOUR, *IVAR};
+  if (kind == "contourf") return PictureSpec{PictureSpec::CONTOURF, *IVAR};
+  if (kind == "profiles") return PictureSpec{PictureSpec::PROFILES, *IVAR};
+  return std::nullopt;
+}
+
+std::optional<PictureOptions::Style> parsePictureStyle(std::string_view text) {
+  if (text == "report") return PictureOptions::REPORT;
+  if (text == "screen") return PictureOptions::SCREEN;
+  return std::nullopt;
+}
+
+bool parsePictureSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  auto number = [](std::string_view s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 16 && out <= 10000;
+  };
+  return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
+
+DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page) {
+  if (options.style == PictureOptions::SCREEN) return screenPicture(spec);
+  return reportPicture(spec, page);
+}
+
+void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options) {
+  if (options.style == PictureOptions::SCREEN) {
+    writePictureFile(pictureList(spec, options, {}), path, options.width);
+    return;
+  }
+  const ReportPage page = reportPage(options.width, options.height);
+  writeReportFile(pictureList(spec, options, page), path, options.width, options.height);
+}
+
+}  // namespace kav

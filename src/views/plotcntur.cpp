@@ -1,0 +1,130 @@
+#include "views/plotcntur.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "graphics/plotdev.hpp"
+#include "views/plotframe.hpp"
+#include "views/trace.hpp"
+
+namespace kav {
+namespace {
+
+constexpr float LH = 0.14F;  // legend text height
+
+// One level: its colour, its marks, the lines entering through the boundary and
+// then the closed ones.
+void traceLevel(const Field& F, int I1, int J1, int I2, int J2) {
+  for (int I = I1 + 1; I <= I2 - 1; ++I) {
+    for (int J = J1 + 1; J <= J2; ++J) EDGMRK(I, J) = F(I, J - 1) < CLEVEL && CLEVEL <= F(I, J);
+  }
+  // The boundary walked anticlockwise; a line enters where the field rises through
+  // the level in the walking direction.
+  BNDTRC = true;
+  for (int I = I1 + 1; I <= I2; ++I) {
+    if (F(I - 1, J1) < CLEVEL && CLEVEL <= F(I, J1)) TRACE(F, I, J1, -1, 0, I1, J1, I2, J2);
+  }
+  for (int J = J1 + 1; J <= J2; ++J) {
+    if (F(I2, J - 1) < CLEVEL && CLEVEL <= F(I2, J)) TRACE(F, I2, J, 0, -1, I1, J1, I2, J2);
+  }
+  for (int I = I2 - 1; I >= I1; --I) {
+    if (F(I + 1, J2) < CLEVEL && CLEVEL <= F(I, J2)) TRACE(F, I, J2, 1, 0, I1, J1, I2, J2);
+  }
+  for (int J = J2 - 1; J >= J1; --J) {
+    if (F(I1, J + 1) < CLEVEL && CLEVEL <= F(I1, J)) TRACE(F, I1, J, 0, 1, I1, J1, I2, J2);
+  }
+  BNDTRC = false;
+  for (int I = I1 + 1; I <= I2 - 1; ++I) {
+    for (int J = J1 + 1; J <= J2; ++J) {
+      if (EDGMRK(I, J)) TRACE(F, I, J, 0, -1, I1, J1, I2, J2);
+    }
+  }
+}
+
+}  // namespace
+
+bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, const Field& F,
+               std::string_view TITLE) {
+  I1 = std::clamp(I1, 1, NMAX), I2 = std::clamp(I2, 1, NMAX);
+  J1 = std::clamp(J1, 1, NMAX), J2 = std::clamp(J2, 1, NMAX);
+  if (FLATWIN(I1, J1, I2, J2)) return false;
+  XORIG = 1.0F;
+  YORIG = 1.5F;
+  DIAGF = 0.5F;
+  float BOXW = 0, BOXH = 0;
+  PLTBOX(BOXW, BOXH);
+
+  const float XMIN = XA(I1), XMAX = XA(I2), YMIN = YA(J1), YMAX = YA(J2);
+  float FMAX = -1.0E30F, FMIN = 1.0E30F;
+  for (int I = I1; I <= I2; ++I) {
+    for (int J = J1; J <= J2; ++J) {
+      FMAX = std::max(FMAX, F(I, J));
+      FMIN = std::min(FMIN, F(I, J));
+    }
+  }
+  float SX = 0, SY = 0;
+  PLTSCL(XMIN, XMAX, YMIN, YMAX, BOXW, BOXH, SX, SY);
+  for (int I = I1; I <= I2; ++I) XPLT(I) = XA(I) * SX;
+  for (int J = J1; J <= J2; ++J) YPLT(J) = YA(J) * SY;
+  auto px = [&](int i) { return XPLT(i) - XPLT(I1) + XORIG; };
+  auto py = [&](int j) { return YPLT(j) - YPLT(J1) + YORIG; };
+
+  GSTART(0, 1, 0);
+  GCOLOR(ICOLFR);
+  if (GRIDLN) {
+    // The window's first row and column lie on the frame.
+    GCOLOR(ICOLGR);
+    for (int J = J1 + 1; J <= J2; ++J) {
+      GPEN(px(I1), py(J), 3);
+      GPEN(px(I2), py(J), 2);
+    }
+    for (int I = I1 + 1; I <= I2; ++I) {
+      GPEN(px(I), py(J1), 3);
+      GPEN(px(I), py(J2), 2);
+    }
+  }
+  GCOLOR(ICOLFR);
+  AXES(XORIG, YORIG, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, LABAXS);
+
+  const float DF = FMAX - FMIN;
+  const float DC = DF / static_cast<float>(NCONT + 1);
+  const float DB = DF / static_cast<float>(NCOLBD);
+  for (int K = 1; K <= NCONT + 2; ++K) {
+    CLEVEL = FMAX - static_cast<float>(K - 1) * DC;
+    // The first band from the top holding the level: on a boundary the upper band
+    // wins; in none the previous level's colour stays.
+    for (int L = 1; L <= NCOLBD; ++L) {
+      if (FMAX - static_cast<float>(L) * DB <= CLEVEL && CLEVEL <= FMAX - static_cast<float>(L - 1) * DB) {
+        ICOLCN = ICOLBD(L);
+        break;
+      }
+    }
+    traceLevel(F, I1, J1, I2, J2);
+  }
+
+  GCOLOR(ICOLTL);
+  std::string title(TITLE);
+  title.erase(title.find_last_not_of(' ') + 1);
+  GCELLTXT(2, 3, title + " CONTOURS");
+
+  GCOLOR(ICOLFR);
+  GROLE(kRoleLegend);
+  GTEXT(7.5F, 8.25F, 0.2F, "Contour range", 0, 13);
+  float y = 8.25F;
+  for (int L = 1; L <= NCOLBD; ++L) {
+    const float upper = FMAX - static_cast<float>(L - 1) / static_cast<float>(NCOLBD) * DF;
+    const float lower = FMAX - static_cast<float>(L) / static_cast<float>(NCOLBD) * DF;
+    std::string label = legendLabel(lower, upper);
+    label.erase(label.find_last_not_of(' ') + 1);
+    y -= 1.25F * LH;
+    GCOLOR(ICOLBD(L));
+    GPEN(7.5F, y, 3);
+    GPEN(7.7F, y, 2);
+    GCOLOR(ICOLFR);
+    GTEXT(7.7F, y - 0.25F * LH, LH, label, 0, static_cast<int>(label.size()));
+  }
+  GROLE(kRolePlot);
+  return true;
+}
+
+}  // namespace kav

@@ -1,0 +1,102 @@
+#include "views/profil.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/flowstate.hpp"
+#include "graphics/plotdev.hpp"
+#include "views/plotframe.hpp"
+
+namespace kav {
+namespace {
+
+// Where a node column's values lie: the outer columns hold the walls' values.
+float columnX(int I) {
+  if (I <= 1) return (XNODE(1) + XNODE(2)) / 2;
+  if (I >= NPTX) return (XNODE(NPTX - 1) + XNODE(NPTX)) / 2;
+  return XNODE(I);
+}
+
+// The node column whose interval holds x, which lies between the walls: the last I
+// in 1..NPTX - 1 with columnX(I) <= x <= columnX(I + 1).
+int stationColumn(float x) {
+  int found = 1;
+  for (int I = 1; I <= NPTX - 1; ++I) {
+    if (columnX(I) <= x && x <= columnX(I + 1)) found = I;
+  }
+  return found;
+}
+
+}  // namespace
+
+void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
+  NST = std::clamp(NST, 0, NMAX);
+  float BOXW = 0, BOXH = 0;
+  PLTBOX(BOXW, BOXH);  // proportional axes do not apply here
+  const float XMIN = (XNODE(1) + XNODE(2)) / 2, XMAX = (XNODE(NPTX - 1) + XNODE(NPTX)) / 2;
+  const float YMIN = (YNODE(1) + YNODE(2)) / 2, YMAX = (YNODE(NPTY - 1) + YNODE(NPTY)) / 2;
+  const float SX = BOXW / (XMAX - XMIN), SY = BOXH / (YMAX - YMIN);
+
+  // Between a wall and its nearest node the wall's column is the other of the pair;
+  // a station beyond a wall moves onto it.
+  Line XS;
+  int IST[NMAX] = {};
+  for (int K = 1; K <= NST; ++K) {
+    XS(K) = std::clamp(XST(K), XMIN, XMAX);
+    IST[K - 1] = stationColumn(XS(K));
+  }
+  float FMIN = NST > 0 ? F(IST[0], 2) : 0, FMAX = FMIN;
+  // The range comes from each station's first column; a wall's column often holds
+  // nothing but zeros, so there its neighbour counts too.
+  for (int K = 1; K <= NST; ++K) {
+    const int last = IST[K - 1] == 1 ? 2 : IST[K - 1];
+    for (int I = IST[K - 1]; I <= last; ++I) {
+      for (int J = 2; J <= NPTY - 1; ++J) {
+        FMIN = std::min(FMIN, F(I, J));
+        FMAX = std::max(FMAX, F(I, J));
+      }
+    }
+  }
+  const float FRANGE = 1.1F * (std::fabs(FMIN) + std::fabs(FMAX));
+  Line YLOC, XPRO;
+  for (int J = 2; J <= NPTY - 1; ++J) YLOC(J) = YNODE(J);
+  YLOC(NPTY) = YMAX;
+
+  GSTART(0, 1, 0);
+  GPEN(1.0F, 1.5F, -3);
+  GPEN(0, 0, 3);
+  GCOLOR(ICOLFR);
+  AXES(0, 0, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, true);
+  GCOLOR(ICOLTL);
+  std::string title(TITLE);
+  title.erase(title.find_last_not_of(' ') + 1);
+  GCELLTXT(2, 3, title + " PROFILES");
+
+  auto pen = [&](float x, float y, int code) { GPEN((x - XMIN) * SX, (y - YMIN) * SY, code); };
+  const float divisor = static_cast<float>(std::max(2 * NST, 8)) * FRANGE;
+  for (int K = 1; K <= NST; ++K) {
+    const int I = IST[K - 1];
+    // A field without variation along the stations has no amplitude to scale: its
+    // curves lie on the station lines.
+    for (int J = 2; J <= NPTY - 1; ++J) {
+      XPRO(J) = XS(K);
+      if (FMAX != FMIN) {
+        const float FR = (XS(K) - columnX(I)) / (columnX(I + 1) - columnX(I));
+        const float FS = F(I, J) + FR * (F(I + 1, J) - F(I, J));
+        XPRO(J) = XS(K) + FS * VSCALE * XNODE(NPTX) / divisor;
+      }
+    }
+    XPRO(NPTY) = XS(K);  // back on the station line at the top wall
+    GCOLOR(ICOLFR);
+    pen(XS(K), YLOC(NPTY), 3);
+    pen(XS(K), 0, 2);
+    GCOLOR(ICOLPF);
+    pen(XPRO(2), YLOC(2), 3);
+    for (int J = 3; J <= NPTY; ++J) pen(XPRO(J), YLOC(J), 2);
+  }
+
+  GPEN(-1.0F, -1.5F, -3);  // the origin back for the caller's prompt
+}
+
+}  // namespace kav

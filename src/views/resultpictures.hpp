@@ -1,0 +1,17 @@
+#pragma once
+// The result pictures of the batch mode from the run's state: the residual history kept
+// during the solve, and the centre lines with the published points of the same
+// Reynolds number; on the plotting device's page as the screen draws it, or as a report
+// graph.
+#include "graphics/plotdev.hpp"
+#include "graphics/reportplots.hpp"
+
+namespace kav {
+
+void RESIDUALSPICTURE();
+void CENTRELINEPICTURE();
+
+DisplayList residualsReport(const ReportPage& page);
+DisplayList centreLinesReport(const ReportPage& page);
+
+}  // namespace kav

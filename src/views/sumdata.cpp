@@ -1,0 +1,117 @@
+#include "views/sumdata.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "common/numform.hpp"
+#include "core/caseparams.hpp"
+#include "core/flowstate.hpp"
+#include "graphics/plotdev.hpp"
+#include "views/bar.hpp"
+#include "views/plotframe.hpp"
+
+namespace kav {
+namespace {
+
+constexpr float kWidth = 8.0F;   // the cavity as drawn
+constexpr float kHeight = 5.0F;
+constexpr float kTextHeight = 0.2F;  // also the gap between an edge or marker and its label
+constexpr float kLid = 0.075F;
+constexpr float kWall = 0.025F;
+constexpr float kMarker = 0.035F;
+constexpr int kDensity = 25;
+constexpr int kValueLine = 35;
+
+float textWidth(std::string_view text) {
+  float w = 0;
+  GTEXTW(w, text);
+  return w * kTextHeight;
+}
+
+void label(float x, float y, std::string_view text) {
+  GTEXT(x, y, kTextHeight, text, 0, static_cast<int>(text.size()));
+}
+
+// A node as a filled disc with its name centred under it.
+void marker(float x, float y, std::string_view name) {
+  GCIRCLE(x, y, -kMarker);
+  label(x - textWidth(name) / 2, y - kMarker - kTextHeight, name);
+}
+
+// Label, value in exponent form 8 wide with two decimals, unit: 35 characters. A
+// negative value takes one more column for its sign rather than fill with asterisks.
+std::string valueLine(std::string_view name, float value, std::string_view unit) {
+  std::string s(name);
+  s += formE0(value, value < 0 ? 9 : 8, 2);
+  s += unit;
+  s.resize(kValueLine, ' ');
+  return s;
+}
+
+}  // namespace
+
+void SUMDATA() {
+  // The walls lie halfway between the outer nodes and their neighbours.
+  const float x0 = (XNODE(1) + XNODE(2)) / 2, x1 = (XNODE(NPTX) + XNODE(NPTX - 1)) / 2;
+  const float y0 = (YNODE(1) + YNODE(2)) / 2, y1 = (YNODE(NPTY) + YNODE(NPTY - 1)) / 2;
+  auto sx = [&](float x) { return (x - x0) * kWidth / (x1 - x0); };
+  auto sy = [&](float y) { return (y - y0) * kHeight / (y1 - y0); };
+
+  GSTART(0, 1, 0);
+  int NROWS = 0;
+  SYSINFO(NROWS);
+  GPEN(1.5F, 2.25F, -3);
+
+  GCOLOR(ICOLGR);
+  for (int J = 2; J <= NPTY - 1; ++J) {
+    GPEN(0, sy(YNODE(J)), 3);
+    GPEN(kWidth, sy(YNODE(J)), 2);
+  }
+  for (int I = 2; I <= NPTX - 1; ++I) {
+    GPEN(sx(XNODE(I)), 0, 3);
+    GPEN(sx(XNODE(I)), kHeight, 2);
+  }
+
+  // The frame leaves the top side to the lid.
+  GCOLOR(ICOLFR);
+  GPEN(0, kHeight, 3);
+  GPEN(0, 0, 2);
+  GPEN(kWidth, 0, 2);
+  GPEN(kWidth, kHeight, 2);
+
+  BAR(0, kHeight, 0, kLid, kWidth, kLid, kHatchDiagonal, kDensity);
+  const float top = kHeight + kTextHeight;
+  label(kWidth / 2, top, TTOP > TBOT ? "Hot  Wall" : "Cold Wall");
+  // The arrow points the way the lid moves: a negative velocity moves it towards -x.
+  if (UTOP < 0) {
+    label(0, top, "<-- Moving");
+  } else {
+    label(kWidth - textWidth("Moving -->"), top, "Moving -->");
+  }
+
+  BAR(0, 0, 0, kWall, kWidth, kWall, kHatchDiagonal, kDensity);
+  label(kWidth / 2, -kTextHeight, TTOP < TBOT ? "Hot  Wall" : "Cold Wall");
+
+  // The side strips are too short to be hatched.
+  BAR(kWidth, 0, 0, kHeight, kWall, kHeight, kHatchDiagonal, kDensity);
+  BAR(-kWall, 0, 0, kHeight, kWall, kHeight, kHatchDiagonal, kDensity);
+  const float mid = (kHeight - kTextHeight) / 2;
+  label(-kWall - kTextHeight - textWidth("Insulation"), mid, "Insulation");
+  label(kWidth + kWall + kTextHeight, mid, "Insulation");
+
+  marker(sx(XNODE(IMON)), sy(YNODE(JMON)), "Monitor");
+  marker(sx(XNODE(IPREF)), sy(YNODE(JPREF)), "Fixed Pressure");
+
+  GCOLOR(ICOLTL);
+  GCELLTXT(NROWS - 6, 2, valueLine("Cavity Width    : ", LBOX, " m"));
+  GCELLTXT(NROWS - 6, 43, valueLine("Cavity Height   : ", HBOX, " m"));
+  GCELLTXT(NROWS - 5, 2, valueLine("Top Velocity    : ", UTOP, " m/s"));
+  GCELLTXT(NROWS - 5, 43, valueLine("Reynolds Number : ", RENUM, ""));
+  GCELLTXT(NROWS - 4, 2, valueLine("Grashoff Number : ", GRNUM, ""));
+  GCELLTXT(NROWS - 4, 43, valueLine("Raleigh  Number : ", RANUM, ""));
+  // One row higher than the plots' titles: row 2 would cover the lid's label.
+  GCELLTXT(1, 2, "CASE: Mixed convection in a rectangular cavity");
+  GPEN(-1.5F, -2.25F, -3);  // the origin back for the caller's prompt
+}
+
+}  // namespace kav

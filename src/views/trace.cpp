@@ -1,0 +1,109 @@
+#include "views/trace.hpp"
+
+#include "graphics/plotdev.hpp"
+
+namespace kav {
+
+void TRACE(const Field& F, int I, int J, int DI, int DJ, int I1, int J1, int I2, int J2) {
+  auto px = [&](int i) { return XPLT(i) - XPLT(I1) + XORIG; };
+  auto py = [&](int j) { return YPLT(j) - YPLT(J1) + YORIG; };
+  auto inside = [&](int i, int j) { return i >= I1 && i <= I2 && j >= J1 && j <= J2; };
+  // A point at s along the diagonal from node (i0, j0) to node (i1, j1).
+  auto lineAlong = [&](int i0, int j0, int i1, int j1, float s) {
+    GPEN(px(i0) + s * (px(i1) - px(i0)), py(j0) + s * (py(j1) - py(j0)), 2);
+  };
+  // The level crosses each grid edge at most once, so a line that goes on longer
+  // than there are edges has met rounding trouble: it is ended.
+  constexpr int kMaxEdges = 2 * NMAX * NMAX;
+
+  int IA = I, JA = J;
+  float FA = F(IA, JA);
+  float FB = F(IA + DI, JA + DJ);
+  for (int edge = 0;; ++edge) {
+    const bool first = edge == 0;
+    const int IB = IA + DI, JB = JA + DJ;
+    const float t = (FA - CLEVEL) / (FA - FB);
+    const float PX = px(IA) + t * (px(IB) - px(IA));
+    const float PY = py(JA) + t * (py(JB) - py(JA));
+    if (first) {
+      GCOLOR(ICOLCN);
+      GPEN(PX, PY, 3);
+    }
+    bool complete = false;
+    if (!BNDTRC) {
+      if (first) {
+        EDGMRK(IA, JA) = false;
+      } else if (DJ == -1) {
+        if (!EDGMRK(IA, JA)) {
+          complete = true;  // back at the mark it started from
+        } else {
+          EDGMRK(IA, JA) = false;
+        }
+      }
+    } else if (!first) {
+      if ((DI == 0 && (IA == I1 || IA == I2)) || (DJ == 0 && (JA == J1 || JA == J2))) {
+        complete = true;  // out through the window's boundary
+      } else if (DJ == -1) {
+        EDGMRK(IA, JA) = false;
+      }
+    }
+    GPEN(PX, PY, 2);
+
+    // The next cell lies to the right of the direction from A to B.
+    const int IC = IA + DJ, JC = JA - DI;
+    const int ID = IB + DJ, JD = JB - DI;
+    if (complete || edge >= kMaxEdges || !inside(IC, JC) || !inside(ID, JD)) break;
+    const float FC = F(IC, JC), FD = F(ID, JD);
+    const float FM = (FA + FB + FC + FD) / 4.0F;
+    const bool MH = FM >= CLEVEL, CH = FC >= CLEVEL, DH = FD >= CLEVEL;
+    // The crossings on the four half-diagonals A-M, M-D (along A to D) and C-M,
+    // M-B (along C to B).
+    auto toAM = [&] { lineAlong(IA, JA, ID, JD, DIAGF * (FA - CLEVEL) / (FA - FM)); };
+    auto toMD = [&] { lineAlong(IA, JA, ID, JD, DIAGF * (1.0F + (FM - CLEVEL) / (FM - FD))); };
+    auto toCM = [&] { lineAlong(IC, JC, IB, JB, DIAGF * (FC - CLEVEL) / (FC - FM)); };
+    auto toMB = [&] { lineAlong(IC, JC, IB, JB, DIAGF * (1.0F + (FM - CLEVEL) / (FM - FB))); };
+    auto outAC = [&] {  // A stays, C becomes the low end
+      FB = FC;
+      const int di = DJ, dj = -DI;
+      DI = di, DJ = dj;
+    };
+    auto outCD = [&] {  // C and D become the ends, the step stays
+      IA = IC, JA = JC;
+      FA = FC, FB = FD;
+    };
+    auto outDB = [&] {  // D becomes the high end, B stays
+      IA = ID, JA = JD;
+      FA = FD;
+      const int di = -DJ, dj = DI;
+      DI = di, DJ = dj;
+    };
+    if (!MH) {
+      toAM();
+      if (!CH) {
+        outAC();
+      } else if (!DH) {
+        toCM();
+        outCD();
+      } else {
+        toCM();
+        toMD();
+        outDB();
+      }
+    } else {
+      toMB();
+      if (DH) {
+        outDB();
+      } else if (CH) {
+        toMD();
+        outCD();
+      } else {
+        toMD();
+        toCM();
+        outAC();
+      }
+    }
+  }
+  GPEN(XORIG, YORIG, 3);
+}
+
+}  // namespace kav

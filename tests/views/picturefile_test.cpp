@@ -1,0 +1,98 @@
+// Batch pictures of a solved cavity as lists: no key prompt in either style, the
+// screen's picture otherwise kept, and the report fields sampled as the flow is.
+#include "views/picturefile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/flowstate.hpp"
+#include "support/scratch.hpp"
+#include "support/solve.hpp"
+#include "views/plotframe.hpp"
+#include "views/reportinput.hpp"
+#include "views/viewplots.hpp"
+#include "views/zoomwindow.hpp"
+
+namespace kav {
+namespace {
+
+class SolvedCavity : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::resetAllState();
+    resetPlotState();
+    test::loadExample("lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
+    ZOOMINIT();
+    test::solve();
+  }
+  void TearDown() override {
+    test::resetAllState();
+    resetPlotState();
+  }
+  test::ScratchDir dir_;
+};
+
+TEST_F(SolvedCavity, NoPictureOfEitherStyleCarriesTheKeyPrompt) {
+  const char* kinds[] = {"vectors", "streamlines", "contour:U", "contourf:P", "contour:VORT", "contourf:PSI",
+                         "profiles:V", "sketch"};
+  for (auto style : {PictureOptions::REPORT, PictureOptions::SCREEN}) {
+    for (const char* kind : kinds) {
+      const DisplayList list = pictureList(*parsePictureSpec(kind), {style, 0, 0}, {});
+      ASSERT_FALSE(list.empty()) << kind;
+      bool title = false;
+      for (const GItem& it : list) {
+        EXPECT_EQ(it.text.find("Key"), std::string::npos) << kind << ": " << it.text;
+        EXPECT_EQ(it.text.find("key"), std::string::npos) << kind << ": " << it.text;
+        EXPECT_EQ(it.text.find("ESC"), std::string::npos) << kind << ": " << it.text;
+        title = title || (it.kind == GItem::CELLTEXT && it.row <= 2);
+      }
+      // The screen's title stays.
+      if (style == PictureOptions::SCREEN) {
+        EXPECT_TRUE(title) << kind;
+      }
+    }
+  }
+}
+
+TEST_F(SolvedCavity, SampledFieldsReachTheWallsWithTheWallsValues) {
+  const SampledField u = sampledVariable(kVarU);
+  EXPECT_FLOAT_EQ(u.x.front(), 0.0F);
+  EXPECT_FLOAT_EQ(u.x.back(), 1.0F);
+  EXPECT_FLOAT_EQ(u.y.back(), 1.0F);
+  EXPECT_FLOAT_EQ(u.at(u.nx / 2, u.ny - 1), 1.0F);  // the lid
+  EXPECT_FLOAT_EQ(u.at(0, u.ny / 2), 0.0F);          // the west wall
+
+  // The stream function is nought on every wall and has one sign inside.
+  const SampledField psi = sampledVariable(kVarPsi);
+  float most = 0;
+  for (float v : psi.v) most = std::max(most, std::fabs(v));
+  EXPECT_GT(most, 0.05F);
+  for (int i = 0; i < psi.nx; ++i) EXPECT_LT(std::fabs(psi.at(i, psi.ny - 1)), 1e-3F * most) << i;
+  for (int j = 0; j < psi.ny; ++j) EXPECT_LT(std::fabs(psi.at(psi.nx - 1, j)), 1e-6F) << j;
+
+  // The lid moving in +x: the flow below it turns clockwise, the vorticity negative.
+  const SampledField w = sampledVariable(kVarVort);
+  EXPECT_LT(w.at(w.nx / 2, w.ny - 1), 0.0F);
+  EXPECT_LT(w.at(w.nx / 2, w.ny / 2), 0.0F);
+}
+
+TEST(PictureOptions, StylesAndSizes) {
+  EXPECT_EQ(parsePictureStyle("report"), PictureOptions::REPORT);
+  EXPECT_EQ(parsePictureStyle("screen"), PictureOptions::SCREEN);
+  EXPECT_FALSE(parsePictureStyle("Report"));
+  int w = 0, h = 0;
+  EXPECT_TRUE(parsePictureSize("800x600", w, h));
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  for (const char* bad : {"800", "800x", "x600", "8x600", "800x600x2", "-800x600", "800X600", "20000x100", " 800x600"})
+    EXPECT_FALSE(parsePictureSize(bad, w, h)) << bad;
+  EXPECT_TRUE(parsePictureSpec("contourf:VORT"));
+  EXPECT_TRUE(parsePictureSpec("contour:PSI"));
+  EXPECT_FALSE(parsePictureSpec("profiles:VORT"));
+  EXPECT_FALSE(parsePictureSpec("contourf:W"));
+}
+
+}  // namespace
+}  // namespace kav

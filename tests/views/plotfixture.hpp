@@ -1,0 +1,55 @@
+#pragma once
+// A recorded picture for the plot tests: the plot runs against a list sink, and the
+// test reads the primitives back by kind, colour and place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/flowstate.hpp"
+#include "graphics/listview.hpp"
+#include "graphics/plotdev.hpp"
+#include "views/plotframe.hpp"
+
+namespace kav::test {
+
+class PlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetFlowState();
+    resetPlotState();
+    setPictureSink(&sink);
+  }
+  void TearDown() override {
+    if (plotDevice().active) GPEN(0, 0, 999);
+    setPictureSink(nullptr);
+    resetFlowState();
+    resetPlotState();
+  }
+
+  const DisplayList& list() const { return plotDevice().list; }
+
+  std::vector<GItem> select(const std::function<bool(const GItem&)>& keep) const {
+    std::vector<GItem> out;
+    for (const GItem& it : list())
+      if (keep(it)) out.push_back(it);
+    return out;
+  }
+  std::vector<GItem> lines() const {
+    return select([](const GItem& it) { return it.kind == GItem::LINE; });
+  }
+  std::vector<GItem> texts() const {
+    return select([](const GItem& it) { return it.kind == GItem::TEXT; });
+  }
+  std::vector<GItem> cells() const {
+    return select([](const GItem& it) { return it.kind == GItem::CELLTEXT; });
+  }
+
+  ListSink sink;
+};
+
+inline bool near(float a, float b, float tol = 1e-4F) { return std::fabs(a - b) <= tol; }
+inline float length(const GItem& l) { return std::hypot(l.x1 - l.x0, l.y1 - l.y0); }
+
+}  // namespace kav::test

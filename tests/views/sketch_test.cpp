@@ -1,0 +1,236 @@
+// The problem sketch: hatched bars, the cavity always 8 x 5, wall labels, node
+// markers and the problem values in the text rows.
+#include "views/bar.hpp"
+#include "views/sumdata.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/caseparams.hpp"
+#include "support/scratch.hpp"
+#include "views/plotfixture.hpp"
+
+namespace kav {
+namespace {
+
+using test::near;
+
+class Bars : public test::PlotTest {
+ protected:
+  void SetUp() override {
+    PlotTest::SetUp();
+    GSTART(0, 1, 0);
+  }
+  // The lines after the first n (the outline and, when drawn, the fill line).
+  std::vector<GItem> after(size_t n) const {
+    auto ls = lines();
+    return std::vector<GItem>(ls.begin() + static_cast<long>(std::min(n, ls.size())), ls.end());
+  }
+};
+
+TEST_F(Bars, HatchStepsFollowLengthTimesDensity) {
+  const struct {
+    float height, length, fill;
+    int style, density;
+    size_t lines;  // outline 4, the fill line when fill < height, then the passes
+  } cases[] = {
+      {0.075F, 8.0F, 0.075F, kHatchDiagonal, 25, 4 + 2 * 201},  // the lid: 200 steps
+      {5.0F, 0.025F, 5.0F, kHatchDiagonal, 25, 4},              // a side strip: none
+      {1.0F, 2.0F, 0.5F, kHatchCross, 3, 5 + 2 * 7},
+      {1.0F, 2.0F, 0.5F, kHatchBoth, 3, 5 + 4 * 7},
+      {1.0F, 0.5F, 1.0F, kHatchDiagonal, 2, 4 + 2 * 3},  // one step becomes two
+      {1.0F, 2.0F, 0.5F, 7, 3, 5},                       // an unknown style hatches nothing
+      {1.0F, 2.0F, 1.5F, kHatchDiagonal, 3, 4},          // fill beyond the height
+      {1.0F, 2.0F, 0.0F, kHatchDiagonal, 3, 4},
+  };
+  for (const auto& c : cases) {
+    GSTART(0, 1, 0);
+    BAR(0, 0, 0, c.height, c.length, c.fill, c.style, c.density);
+    EXPECT_EQ(lines().size(), c.lines) << c.length << " " << c.style;
+  }
+}
+
+TEST_F(Bars, OutlineTurnsWithTheAngleAndTheHeightLiesToTheLeft) {
+  BAR(1, 1, 90, 0.5F, 2, 0.5F, 9, 1);  // no hatching: only the outline
+  auto ls = lines();
+  ASSERT_EQ(ls.size(), 4U);
+  const float want[4][2] = {{0.5F, 1}, {0.5F, 3}, {1, 3}, {1, 1}};
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_NEAR(ls[k].x1, want[k][0], 1e-6) << k;
+    EXPECT_NEAR(ls[k].y1, want[k][1], 1e-6) << k;
+  }
+  EXPECT_NEAR(ls[0].x0, 1, 1e-6);
+  EXPECT_NEAR(ls[0].y0, 1, 1e-6);
+}
+
+TEST_F(Bars, StylesDrawOppositeSidesOfEachPassQuadrilateral) {
+  // Length 2, fill 0.5 below a height of 1, two steps: the middle pass has the corners
+  // A (1, 0), B (2, 0.25), C (1, 0.5), D (0, 0.25).
+  struct Seg {
+    float x0, y0, x1, y1;
+  };
+  const Seg AB{1, 0, 2, 0.25F}, BC{2, 0.25F, 1, 0.5F}, CD{1, 0.5F, 0, 0.25F}, DA{0, 0.25F, 1, 0};
+  const struct {
+    int style;
+    std::vector<Seg> middle;
+  } cases[] = {
+      {kHatchDiagonal, {AB, CD}},  // parallel to the diagonal from the corner
+      {kHatchCross, {BC, DA}},     // parallel to the other one
+      {kHatchBoth, {AB, BC, CD, DA}},
+  };
+  for (const auto& c : cases) {
+    GSTART(0, 1, 0);
+    BAR(0, 0, 0, 1, 2, 0.5F, c.style, 1);
+    auto hatch = after(5);
+    const size_t per = c.middle.size();
+    ASSERT_EQ(hatch.size(), 3 * per) << c.style;
+    for (size_t k = 0; k < per; ++k) {
+      const GItem& l = hatch[per + k];
+      EXPECT_TRUE(near(l.x0, c.middle[k].x0) && near(l.y0, c.middle[k].y0) && near(l.x1, c.middle[k].x1) &&
+                  near(l.y1, c.middle[k].y1))
+          << c.style << " " << k << ": " << describeItem(l);
+    }
+  }
+  // The fill line runs back along the strip's inner edge.
+  EXPECT_EQ(describeItem(lines()[4]), "LINE 15 2.000 0.500 0.000 0.500");
+}
+
+// A cavity 2 wide and 1 high on a 4 x 3 grid: walls at x 0 and 2, y 0 and 1.
+class Sketch : public test::PlotTest {
+ protected:
+  void SetUp() override {
+    PlotTest::SetUp();
+    test::resetAllState();
+    NPTX = 4;
+    NPTY = 3;
+    const float xs[] = {-0.25F, 0.25F, 1.75F, 2.25F}, ys[] = {-0.5F, 0.5F, 1.5F};
+    for (int i = 1; i <= 4; ++i) XNODE(i) = xs[i - 1];
+    for (int j = 1; j <= 3; ++j) YNODE(j) = ys[j - 1];
+    LBOX = 2;
+    HBOX = 1;
+    UTOP = 1;
+    RENUM = 100;
+    GRNUM = 1.0E5F;
+    RANUM = 7.1E4F;
+    IMON = JMON = 2;
+    IPREF = 3;
+    JPREF = 2;
+  }
+  void TearDown() override {
+    test::resetAllState();
+    PlotTest::TearDown();
+  }
+  std::vector<GItem> textsSaying(const std::string& s) const {
+    return select([&](const GItem& it) { return it.kind == GItem::TEXT && it.text == s; });
+  }
+  std::string cellAt(int row, int col) const {
+    for (const GItem& c : cells())
+      if (c.row == row && c.col == col) return c.text;
+    return "(none)";
+  }
+};
+
+TEST_F(Sketch, AWideCavityIsDrawnEightByFiveWithItsGridAndFrame) {
+  SUMDATA();
+  EXPECT_TRUE(sink.shown.empty());  // the problem menu shows it
+  EXPECT_TRUE(plotDevice().active);
+  auto ls = lines();
+  ASSERT_GE(ls.size(), 7U);
+  // Grid first: the row at y 0.5, then the columns at x 0.25 and 1.75, across the
+  // whole cavity; the origin is (1.5, 2.25).
+  EXPECT_EQ(describeItem(ls[0]), "LINE 5 1.500 4.750 9.500 4.750");
+  EXPECT_EQ(describeItem(ls[1]), "LINE 5 2.500 2.250 2.500 7.250");
+  EXPECT_EQ(describeItem(ls[2]), "LINE 5 8.500 2.250 8.500 7.250");
+  // The frame: left, bottom and right sides; the top is the lid's.
+  EXPECT_EQ(describeItem(ls[3]), "LINE 15 1.500 7.250 1.500 2.250");
+  EXPECT_EQ(describeItem(ls[4]), "LINE 15 1.500 2.250 9.500 2.250");
+  EXPECT_EQ(describeItem(ls[5]), "LINE 15 9.500 2.250 9.500 7.250");
+  // The lid strip on top: its outline and 200 steps of hatching, two lines a pass.
+  auto lid = select([](const GItem& l) {
+    const bool across = std::min(l.x0, l.x1) >= 1.5F - 1e-4F && std::max(l.x0, l.x1) <= 9.5F + 1e-4F;
+    return l.kind == GItem::LINE && across && std::min(l.y0, l.y1) >= 7.25F - 1e-4F &&
+           std::max(l.y0, l.y1) <= 7.325F + 1e-4F;
+  });
+  EXPECT_EQ(lid.size(), 4U + 2U * 201U);
+  EXPECT_FALSE(plotDevice().list.empty());
+  EXPECT_FLOAT_EQ(plotDevice().xorg, 0);  // the origin moved back before the end
+}
+
+TEST_F(Sketch, WallLabelsFollowTheTemperatures) {
+  const struct {
+    float top, bottom;
+    const char *lid, *floor;
+  } cases[] = {{1, 0, "Hot  Wall", "Cold Wall"}, {0, 1, "Cold Wall", "Hot  Wall"}, {1, 1, "Cold Wall", "Cold Wall"}};
+  for (const auto& c : cases) {
+    TTOP = c.top;
+    TBOT = c.bottom;
+    SUMDATA();
+    auto t = texts();
+    ASSERT_GE(t.size(), 2U);
+    // The lid's label starts at the lid's middle, 0.2 above it; the floor's label
+    // sits just below the bottom wall.
+    EXPECT_EQ(describeItem(t[0]), std::string("TEXT 15 5.500 7.450 0.200 0 \"") + c.lid + "\"") << c.top;
+    EXPECT_EQ(describeItem(t[2]), std::string("TEXT 15 5.500 2.050 0.200 0 \"") + c.floor + "\"") << c.top;
+  }
+  auto moving = textsSaying("Moving -->");
+  ASSERT_EQ(moving.size(), 1U);
+  float w = 0;
+  GTEXTW(w, "Moving -->");
+  EXPECT_NEAR(moving[0].x0 + 0.2F * w, 9.5F, 1e-5);  // ends where the lid ends
+  auto insulation = textsSaying("Insulation");
+  ASSERT_EQ(insulation.size(), 2U);
+  GTEXTW(w, "Insulation");
+  EXPECT_NEAR(insulation[0].x0 + 0.2F * w, 1.5F - 0.225F, 1e-5);
+  EXPECT_NEAR(insulation[1].x0, 9.5F + 0.225F, 1e-5);
+  EXPECT_FLOAT_EQ(insulation[0].y0, 2.25F + 2.4F);
+}
+
+TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
+  SUMDATA();
+  auto discs = select([](const GItem& it) { return it.kind == GItem::DISC; });
+  ASSERT_EQ(discs.size(), 2U);
+  // Node (2, 2) at (0.25, 0.5): drawn at (1.0, 2.5) from the origin.
+  EXPECT_EQ(describeItem(discs[0]), "DISC 15 2.500 4.750 0.035");
+  EXPECT_EQ(describeItem(discs[1]), "DISC 15 8.500 4.750 0.035");
+  auto monitor = textsSaying("Monitor");
+  ASSERT_EQ(monitor.size(), 1U);
+  float w = 0;
+  GTEXTW(w, "Monitor");
+  EXPECT_NEAR(monitor[0].x0 + 0.1F * w, 2.5F, 1e-5);  // centred under it
+  EXPECT_NEAR(monitor[0].y0, 4.75F - 0.235F, 1e-5);
+
+  IPREF = IMON;
+  JPREF = JMON;
+  SUMDATA();
+  discs = select([](const GItem& it) { return it.kind == GItem::DISC; });
+  ASSERT_EQ(discs.size(), 2U);
+  EXPECT_EQ(describeItem(discs[0]), describeItem(discs[1]));
+  EXPECT_EQ(textsSaying("Monitor").size(), 1U);
+  EXPECT_EQ(textsSaying("Fixed Pressure").size(), 1U);
+}
+
+TEST_F(Sketch, ProblemValuesInTheTextRows) {
+  SUMDATA();
+  EXPECT_EQ(cellAt(19, 2), "Cavity Width    : 0.20E+01 m       ");
+  EXPECT_EQ(cellAt(19, 43), "Cavity Height   : 0.10E+01 m       ");
+  EXPECT_EQ(cellAt(20, 2), "Top Velocity    : 0.10E+01 m/s     ");
+  EXPECT_EQ(cellAt(20, 43), "Reynolds Number : 0.10E+03         ");
+  EXPECT_EQ(cellAt(21, 2), "Grashoff Number : 0.10E+06         ");
+  EXPECT_EQ(cellAt(21, 43), "Raleigh  Number : 0.71E+05         ");
+  EXPECT_EQ(cellAt(1, 2), "CASE: Mixed convection in a rectangular cavity");
+  EXPECT_EQ(cellAt(24, 45), "(none)");  // the key prompt is the problem menu's
+  for (const GItem& c : cells()) EXPECT_EQ(c.color, ICOLTL) << c.text;
+}
+
+TEST_F(Sketch, ALidMovingTowardsMinusXPointsThatWayAndKeepsItsSign) {
+  UTOP = -2.5F;
+  SUMDATA();
+  EXPECT_TRUE(textsSaying("Moving -->").empty());
+  auto moving = textsSaying("<-- Moving");
+  ASSERT_EQ(moving.size(), 1U);
+  EXPECT_FLOAT_EQ(moving[0].x0, 1.5F);  // from the lid's left end
+  EXPECT_EQ(cellAt(20, 2), "Top Velocity    : -0.25E+01 m/s    ");
+}
+
+}  // namespace
+}  // namespace kav

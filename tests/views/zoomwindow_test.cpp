@@ -1,0 +1,98 @@
+// The zoom window: the nearest node and the step beyond it, corners typed the wrong
+// way round, the start-up window and a window kept after the grid shrank.
+#include "views/zoomwindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/flowstate.hpp"
+#include "views/plotframe.hpp"
+
+namespace kav {
+namespace {
+
+// Seven nodes each way at 0, 1, ..., 6: the interior is 2..6 at 1..5.
+class Zoom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetFlowState();
+    resetPlotState();
+    NPTX = NPTY = 7;
+    for (int k = 1; k <= 7; ++k) XNODE(k) = YNODE(k) = static_cast<float>(k - 1);
+  }
+  void TearDown() override {
+    resetFlowState();
+    resetPlotState();
+  }
+};
+
+TEST_F(Zoom, NodeFindStepsBeyondTheNearestNodeWithinTheInterior) {
+  const struct {
+    float x, y;
+    int mode, i, j;
+  } cases[] = {
+      {3.2F, 2.9F, 1, 3, 3},  // nearest (4, 4), one down and left
+      {3.2F, 2.9F, 2, 5, 5},  // one up and right
+      {0.0F, 0.0F, 1, 2, 2},  // nearest (2, 2): cannot step below the interior
+      {9.0F, 9.0F, 2, 6, 6},  // nearest (6, 6): nor beyond it
+      {2.5F, 2.5F, 1, 3, 3},  // four nodes equally near: the last, (4, 4), I outer and J inner
+      {2.5F, 1.2F, 2, 5, 3},  // two equally near along x: the later column, (4, 2)
+  };
+  for (const auto& c : cases) {
+    int i = 0, j = 0;
+    NODEFIND(c.x, c.y, i, j, c.mode);
+    EXPECT_EQ(i, c.i) << c.x << " " << c.y << " mode " << c.mode;
+    EXPECT_EQ(j, c.j) << c.x << " " << c.y << " mode " << c.mode;
+  }
+}
+
+TEST_F(Zoom, CornersInAnyOrderGiveTheSameWindow) {
+  const struct {
+    float x1, y1, x2, y2;
+  } cases[] = {{1.1F, 2.2F, 3.9F, 4.1F}, {3.9F, 4.1F, 1.1F, 2.2F}, {3.9F, 2.2F, 1.1F, 4.1F}, {1.1F, 4.1F, 3.9F, 2.2F}};
+  for (const auto& c : cases) {
+    XWIN1 = c.x1, YWIN1 = c.y1, XWIN2 = c.x2, YWIN2 = c.y2;
+    ZOOMSET();
+    // Nearest nodes (2, 3) and (5, 5), one beyond each within the interior.
+    EXPECT_EQ(IWIN1, 2) << c.x1;
+    EXPECT_EQ(JWIN1, 2) << c.x1;
+    EXPECT_EQ(IWIN2, 6) << c.x1;
+    EXPECT_EQ(JWIN2, 6) << c.x1;
+    // The corners are kept as typed, only put in order.
+    EXPECT_FLOAT_EQ(XWIN1, 1.1F);
+    EXPECT_FLOAT_EQ(XWIN2, 3.9F);
+    EXPECT_FLOAT_EQ(YWIN1, 2.2F);
+    EXPECT_FLOAT_EQ(YWIN2, 4.1F);
+  }
+  // Both corners at one point: two intervals each way.
+  XWIN1 = XWIN2 = 3.0F;
+  YWIN1 = YWIN2 = 2.0F;
+  ZOOMSET();
+  EXPECT_EQ(IWIN1, 3);
+  EXPECT_EQ(IWIN2, 5);
+  EXPECT_EQ(JWIN1, 2);
+  EXPECT_EQ(JWIN2, 4);
+}
+
+TEST_F(Zoom, StartUpWindowIsTheInteriorAndALaterSmallerGridClampsIt) {
+  ZOOMINIT();
+  EXPECT_EQ(IWIN1, 2);
+  EXPECT_EQ(IWIN2, 6);
+  EXPECT_EQ(JWIN1, 2);
+  EXPECT_EQ(JWIN2, 6);
+  EXPECT_FLOAT_EQ(XWIN1, 1.0F);
+  EXPECT_FLOAT_EQ(XWIN2, 5.0F);
+  EXPECT_FLOAT_EQ(YWIN2, 5.0F);
+
+  NPTX = 5;  // the problem menu made the grid smaller; the window stays as it was
+  NPTY = 4;
+  EXPECT_EQ(IWIN2, 6);
+  int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
+  ZOOMNOW(i1, j1, i2, j2);
+  EXPECT_EQ(i1, 2);
+  EXPECT_EQ(i2, 4);
+  EXPECT_EQ(j1, 2);
+  EXPECT_EQ(j2, 3);
+}
+
+}  // namespace
+}  // namespace kav
