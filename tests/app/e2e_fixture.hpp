@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/scratch.hpp"
 #include "tmux_pane.hpp"
@@ -63,6 +64,36 @@ class EndToEnd : public ::testing::Test {
     pane.run(command);
     ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
     pane.type("x");
+    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  }
+
+  // The lid-driven example with its iteration limit (line 51) set.
+  void writeLidDriven(const std::string& maxit) {
+    std::vector<std::string> lines = test::exampleLines("lid-driven");
+    lines.at(50) = maxit;
+    test::writeLines(dir_ / "PROB.INP", lines);
+  }
+
+  // "View report file" from the main menu.
+  void viewReport(TmuxPane& pane) {
+    pane.type("v");
+    ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+    pane.keys("Down Down Down Down");
+    ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
+    pane.keys("Enter");
+  }
+
+  // "Read Flow field" of the file menu by its typed name, then back at the main menu.
+  void readFieldByName(TmuxPane& pane, const std::string& name) {
+    pane.type("f");
+    ASSERT_TRUE(pane.waitForText(" Read Flow field ")) << pane.last();
+    pane.type("r");
+    ASSERT_TRUE(pane.waitForText("ESC aborts, F5 lists directory")) << pane.last();
+    pane.type(name);
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitForText("Flow field read in...")) << pane.last();
+    pane.keys("Enter");
+    pane.type("m");
     ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
   }
 

@@ -10,13 +10,6 @@ namespace fs = std::filesystem;
 
 class InputEndToEnd : public EndToEnd {
  protected:
-  // The lid-driven example with a short solve.
-  void writeProblem() {
-    std::vector<std::string> lines = test::exampleLines("lid-driven");
-    lines.at(50) = "3";  // MAXIT
-    test::writeLines(dir_ / "PROB.INP", lines);
-  }
-
   // The program with PATH naming the working folder first and a "less" of the
   // test's own after it: the top of the file, then Enter ends it.
   std::string viewerCommandLine() const {
@@ -27,18 +20,10 @@ class InputEndToEnd : public EndToEnd {
     return "env -u PAGER -u KAVITRON_VIEWER PATH=" + shellQuote(".:" + (dir_ / "bin").string()) + " " +
            shellQuote(KAV_BINARY) + "; echo \"status:$?:\"";
   }
-
-  void viewReport(TmuxPane& pane) {
-    pane.type("v");
-    ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
-    pane.keys("Down Down Down Down");
-    ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
-    pane.keys("Enter");
-  }
 };
 
 TEST_F(InputEndToEnd, ReportViewerTellsAMissingReportAndNeverRunsTheCaseFoldersProgram) {
-  writeProblem();
+  writeLidDriven("3");  // a short solve
   // A field saved by an earlier run whose report is gone.
   ASSERT_EQ(test::runKavitron(dir_, "--batch --quiet --save F.SAV").status, 3);
   fs::remove(dir_ / "RESULT.");
@@ -48,18 +33,9 @@ TEST_F(InputEndToEnd, ReportViewerTellsAMissingReportAndNeverRunsTheCaseFoldersP
 
   TmuxPane pane(dir_.string(), "report");
   ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, viewerCommandLine()));
-  pane.type("f");
-  ASSERT_TRUE(pane.waitForText(" Read Flow field ")) << pane.last();
-  pane.type("r");
-  ASSERT_TRUE(pane.waitForText("ESC aborts, F5 lists directory")) << pane.last();
-  pane.type("F.SAV");
-  pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("Flow field read in...")) << pane.last();
-  pane.keys("Enter");
-  pane.type("m");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(readFieldByName(pane, "F.SAV"));
 
-  viewReport(pane);
+  ASSERT_NO_FATAL_FAILURE(viewReport(pane));
   ASSERT_TRUE(pane.waitForText("Report file [RESULT.] not found.")) << pane.last();
   pane.keys("Enter");  // "[ Ok ]"
   ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
@@ -70,18 +46,18 @@ TEST_F(InputEndToEnd, ReportViewerTellsAMissingReportAndNeverRunsTheCaseFoldersP
   ASSERT_TRUE(pane.waitForText("Press any key to continue...", 20000)) << pane.last();
   pane.type("x");
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-  viewReport(pane);
+  ASSERT_NO_FATAL_FAILURE(viewReport(pane));
   ASSERT_TRUE(pane.waitForText("ABSOLUTE RESIDUAL SOURCE SUMS")) << pane.last();  // our "less" on it
   pane.keys("Enter");
   ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
   pane.type("m");
   ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
-  exitFromTheMainMenu(pane);
+  ASSERT_NO_FATAL_FAILURE(exitFromTheMainMenu(pane));
   EXPECT_FALSE(fs::exists(dir_ / "ran")) << "the case folder's LIST.COM ran";
 }
 
 TEST_F(InputEndToEnd, BaseNameTakesNoMoreThanItsRowShows) {
-  writeProblem();
+  writeLidDriven("3");  // a short solve
   TmuxPane pane(dir_.string(), "base");
   ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, commandLine()));
   pane.type("f");
@@ -106,7 +82,7 @@ TEST_F(InputEndToEnd, BaseNameTakesNoMoreThanItsRowShows) {
   ASSERT_TRUE(pane.waitForText(" Save Flow field ")) << pane.last();
   pane.type("m");
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-  exitFromTheMainMenu(pane);
+  ASSERT_NO_FATAL_FAILURE(exitFromTheMainMenu(pane));
   expectTerminalSane(pane);
 }
 

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch.hpp"
-#include "tmux_pane.hpp"
+#include "e2e_fixture.hpp"
 
 namespace kav {
 namespace {
@@ -25,53 +24,28 @@ int brailleCells(const std::string& screen) {
   return n;
 }
 
-class ViewEndToEnd : public ::testing::Test {
+class ViewEndToEnd : public EndToEnd {
  protected:
   void SetUp() override {
-    if (!TmuxPane::available()) GTEST_SKIP() << "tmux is missing: the end-to-end tests need it (apt-get install tmux)";
+    EndToEnd::SetUp();
     fs::create_directory(dir_ / "bin");
-  }
-
-  // The lid-driven example, with its iteration limit (line 51) set.
-  void writeProblem(const std::string& maxit) {
-    std::vector<std::string> lines = test::exampleLines("lid-driven");
-    lines.at(50) = maxit;
-    test::writeLines(dir_ / "PROB.INP", lines);
   }
 
   // The program with none of the user's pagers to find and a viewer of the test's
   // own, the same on every machine: the top of the file, then Enter ends it.
-  std::string commandLine() const {
+  std::string viewerCommandLine() const {
     const fs::path show = dir_ / "bin" / "show";
     test::writeLines(show, {"#!/bin/sh", "/usr/bin/head -n 12 \"$1\"", "read answer"});
     fs::permissions(show, fs::perms::owner_all);
     return "env -u PAGER KAVITRON_VIEWER=show PATH=" + shellQuote((dir_ / "bin").string()) + " " +
            shellQuote(KAV_BINARY) + "; echo \"status:$?:\"";
   }
-
-  void startAtTheMainMenu(TmuxPane& pane) {
-    pane.run(commandLine());
-    ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
-    pane.type("x");
-    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-  }
-
-  void exitFromTheMainMenu(TmuxPane& pane) {
-    pane.keys("End");
-    pane.keys("Enter");
-    ASSERT_TRUE(pane.waitForText("Exit from KAVITRON?")) << pane.last();
-    pane.keys("Enter");
-    ASSERT_TRUE(pane.waitForText("status:0:")) << pane.last();
-  }
-
-  test::ScratchDir scratch_;
-  const fs::path dir_ = scratch_.path();
 };
 
 TEST_F(ViewEndToEnd, VectorsPlotInBrailleThenTheViewMenuAsItWas) {
-  writeProblem("2000");
+  writeLidDriven("2000");
   TmuxPane pane(dir_.string(), "vectors");
-  startAtTheMainMenu(pane);
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, viewerCommandLine()));
   pane.type("v");
   ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
   const std::string menu = pane.screen();
@@ -92,13 +66,13 @@ TEST_F(ViewEndToEnd, VectorsPlotInBrailleThenTheViewMenuAsItWas) {
 
   pane.type("m");
   ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
-  exitFromTheMainMenu(pane);
+  ASSERT_NO_FATAL_FAILURE(exitFromTheMainMenu(pane));
 }
 
 TEST_F(ViewEndToEnd, AResizeWhileAPictureIsUpDrawsThePictureAgainNotTheMenu) {
-  writeProblem("2000");
+  writeLidDriven("2000");
   TmuxPane pane(dir_.string(), "resize");
-  startAtTheMainMenu(pane);
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, viewerCommandLine()));
   pane.type("v");
   ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
   pane.type("v");
@@ -117,18 +91,14 @@ TEST_F(ViewEndToEnd, AResizeWhileAPictureIsUpDrawsThePictureAgainNotTheMenu) {
   EXPECT_EQ(brailleCells(pane.last()), 0);
   pane.type("m");
   ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
-  exitFromTheMainMenu(pane);
+  ASSERT_NO_FATAL_FAILURE(exitFromTheMainMenu(pane));
 }
 
 TEST_F(ViewEndToEnd, ReportViewerRefusesBeforeASolveAndShowsTheReportAfterIt) {
-  writeProblem("3");  // a short solve
+  writeLidDriven("3");  // a short solve
   TmuxPane pane(dir_.string(), "report");
-  startAtTheMainMenu(pane);
-  pane.type("v");
-  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
-  pane.keys("Down Down Down Down");
-  ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
-  pane.keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, viewerCommandLine()));
+  ASSERT_NO_FATAL_FAILURE(viewReport(pane));
   ASSERT_TRUE(pane.waitForText("No results available yet-start calculations first.")) << pane.last();
   pane.keys("Enter");  // "[ Ok ]"
   ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
@@ -141,11 +111,7 @@ TEST_F(ViewEndToEnd, ReportViewerRefusesBeforeASolveAndShowsTheReportAfterIt) {
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
   ASSERT_TRUE(fs::exists(dir_ / "RESULT."));
 
-  pane.type("v");
-  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
-  pane.keys("Down Down Down Down");
-  ASSERT_TRUE(pane.waitForText("View report file created by KAVIT")) << pane.last();
-  pane.keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(viewReport(pane));
   ASSERT_TRUE(pane.waitForText("MIXED CONVECTION CAVITY")) << pane.last();
   const std::string report = pane.last();
   EXPECT_NE(report.find("UTOP                              :  1.000E+00"), std::string::npos) << report;
@@ -157,7 +123,7 @@ TEST_F(ViewEndToEnd, ReportViewerRefusesBeforeASolveAndShowsTheReportAfterIt) {
   EXPECT_EQ(pane.last().find("MIXED CONVECTION CAVITY"), std::string::npos) << pane.last();
   pane.type("m");
   ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
-  exitFromTheMainMenu(pane);
+  ASSERT_NO_FATAL_FAILURE(exitFromTheMainMenu(pane));
 }
 
 }  // namespace
