@@ -27,38 +27,51 @@ SweepPlotRequest parseSweepPlot(std::string_view arg) {
   return r;
 }
 
-void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequest& request) {
-  const int ix = tableColumn(table, request.x);
+SweepCurves sweepCurves(const SweepTable& table, int sweptCount, const SweepPlotRequest& request) {
+  // Ri is no swept name but each case's GRNUM / RENUM^2: its curves are those of the
+  // other swept names.
+  const bool richardson = request.x == "RI";
+  const int ix = tableColumn(table, richardson ? "Ri" : request.x);
   const int iy = tableColumn(table, request.y);
-  if (ix < 0 || ix >= sweptCount) throw std::invalid_argument("--plot: " + request.x + " is not a swept name");
+  if (ix < 0 || (!richardson && ix >= sweptCount))
+    throw std::invalid_argument("--plot: " + request.x + " is not a swept name");
   if (iy < 0) throw std::invalid_argument("--plot: the table has no column " + request.y);
+  auto groups = [&](int k) {
+    const std::string& name = table.header[static_cast<size_t>(k)];
+    return k != ix && !(richardson && (name == "RENUM" || name == "GRNUM"));
+  };
 
   // A solve that did not converge has no result to show: it is left out, and said so.
   const int status = tableColumn(table, "status");
-  int leftOut = 0;
+  SweepCurves out;
   std::map<std::string, GraphCurve> byOthers;  // the table's order is the values' order
   std::vector<std::string> order;
   for (const auto& row : table.rows) {
     std::string label;
     for (int k = 0; k < sweptCount; ++k)
-      if (k != ix) label += (label.empty() ? "" : ", ") + table.header[static_cast<size_t>(k)] + "=" + row[static_cast<size_t>(k)];
+      if (groups(k)) label += (label.empty() ? "" : ", ") + table.header[static_cast<size_t>(k)] + "=" + row[static_cast<size_t>(k)];
     if (!byOthers.count(label)) order.push_back(label);
     GraphCurve& c = byOthers[label];
     c.label = label;
     const std::optional<double> x = sweepNumber(row[static_cast<size_t>(ix)]);
     const std::optional<double> y = sweepNumber(row[static_cast<size_t>(iy)]);
     if (status >= 0 && row[static_cast<size_t>(status)] != "converged") {
-      ++leftOut;
+      ++out.leftOut;
     } else if (x && y) {
       c.points.emplace_back(*x, *y);
     }
   }
+  for (const std::string& label : order) out.curves.push_back(std::move(byOthers[label]));
+  return out;
+}
 
+void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequest& request) {
+  SweepCurves drawn = sweepCurves(table, sweptCount, request);
+  std::vector<GraphCurve>& curves = drawn.curves;
+  const int leftOut = drawn.leftOut;
   double xmin = INFINITY, xmax = -INFINITY;
-  std::vector<GraphCurve> curves;
-  for (const std::string& label : order) {
-    curves.push_back(std::move(byOthers[label]));
-    for (const auto& [x, y] : curves.back().points) {
+  for (const GraphCurve& c : curves) {
+    for (const auto& [x, y] : c.points) {
       xmin = std::min(xmin, x);
       xmax = std::max(xmax, x);
     }
@@ -69,7 +82,7 @@ void writeSweepPlot(const SweepTable& table, int sweptCount, const SweepPlotRequ
   const std::string note =
       leftOut > 0 ? std::to_string(leftOut) + (leftOut > 1 ? " cases" : " case") + " left out: not converged" : "";
   const ReportPage page = reportPage(0, 0);
-  writeReportFile(reportGraph(std::move(curves), request.x, request.y, logX, note, page), request.file, 0, 0);
+  writeReportFile(reportGraph(std::move(curves), request.x == "RI" ? "Ri" : request.x, request.y, logX, note, page), request.file, 0, 0);
 }
 
 }  // namespace kav

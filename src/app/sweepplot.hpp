@@ -3,19 +3,31 @@
 // one curve for each combination of the other swept values.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/sweeptable.hpp"
+#include "graphics/reportgraphs.hpp"
 
 namespace kav {
 
 struct SweepPlotRequest {
   std::string y;  // a column of the table
-  std::string x;  // a swept name
+  std::string x;  // a swept name, or RI: the Richardson number GRNUM / RENUM^2
   std::string file;
 };
 
 // Parses Y:X=FILE; throws std::invalid_argument.
 SweepPlotRequest parseSweepPlot(std::string_view arg);
+
+// The curves of the picture: one per combination of the other swept names (for Ri,
+// the swept names but RENUM and GRNUM), their points the converged cases with a number
+// in both columns; the cases that did not converge are counted. Throws
+// std::invalid_argument for a column the table does not have.
+struct SweepCurves {
+  std::vector<GraphCurve> curves;
+  int leftOut = 0;
+};
+SweepCurves sweepCurves(const SweepTable& table, int sweptCount, const SweepPlotRequest& request);
 
 // Draws the picture from the table's converged cases that have a number in both
 // columns in the report style, and says how many others were left out; a swept value

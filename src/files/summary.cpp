@@ -91,6 +91,7 @@ std::string summaryText(const RunOutcome& outcome) {
   q["Nu_lid"] = num(cq.nuLid);
   q["Nu_bottom"] = num(cq.nuBottom);
   q["mass_imbalance_max"] = num(cq.massImbalanceMax);
+  q["Ri"] = num(GRNUM / (RENUM * RENUM));  // the Richardson number, what mixed-convection studies plot against
   return j.dump(2) + "\n";
 }
 

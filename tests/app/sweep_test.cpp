@@ -236,5 +236,26 @@ TEST(SweepPlot, PicturesOfTheTable) {
   EXPECT_EQ(test::listFolder(), (std::vector<std::string>{"nu.png", "nu.svg"}));
 }
 
+// Against Ri = GRNUM / RENUM^2 the points of one Prandtl number make one curve, whatever
+// Re and Gr gave them; against GRNUM each (RENUM, PRANDL) is a curve of its own.
+TEST(SweepPlot, CurvesAgainstTheRichardsonNumberJoinRenumAndGrnum) {
+  SweepTable t;
+  t.header = {"RENUM", "GRNUM", "PRANDL", "status", "Nu_lid", "Ri", "message"};
+  t.rows = {{"100", "100", "0.71", "converged", "2.0", "0.01", ""},
+            {"100", "100", "7", "converged", "4.4", "0.01", ""},
+            {"100", "10000", "0.71", "converged", "1.4", "1", ""},
+            {"100", "10000", "7", "iteration_limit", "2.4", "1", ""},
+            {"10", "1000", "0.71", "converged", "1.1", "10", ""}};
+  const SweepCurves ri = sweepCurves(t, 3, parseSweepPlot("Nu_lid:Ri=nu.png"));
+  ASSERT_EQ(ri.curves.size(), 2U);
+  EXPECT_EQ(ri.curves[0].label, "PRANDL=0.71");
+  EXPECT_EQ(ri.curves[0].points, (std::vector<std::pair<double, double>>{{0.01, 2.0}, {1, 1.4}, {10, 1.1}}));
+  EXPECT_EQ(ri.curves[1].label, "PRANDL=7");
+  EXPECT_EQ(ri.curves[1].points, (std::vector<std::pair<double, double>>{{0.01, 4.4}}));
+  EXPECT_EQ(ri.leftOut, 1);
+  EXPECT_EQ(sweepCurves(t, 3, parseSweepPlot("Nu_lid:GRNUM=nu.png")).curves.size(), 3U);
+  EXPECT_THROW(sweepCurves(t, 3, parseSweepPlot("Nu_lid:Pr=nu.png")), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace kav

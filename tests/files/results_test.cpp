@@ -127,11 +127,12 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(keys(j["quantities"]),
             (std::vector<std::string>{"psi_min", "psi_min_x", "psi_min_y", "psi_bl", "psi_bl_x", "psi_bl_y", "psi_br",
                                       "psi_br_x", "psi_br_y", "u_min", "u_min_y", "v_max", "v_max_x", "v_min",
-                                      "v_min_x", "Nu_lid", "Nu_bottom", "mass_imbalance_max"}));
+                                      "v_min_x", "Nu_lid", "Nu_bottom", "mass_imbalance_max", "Ri"}));
   EXPECT_EQ(j["program"], "kavitron");
   EXPECT_EQ(j["case"]["nptx"], NPTX);
   EXPECT_EQ(j["case"]["prandl"], 0.71);  // the value as written in the problem file
   EXPECT_EQ(j["case"]["incalt"], true);
+  EXPECT_FLOAT_EQ(j["quantities"]["Ri"].get<float>(), GRNUM / (RENUM * RENUM));
   EXPECT_EQ(j["outcome"]["status"], "iteration_limit");
   EXPECT_EQ(j["outcome"]["exit_status"], 3);
   EXPECT_EQ(j["outcome"]["iterations"], 40);
