@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fixedarray.hpp"
 #include "files/csvfile.hpp"
 #include "graphics/picturefile.hpp"
 
@@ -14,8 +15,13 @@ struct PlotRequest {
   std::string file;
 };
 
+// The range of --max-nodes.
+constexpr int kMinCapacity = 4;
+constexpr int kMaxCapacity = 2049;
+
 struct Options {
   std::string dir;   // -C DIR: work in DIR
+  int maxNodes = kDefaultCapacity;  // --max-nodes N: the grid capacity each way
   bool batch = false;
   bool help = false;
   bool version = false;

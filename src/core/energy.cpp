@@ -16,6 +16,7 @@ namespace {
 template <bool Steady>
 KAV_VECTOR_CLONES void assembleT() {
   for (int J = 2; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
       float CN = DENN * VVEL(I, J + 1) * AN;

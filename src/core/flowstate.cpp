@@ -15,6 +15,12 @@ void resetFlowState() {
   SWEEPS = Sweeps{};
   REPCTL = RepCtl{};
   SIPWORK = SipWork{};
+  LINEWORK = LineWork{};
+}
+
+void setGridCapacity(int N) {
+  NMAX = N;
+  resetFlowState();
 }
 
 }  // namespace kav

@@ -139,6 +139,14 @@ struct SipWork {
   Field UE, UV, W, DEL, R, AD;
 };
 
+// Work arrays of the line solver and the residual sums, sized with the rest.
+struct LineWork {
+  Field PI, TI;        // recurrence factors of the north-south lines
+  Field PJ, TJ;        // of the west-east lines
+  Line Q;              // one line's forward values
+  Field ABSRES;        // |r| of each cell, summed after the cell loop
+};
+
 inline GridGeo GRIDGEO;
 inline TimeCtl TIMECTL;
 inline FlowFld FLOWFLD;
@@ -151,6 +159,7 @@ inline SolvSel SOLVSEL;
 inline Sweeps SWEEPS;
 inline RepCtl REPCTL;
 inline SipWork SIPWORK;
+inline LineWork LINEWORK;
 
 // Members by name.
 inline bool& AXISYM = GRIDGEO.AXISYM;
@@ -292,7 +301,12 @@ constexpr float BIG = Consts::BIG;
 constexpr float SMALL = Consts::SMALL;
 constexpr float PI = Consts::PI;
 
-// Puts every group back to its start-up values (for tests, which share one process).
+// Puts every group back to its start-up values (for tests, which share one process);
+// the arrays take the grid capacity in force.
 void resetFlowState();
+
+// Makes N nodes in each direction the grid capacity (at least 3) and rebuilds every
+// group with arrays of that size, at its start-up values.
+void setGridCapacity(int N);
 
 }  // namespace kav

@@ -14,6 +14,7 @@ namespace {
 template <bool Steady>
 KAV_VECTOR_CLONES void assembleU() {
   for (int J = 2; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 3; I <= NPTXM1; ++I) {
       float AN = RADV(J + 1) * CVDXU(I);
       float AS = RADV(J) * CVDXU(I);
@@ -76,6 +77,7 @@ KAV_VECTOR_CLONES void assembleU() {
 template <bool Steady, bool Axisym>
 KAV_VECTOR_CLONES void assembleV() {
   for (int J = 3; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I) {
       float AN = RADVM(J + 1) * CVDX(I);
       float AS = RADVM(J) * CVDX(I);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/flowstate.hpp"
 #include "graphics/plotdev.hpp"
@@ -34,7 +35,7 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
   // A station outside the interior nodes (between a wall and its nearest node) has no
   // pair of columns around it: it moves to the nearest interior node column.
   Line XS;
-  int IST[NMAX] = {};
+  std::vector<int> IST(static_cast<std::size_t>(NMAX));
   for (int K = 1; K <= NST; ++K) {
     XS(K) = std::clamp(XST(K), XNODE(2), XNODE(NPTX - 1));
     IST[K - 1] = stationColumn(XS(K));
