@@ -10,7 +10,7 @@
 namespace kav {
 
 std::string usageText() {
-  return "Usage: kavitron [-C DIR] [--max-nodes N] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
+  return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
          "                [--export VAR=NAME]... [--plot KIND=FILE]... [--summary FILE.json]\n"
          "                [--vtk FILE.vtr] [--csv KIND=FILE]...] [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
@@ -19,6 +19,8 @@ std::string usageText() {
          "  -C DIR      work in DIR instead of the current folder\n"
          "  --max-nodes N\n"
          "              the grid capacity: up to N nodes in each direction (4..2049, default 48)\n"
+         "  --scheme S  convection scheme of U, V and T: hybrid (default), central or quick;\n"
+         "              central and quick are second order, by deferred correction\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
          "  --quiet     batch: do not print the progress lines\n"
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
@@ -82,6 +84,17 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.maxNodes);
       if (ec != std::errc() || p != v.data() + v.size() || o.maxNodes < kMinCapacity || o.maxNodes > kMaxCapacity)
         throw std::invalid_argument("--max-nodes needs a whole number from 4 to 2049, not " + v);
+    } else if (a == "--scheme") {
+      const std::string& v = value();
+      if (v == "hybrid") {
+        o.scheme = Convection::Hybrid;
+      } else if (v == "central") {
+        o.scheme = Convection::Central;
+      } else if (v == "quick") {
+        o.scheme = Convection::Quick;
+      } else {
+        throw std::invalid_argument("--scheme needs hybrid, central or quick, not " + v);
+      }
     } else if (a == "--batch") {
       o.batch = true;
     } else if (a == "--help" || a == "-h") {

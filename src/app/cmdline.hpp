@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/fixedarray.hpp"
+#include "core/flowstate.hpp"
 #include "files/csvfile.hpp"
 #include "graphics/picturefile.hpp"
 
@@ -22,6 +23,7 @@ constexpr int kMaxCapacity = 2049;
 struct Options {
   std::string dir;   // -C DIR: work in DIR
   int maxNodes = kDefaultCapacity;  // --max-nodes N: the grid capacity each way
+  Convection scheme = Convection::Hybrid;  // --scheme S
   bool batch = false;
   bool help = false;
   bool version = false;

@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (opts.maxNodes != kav::kDefaultCapacity) kav::useGridCapacity(opts.maxNodes);
+  kav::SCHEME = opts.scheme;
   return opts.batch ? kav::runBatch(opts) : kav::runInteractive(opts);
 }

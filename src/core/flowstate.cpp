@@ -12,6 +12,7 @@ void resetFlowState() {
   RELAX = Relax{};
   PREFPT = PrefPt{};
   SOLVSEL = SolvSel{};
+  SCHEMESEL = SchemeSel{};
   SWEEPS = Sweeps{};
   REPCTL = RepCtl{};
   SIPWORK = SipWork{};

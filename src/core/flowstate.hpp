@@ -88,6 +88,13 @@ struct SolvSel {
   float SIPALF = 1.0F;
 };
 
+// Convection scheme of U, V and T: the hybrid one, or a second-order one entering by
+// deferred correction on the hybrid operator.
+enum class Convection { Hybrid, Central, Quick };
+struct SchemeSel {
+  Convection SCHEME = Convection::Hybrid;
+};
+
 // Line-solver limits.
 struct Sweeps {
   int LITERU = 1, LITERV = 1, LITERP = 1, LITERT = 1;
@@ -156,6 +163,7 @@ inline IterCtl ITERCTL;
 inline Relax RELAX;
 inline PrefPt PREFPT;
 inline SolvSel SOLVSEL;
+inline SchemeSel SCHEMESEL;
 inline Sweeps SWEEPS;
 inline RepCtl REPCTL;
 inline SipWork SIPWORK;
@@ -253,6 +261,8 @@ inline int& ISOLV = SOLVSEL.ISOLV;
 inline int& ISOLP = SOLVSEL.ISOLP;
 inline int& ISOLT = SOLVSEL.ISOLT;
 inline float& SIPALF = SOLVSEL.SIPALF;
+
+inline Convection& SCHEME = SCHEMESEL.SCHEME;
 
 inline int& LITERU = SWEEPS.LITERU;
 inline int& LITERV = SWEEPS.LITERV;

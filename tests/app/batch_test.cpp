@@ -280,14 +280,14 @@ TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "kavitron: BIG.SAV: is too long for a flow-field file\n");
 
-  for (const char* bad : {"--max-nodes 3", "--max-nodes 2050", "--max-nodes x", "--max-nodes"})
+  for (const char* bad : {"--max-nodes 3", "--max-nodes 2050", "--max-nodes x", "--max-nodes", "--scheme upwind"})
     EXPECT_EQ(test::runKavitron(dir.path(), std::string(bad) + " --batch").status, 2) << bad;
 }
 
 TEST_F(BatchTest, CommandLine) {
   test::RunResult help = test::runKavitron(dir.path(), "--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* opt : {"-C DIR", "--max-nodes N", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
+  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
                           "--export VAR=NAME", "--help", "--version"})
     EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
   EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);

@@ -49,6 +49,34 @@ std::vector<float> cells(const std::string& line) {
   return out;
 }
 
+// Re = 1000 on 34 x 34 nearly uniform nodes, where the hybrid scheme is upwind in most
+// cells: the second-order schemes, by deferred correction, bring the primary vortex from
+// a third below Botella & Peyret's psi_min = -0.1189366 (spectral, 1998) to within 20 %,
+// on the same matrices. Hybrid stays as it was: the choice back to it gives its bits.
+TEST_F(ResultsTest, SecondOrderSchemesCorrectTheVortexAtRe1000) {
+  const float bp = -0.1189366F;
+  auto solve = [](Convection scheme) {
+    test::resetAllState();
+    test::loadExample("lid-driven", {{19, "34"}, {21, "34"}, {23, "10.0"}, {25, "10.0"}, {44, "1000.0"},
+                                     {106, "17"}, {108, "17"}, {110, "100000"}});
+    SCHEME = scheme;
+    EXPECT_EQ(CONTRO(), SolveEnd::Converged);
+    return cavityQuantities().psiMin.value;
+  };
+  const float hybrid = solve(Convection::Hybrid);
+  EXPECT_GT(std::fabs(hybrid - bp), 0.3F * std::fabs(bp));
+  for (Convection scheme : {Convection::Central, Convection::Quick}) {
+    SCOPED_TRACE(static_cast<int>(scheme));
+    EXPECT_NEAR(solve(scheme), bp, 0.2F * std::fabs(bp));
+    EXPECT_NE(test::readFile(REPFIL.str()).find(
+                  "CONVECTION SCHEME                 : " +
+                  std::string(scheme == Convection::Central ? "CENTRAL" : "QUICK")),
+              std::string::npos);
+  }
+  EXPECT_EQ(solve(Convection::Hybrid), hybrid);
+  EXPECT_EQ(test::readFile(REPFIL.str()).find("CONVECTION SCHEME"), std::string::npos);
+}
+
 // Re = 100 on 48 x 48 stretched nodes against Ghia, Ghia & Shin (1982): the primary
 // vortex within 3 % and a cell of its centre, both bottom-corner eddies turning the
 // other way near their corners, and the centre-line extremes.
