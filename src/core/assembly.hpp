@@ -98,6 +98,15 @@ inline float deferredCorrection(const Field& PHI, int I, int J, int ILO, int IHI
          faceCorrection<S>(-CS, DS, P, PHI(I, J - 1), at(I, J + 1), J + 1 <= JHI, at(I, J - 2), J - 2 >= JLO);
 }
 
+// The second-order schemes' wall treatment: the velocity gradient at a wall from the
+// parabola through the wall value and the first two nodes (at distances D1 and D2 from
+// the wall, with differences A and B from the wall value), less the one-sided A / D1 of
+// the hybrid operator's wall shear. Times the viscosity and face area it is the deferred
+// correction of the shear on the wall's cell.
+inline float wallGradientCorrection(float A, float B, float D1, float D2) {
+  return (A * D2 * D2 - B * D1 * D1) / (D1 * D2 * (D2 - D1)) - A / D1;
+}
+
 // The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:
 // central coefficient, the residual sum of the current field (pinned cells divided by
 // BIG times the cell volume RADCELL(J)*CVX(I)*CVY(J)) and under-relaxation. With DCOEF
