@@ -49,6 +49,22 @@ std::vector<float> cells(const std::string& line) {
   return out;
 }
 
+// The distance of a centre line to a published profile: zero for the profile itself,
+// the offset for one shifted, the walls' values left out.
+TEST(LargestDeviationTest, ReadsThePublishedStations) {
+  const published::Profile& p = published::kBotellaU;
+  CentreLine c;
+  c.n = static_cast<int>(p.points.size());
+  for (int k = 1; k <= c.n; ++k) {  // the table runs from the lid down: reversed
+    c.pos(k) = p.points[p.points.size() - static_cast<size_t>(k)].s;
+    c.val(k) = p.points[p.points.size() - static_cast<size_t>(k)].value;
+  }
+  EXPECT_FLOAT_EQ(largestDeviation(c, p), 0.0F);
+  for (int k = 2; k < c.n; ++k) c.val(k) += 0.01F;
+  c.val(c.n) += 1.0F;  // the lid's value is not compared
+  EXPECT_NEAR(largestDeviation(c, p), 0.01F, 1e-6F);
+}
+
 // Re = 1000 on 34 x 34 nearly uniform nodes, where the hybrid scheme is upwind in most
 // cells: the second-order schemes, by deferred correction, bring the primary vortex from
 // a third below Botella & Peyret's psi_min = -0.1189366 (spectral, 1998) to within 20 %,
