@@ -4,8 +4,10 @@
 # both wall nodes hold), nu = 0.01 with the lid at 1 m/s, Gauss linear, and every
 # residual down to 1e-5. Debian's openfoam package, for the measurement only.
 #
-# usage: bench/simplefoam-cavity.sh DIR [simplec|simple|tutorial]
+# usage: [CELLS=N] [NU=nu] bench/simplefoam-cavity.sh DIR [simplec|simple|tutorial]
 #   then time: WM_PROJECT_DIR=/usr/share/openfoam simpleFoam -case DIR
+# CELLS (default 46) cells each way, NU (default 0.01) the viscosity: CELLS=128 NU=0.001
+#   is the Re 1000 case of 130 x 130 nodes.
 # simplec (the default): the lid-driven example's own method and relaxation, the
 #   consistent (SIMPLEC) variant with U 0.7 and p 1;
 # simple: the classic SIMPLE with U 0.7 and p 0.3;
@@ -13,6 +15,8 @@
 set -euo pipefail
 dir=${1:?usage: $0 DIR [simplec|simple|tutorial]}
 mode=${2:-simplec}
+cells=${CELLS:-46}
+nu=${NU:-0.01}
 case $mode in
   simplec) consistent=yes relax='fields { p 1; } equations { U 0.7; }' ;;
   simple) consistent=no relax='fields { p 0.3; } equations { U 0.7; }' ;;
@@ -26,10 +30,10 @@ header() {
 }
 {
   header dictionary blockMeshDict
-  cat <<'X'
+  cat <<X
 scale 1;
 vertices ((0 0 0) (1 0 0) (1 1 0) (0 1 0) (0 0 0.1) (1 0 0.1) (1 1 0.1) (0 1 0.1));
-blocks (hex (0 1 2 3 4 5 6 7) (46 46 1) simpleGrading (1 1 1));
+blocks (hex (0 1 2 3 4 5 6 7) ($cells $cells 1) simpleGrading (1 1 1));
 edges ();
 boundary
 (
@@ -97,7 +101,7 @@ X
 } >"$dir/system/fvSolution"
 {
   header dictionary transportProperties
-  printf 'transportModel Newtonian;\nnu 0.01;\n'
+  printf 'transportModel Newtonian;\nnu %s;\n' "$nu"
 } >"$dir/constant/transportProperties"
 {
   header dictionary turbulenceProperties

@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -235,6 +236,38 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
   HISTORY = ResidualHistory{};
 }
 BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Re 1000 on 130 x 130 nodes (128 x 128 cells) with the central scheme, solved to SORMAX
+// 1.0E-5 once, the stretching factor the argument in thousandths (10000: nearly uniform,
+// 1020: packed at the walls): the time, and the distance to Botella & Peyret's spectral
+// solution (1998) as counters: the largest deviation of u on x = 0.5 and of v on y = 0.5
+// at their 15 interior stations, and psi_min against -0.1189366.
+void BM_FineGridRe1000(benchmark::State& state) {
+  ScratchFolder scratch;
+  setGridCapacity(130);
+  float du = 0, dv = 0, psi = 0;
+  int iterations = 0;
+  const std::string stretch = std::to_string(static_cast<double>(state.range(0)) / 1000.0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    loadProblem("lid-driven", {{19, "130"}, {21, "130"}, {23, stretch}, {25, stretch}, {44, "1000.0"},
+                               {51, "100000"}, {106, "65"}, {108, "65"}, {110, "1000000"}});
+    SCHEME = Convection::Central;
+    state.ResumeTiming();
+    solve();
+    iterations = NITER;
+  }
+  du = largestDeviation(uCentreLine(), published::kBotellaU);
+  dv = largestDeviation(vCentreLine(), published::kBotellaV);
+  psi = cavityQuantities().psiMin.value;
+  state.counters["outer_iterations"] = iterations;
+  state.counters["max_du_BP"] = du;
+  state.counters["max_dv_BP"] = dv;
+  state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / -0.1189366F - 1.0F);
+  state.SetLabel("130 x 130, Re 1000, central, stretching " + stretch + ", to SORMAX 1.0E-5");
+  setGridCapacity(kDefaultCapacity);
+}
+BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchmark::kSecond);
 
 // What a run costs after its solve for --summary, and the node stream function and
 // vorticity of the VTK file and field table, on the converged 48 x 48 Re 100 field.

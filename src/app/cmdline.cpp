@@ -10,14 +10,18 @@
 namespace kav {
 
 std::string usageText() {
-  return "Usage: kavitron [-C DIR] [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
-         "                [--export VAR=NAME]... [--plot KIND=FILE]... [--plot-style STYLE]\n"
-         "                [--plot-size WxH] [--summary FILE.json] [--vtk FILE.vtr]\n"
-         "                [--csv KIND=FILE]...] [--help] [--version]\n"
+  return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--batch [--quiet] [--load FILE]\n"
+         "                [--save FILE] [--solves N] [--export VAR=NAME]... [--plot KIND=FILE]...\n"
+         "                [--plot-style STYLE] [--plot-size WxH] [--summary FILE.json]\n"
+         "                [--vtk FILE.vtr] [--csv KIND=FILE]...] [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
          "The problem file PROB.INP and every report and data file live in the current folder.\n"
          "\n"
          "  -C DIR      work in DIR instead of the current folder\n"
+         "  --max-nodes N\n"
+         "              the grid capacity: up to N nodes in each direction (4..2049, default 48)\n"
+         "  --scheme S  convection scheme of U, V and T: hybrid (default), central or quick;\n"
+         "              central and quick are second order, by deferred correction\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
          "  --quiet     batch: do not print the progress lines\n"
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
@@ -84,6 +88,22 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     };
     if (a == "-C") {
       o.dir = value();
+    } else if (a == "--max-nodes") {
+      const std::string& v = value();
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.maxNodes);
+      if (ec != std::errc() || p != v.data() + v.size() || o.maxNodes < kMinCapacity || o.maxNodes > kMaxCapacity)
+        throw std::invalid_argument("--max-nodes needs a whole number from 4 to 2049, not " + v);
+    } else if (a == "--scheme") {
+      const std::string& v = value();
+      if (v == "hybrid") {
+        o.scheme = Convection::Hybrid;
+      } else if (v == "central") {
+        o.scheme = Convection::Central;
+      } else if (v == "quick") {
+        o.scheme = Convection::Quick;
+      } else {
+        throw std::invalid_argument("--scheme needs hybrid, central or quick, not " + v);
+      }
     } else if (a == "--batch") {
       o.batch = true;
     } else if (a == "--help" || a == "-h") {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/fixedarray.hpp"
+#include "core/flowstate.hpp"
 #include "files/csvfile.hpp"
 #include "views/picturefile.hpp"
 
@@ -15,8 +17,14 @@ struct PlotRequest {
   PictureOptions options;  // --plot-style and --plot-size, for every picture
 };
 
+// The range of --max-nodes.
+constexpr int kMinCapacity = 4;
+constexpr int kMaxCapacity = 2049;
+
 struct Options {
   std::string dir;   // -C DIR: work in DIR
+  int maxNodes = kDefaultCapacity;  // --max-nodes N: the grid capacity each way
+  Convection scheme = Convection::Hybrid;  // --scheme S
   bool batch = false;
   bool help = false;
   bool version = false;

@@ -3,10 +3,20 @@
 #include "common/fixedarray.hpp"
 #include "common/numform.hpp"
 #include "core/flowstate.hpp"
+#include "views/trace.hpp"
 
 namespace kav {
 
-std::string gridCapacityLine() { return "Max gridsize : [" + formI(NMAX, 3) + " x " + formI(NMAX, 3) + "]"; }
+std::string gridCapacityLine() {
+  const int w = NMAX > 999 ? 4 : 3;  // the capacity goes up to 4 digits
+  return "Max gridsize : [" + formI(NMAX, w) + " x " + formI(NMAX, w) + "]";
+}
+
+void useGridCapacity(int N) {
+  setGridCapacity(N);
+  CNTPLT = CntPlt{};
+  CNTTRC = CntTrc{};
+}
 
 std::vector<std::string> gridCheckMessage() {
   if (NPTX <= NMAX && NPTY <= NMAX) return {};

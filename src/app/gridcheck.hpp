@@ -1,5 +1,6 @@
 #pragma once
-// The grid-capacity check: the message lines for a grid that does not fit the arrays.
+// The grid capacity: its check (the message lines for a grid that does not fit the
+// arrays) and the choice of it for a run.
 #include <string>
 #include <vector>
 
@@ -10,5 +11,9 @@ std::vector<std::string> gridCheckMessage();
 
 // "Max gridsize : [ 48 x  48]"
 std::string gridCapacityLine();
+
+// Makes N nodes each way the grid capacity of the run: every array of the flow state and
+// of the pictures is rebuilt at that size, at its start-up values.
+void useGridCapacity(int N);
 
 }  // namespace kav

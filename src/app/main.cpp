@@ -7,6 +7,7 @@
 
 #include "app/batch.hpp"
 #include "app/cmdline.hpp"
+#include "app/gridcheck.hpp"
 #include "app/interactive.hpp"
 #include "app/sweep.hpp"
 
@@ -31,5 +32,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kavitron: %s: %s\n", opts.dir.c_str(), std::strerror(errno));
     return 1;
   }
+  if (opts.maxNodes != kav::kDefaultCapacity) kav::useGridCapacity(opts.maxNodes);
+  kav::SCHEME = opts.scheme;
   return opts.batch ? kav::runBatch(opts) : kav::runInteractive(opts);
 }

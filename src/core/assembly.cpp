@@ -9,12 +9,13 @@ namespace kav {
 
 namespace {
 
-Field g_absResidual;  // |r| of each cell, summed after the cell loop
+Field& g_absResidual = LINEWORK.ABSRES;  // |r| of each cell, summed after the cell loop
 
 // The velocity-correction coefficient of each cell, in its SIMPLEC-type form. Its own
 // loop: folded into the relaxation, the loop does not vectorise.
 KAV_VECTOR_CLONES void correctionCoefficients(Field& DCOEF, float URF, int ISTART, int JSTART) {
   for (int J = JSTART; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = ISTART; I <= NPTXM1; ++I) {
       float AP = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
       DCOEF(I, J) = DCOEF(I, J) / (AP - URF * (AP + SRCLIN(I, J)) + 1.0E-20F);
@@ -26,6 +27,7 @@ KAV_VECTOR_CLONES void correctionCoefficients(Field& DCOEF, float URF, int ISTAR
 KAV_VECTOR_CLONES void relaxCells(const Field& PHI, float URF, int ISTART, int JSTART, const Line& RADCELL,
                                   const Line& CVX, const Line& CVY) {
   for (int J = JSTART; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = ISTART; I <= NPTXM1; ++I) {
       float AP = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
       float r = COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) + COEFE(I, J) * PHI(I + 1, J) +

@@ -54,6 +54,59 @@ inline void hybridCoefficients(int I, int J, float CN, float CS, float CE, float
   COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
 }
 
+// Calls f with the convection scheme as a compile-time constant, so that the hybrid
+// cell loops are compiled exactly as without the choice.
+template <class F>
+void withScheme(F f) {
+  switch (SCHEME) {
+    case Convection::Hybrid: f(std::integral_constant<Convection, Convection::Hybrid>{}); break;
+    case Convection::Central: f(std::integral_constant<Convection, Convection::Central>{}); break;
+    case Convection::Quick: f(std::integral_constant<Convection, Convection::Quick>{}); break;
+  }
+}
+
+// Deferred correction of one face of cell P: the high-order outflow minus the hybrid one,
+// from the current (previous-iterate) values. F is the mass flow out of P through the
+// face, D its conductance, NB the neighbour across it; FARP is the node beyond P away
+// from the face and FARNB the node beyond NB, each used only when it is an unknown of
+// the equation (okP, okNB). Central: the mean of P and NB; QUICK (Leonard 1979): the
+// quadratic upstream face value, central where its second upstream node is not an unknown.
+template <Convection S>
+inline float faceCorrection(float F, float D, float P, float NB, float FARP, bool okP, float FARNB, bool okNB) {
+  const float lowOrder = D - hybrid(F, D);  // the hybrid flux is F*P + (hybrid - F/2)*(P - NB)
+  if constexpr (S == Convection::Central) {
+    return lowOrder * (P - NB);
+  } else {
+    float face = 0.5F * (P + NB);
+    if (F > 0.0F && okP) face = 0.75F * P + 0.375F * NB - 0.125F * FARP;
+    if (F < 0.0F && okNB) face = 0.75F * NB + 0.375F * P - 0.125F * FARNB;
+    return F * (face - P) + (lowOrder + 0.5F * F) * (P - NB);
+  }
+}
+
+// The deferred correction of cell (I, J) of PHI, whose unknowns are ILO..IHI x JLO..JHI:
+// the sum of its four faces' outflow corrections, to be taken from the source. CE and
+// CN flow out of the cell when positive, CW and CS into it (as in hybridCoefficients).
+template <Convection S>
+inline float deferredCorrection(const Field& PHI, int I, int J, int ILO, int IHI, int JLO, int JHI, float CN,
+                                float CS, float CE, float CW, float DN, float DS, float DE, float DW) {
+  const float P = PHI(I, J);
+  auto at = [&](int i, int j) { return PHI(std::clamp(i, ILO, IHI), std::clamp(j, JLO, JHI)); };
+  return faceCorrection<S>(CE, DE, P, PHI(I + 1, J), at(I - 1, J), I - 1 >= ILO, at(I + 2, J), I + 2 <= IHI) +
+         faceCorrection<S>(-CW, DW, P, PHI(I - 1, J), at(I + 1, J), I + 1 <= IHI, at(I - 2, J), I - 2 >= ILO) +
+         faceCorrection<S>(CN, DN, P, PHI(I, J + 1), at(I, J - 1), J - 1 >= JLO, at(I, J + 2), J + 2 <= JHI) +
+         faceCorrection<S>(-CS, DS, P, PHI(I, J - 1), at(I, J + 1), J + 1 <= JHI, at(I, J - 2), J - 2 >= JLO);
+}
+
+// The second-order schemes' wall treatment: the velocity gradient at a wall from the
+// parabola through the wall value and the first two nodes (at distances D1 and D2 from
+// the wall, with differences A and B from the wall value), less the one-sided A / D1 of
+// the hybrid operator's wall shear. Times the viscosity and face area it is the deferred
+// correction of the shear on the wall's cell.
+inline float wallGradientCorrection(float A, float B, float D1, float D2) {
+  return (A * D2 * D2 - B * D1 * D1) / (D1 * D2 * (D2 - D1)) - A / D1;
+}
+
 // The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:
 // central coefficient, the residual sum of the current field (pinned cells divided by
 // BIG times the cell volume RADCELL(J)*CVX(I)*CVY(J)) and under-relaxation. With DCOEF

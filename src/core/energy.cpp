@@ -12,9 +12,10 @@ namespace {
 
 // J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
 // time, so that the cell loop vectorises; each cell's arithmetic is as written.
-template <bool Steady>
+template <bool Steady, Convection Scheme>
 KAV_VECTOR_CLONES void assembleT() {
   for (int J = 2; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
       float CN = DENN * VVEL(I, J + 1) * AN;
@@ -43,6 +44,8 @@ KAV_VECTOR_CLONES void assembleT() {
       float SP = -SMPOLD;
       float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
       float MPOS = std::max(0.0F, MOUT);
+      if constexpr (Scheme != Convection::Hybrid)
+        SU -= deferredCorrection<Scheme>(TEMP, I, J, 2, NPTXM1, 2, NPTYM1, CN, CS, CE, CW, DN, DS, DE, DW);
       SRCCON(I, J) = SU + MPOS * TEMP(I, J);
       SRCLIN(I, J) = SP - MPOS;
     }
@@ -52,7 +55,7 @@ KAV_VECTOR_CLONES void assembleT() {
 }  // namespace
 
 void CALCT(const CaseHooks& hooks) {
-  withTimeSwitch([](auto steady) { assembleT<steady()>(); });
+  withTimeSwitch([](auto steady) { withScheme([steady](auto scheme) { assembleT<steady(), scheme()>(); }); });
 
   hooks.MODT();
 

@@ -12,9 +12,16 @@ void resetFlowState() {
   RELAX = Relax{};
   PREFPT = PrefPt{};
   SOLVSEL = SolvSel{};
+  SCHEMESEL = SchemeSel{};
   SWEEPS = Sweeps{};
   REPCTL = RepCtl{};
   SIPWORK = SipWork{};
+  LINEWORK = LineWork{};
+}
+
+void setGridCapacity(int N) {
+  NMAX = N;
+  resetFlowState();
 }
 
 }  // namespace kav

@@ -88,6 +88,13 @@ struct SolvSel {
   float SIPALF = 1.0F;
 };
 
+// Convection scheme of U, V and T: the hybrid one, or a second-order one entering by
+// deferred correction on the hybrid operator.
+enum class Convection { Hybrid, Central, Quick };
+struct SchemeSel {
+  Convection SCHEME = Convection::Hybrid;
+};
+
 // Line-solver limits.
 struct Sweeps {
   int LITERU = 1, LITERV = 1, LITERP = 1, LITERT = 1;
@@ -119,6 +126,14 @@ struct SipWork {
   Field UE, UV, W, DEL, R, AD;
 };
 
+// Work arrays of the line solver and the residual sums, sized with the rest.
+struct LineWork {
+  Field PI, TI;        // recurrence factors of the north-south lines
+  Field PJ, TJ;        // of the west-east lines
+  Line Q;              // one line's forward values
+  Field ABSRES;        // |r| of each cell, summed after the cell loop
+};
+
 inline GridGeo GRIDGEO;
 inline TimeCtl TIMECTL;
 inline FlowFld FLOWFLD;
@@ -128,9 +143,11 @@ inline IterCtl ITERCTL;
 inline Relax RELAX;
 inline PrefPt PREFPT;
 inline SolvSel SOLVSEL;
+inline SchemeSel SCHEMESEL;
 inline Sweeps SWEEPS;
 inline RepCtl REPCTL;
 inline SipWork SIPWORK;
+inline LineWork LINEWORK;
 
 // Members by name.
 inline bool& AXISYM = GRIDGEO.AXISYM;
@@ -225,6 +242,8 @@ inline int& ISOLP = SOLVSEL.ISOLP;
 inline int& ISOLT = SOLVSEL.ISOLT;
 inline float& SIPALF = SOLVSEL.SIPALF;
 
+inline Convection& SCHEME = SCHEMESEL.SCHEME;
+
 inline int& LITERU = SWEEPS.LITERU;
 inline int& LITERV = SWEEPS.LITERV;
 inline int& LITERP = SWEEPS.LITERP;
@@ -255,7 +274,12 @@ constexpr float BIG = Consts::BIG;
 constexpr float SMALL = Consts::SMALL;
 constexpr float PI = Consts::PI;
 
-// Puts every group back to its start-up values (for tests, which share one process).
+// Puts every group back to its start-up values (for tests, which share one process);
+// the arrays take the grid capacity in force.
 void resetFlowState();
+
+// Makes N nodes in each direction the grid capacity (at least 3) and rebuilds every
+// group with arrays of that size, at its start-up values.
+void setGridCapacity(int N);
 
 }  // namespace kav

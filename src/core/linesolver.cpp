@@ -1,6 +1,7 @@
 #include "core/linesolver.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 #include "core/flowstate.hpp"
 #include "core/vectorclones.hpp"
@@ -11,8 +12,10 @@ namespace {
 // The recurrence factors P and T of a line depend only on the coefficients, which do
 // not change during one ADISOL call: they are computed once per call, so every pass is
 // left with the two multiply-add chains of Q and the back substitution.
-Field g_PI, g_TI;  // north-south lines
-Field g_PJ, g_TJ;  // west-east lines
+Field& g_PI = LINEWORK.PI;  // north-south lines
+Field& g_TI = LINEWORK.TI;
+Field& g_PJ = LINEWORK.PJ;  // west-east lines
+Field& g_TJ = LINEWORK.TJ;
 
 // The lines are independent of each other, so the loops are exchanged: each step of
 // the recurrence is taken for all lines at once, across memory in factorI (where it
@@ -25,6 +28,7 @@ KAV_VECTOR_CLONES void factorI(int ISTART, int JSTART, int IEND, int JEND) {
     g_PI(I, JSTART) = COEFN(I, JSTART) * T;
   }
   for (int J = JSTART + 1; J <= JEND; ++J) {
+#pragma GCC ivdep
     for (int I = ISTART; I <= IEND; ++I) {
       float T = 1.0F / (COEFP(I, J) - COEFS(I, J) * g_PI(I, J - 1));
       g_TI(I, J) = T;
@@ -40,6 +44,7 @@ KAV_VECTOR_CLONES void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
     g_PJ(ISTART, J) = COEFE(ISTART, J) * T;
   }
   for (int I = ISTART + 1; I <= IEND; ++I) {
+#pragma GCC ivdep
     for (int J = JSTART; J <= JEND; ++J) {
       float T = 1.0F / (COEFP(I, J) - COEFW(I, J) * g_PJ(I - 1, J));
       g_TJ(I, J) = T;
@@ -48,42 +53,75 @@ KAV_VECTOR_CLONES void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
   }
 }
 
+// The value of the previous node is carried in q (forward) and p (back), so the chains
+// never wait on memory; Q keeps the forward values for the back substitution. Every
+// array is walked by one offset k, as all fields share the capacity's layout.
 void sweepI(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
-  Array1<float, NMAX + 1> Q;  // indexed by J, from JSTART-1
+  float* Q = LINEWORK.Q.data();  // Q[J - 1] for node J
+  const float *ce = COEFE.data(), *cw = COEFW.data(), *sc = SRCCON.data(), *cs = COEFS.data();
+  const float *t = g_TI.data(), *pf = g_PI.data();
+  float* phi = PHI.data();
+  const std::ptrdiff_t s = PHI.rows();
   for (int I = ISTART; I <= IEND; ++I) {
-    Q(JSTART - 1) = PHI(I, JSTART - 1);
-    for (int J = JSTART; J <= JEND; ++J) {
-      Q(J) = (COEFE(I, J) * PHI(I + 1, J) + COEFW(I, J) * PHI(I - 1, J) + SRCCON(I, J) +
-              COEFS(I, J) * Q(J - 1)) *
-             g_TI(I, J);
+    const std::ptrdiff_t k0 = (I - 1) + (JSTART - 1) * s;
+    float q = phi[k0 - s];
+    std::ptrdiff_t k = k0;
+    for (int J = JSTART; J <= JEND; ++J, k += s) {
+      q = (ce[k] * phi[k + 1] + cw[k] * phi[k - 1] + sc[k] + cs[k] * q) * t[k];
+      Q[J - 1] = q;
     }
-    for (int J = JEND; J >= JSTART; --J) PHI(I, J) = g_PI(I, J) * PHI(I, J + 1) + Q(J);
+    float p = phi[k];
+    for (int J = JEND; J >= JSTART; --J) {
+      k -= s;
+      phi[k] = p = pf[k] * p + Q[J - 1];
+    }
   }
 }
 
 void sweepJ(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
-  Array1<float, NMAX + 1> Q;  // indexed by I, from ISTART-1
+  float* Q = LINEWORK.Q.data();  // Q[I - 1] for node I
+  const float *cn = COEFN.data(), *cs = COEFS.data(), *sc = SRCCON.data(), *cw = COEFW.data();
+  const float *t = g_TJ.data(), *pf = g_PJ.data();
+  float* phi = PHI.data();
+  const std::ptrdiff_t s = PHI.rows();
   for (int J = JSTART; J <= JEND; ++J) {
-    Q(ISTART - 1) = PHI(ISTART - 1, J);
-    for (int I = ISTART; I <= IEND; ++I) {
-      Q(I) = (COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) + SRCCON(I, J) +
-              COEFW(I, J) * Q(I - 1)) *
-             g_TJ(I, J);
+    const std::ptrdiff_t k0 = (ISTART - 1) + (J - 1) * s;
+    float q = phi[k0 - 1];
+    std::ptrdiff_t k = k0;
+    for (int I = ISTART; I <= IEND; ++I, ++k) {
+      q = (cn[k] * phi[k + s] + cs[k] * phi[k - s] + sc[k] + cw[k] * q) * t[k];
+      Q[I - 1] = q;
     }
-    for (int I = IEND; I >= ISTART; --I) PHI(I, J) = g_PJ(I, J) * PHI(I + 1, J) + Q(I);
+    float p = phi[k];
+    for (int I = IEND; I >= ISTART; --I) {
+      --k;
+      phi[k] = p = pf[k] * p + Q[I - 1];
+    }
+  }
+}
+
+// The residual of every cell, in memory order so that it vectorises; then their sum in
+// its own order (I outer).
+KAV_VECTOR_CLONES void cellResiduals(int ISTART, int JSTART, int IEND, int JEND, const Field& PHI) {
+  Field& R = LINEWORK.ABSRES;
+  for (int J = JSTART; J <= JEND; ++J) {
+#pragma GCC ivdep
+    for (int I = ISTART; I <= IEND; ++I) {
+      R(I, J) = std::fabs(COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) +
+                          COEFE(I, J) * PHI(I + 1, J) + COEFW(I, J) * PHI(I - 1, J) + SRCCON(I, J) -
+                          COEFP(I, J) * PHI(I, J));
+    }
   }
 }
 
 float residualSum(int ISTART, int JSTART, int IEND, int JEND, const Field& PHI) {
-  float R = 0.0F;
+  cellResiduals(ISTART, JSTART, IEND, JEND, PHI);
+  const Field& R = LINEWORK.ABSRES;
+  float sum = 0.0F;
   for (int I = ISTART; I <= IEND; ++I) {
-    for (int J = JSTART; J <= JEND; ++J) {
-      R += std::fabs(COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) +
-                     COEFE(I, J) * PHI(I + 1, J) + COEFW(I, J) * PHI(I - 1, J) + SRCCON(I, J) -
-                     COEFP(I, J) * PHI(I, J));
-    }
+    for (int J = JSTART; J <= JEND; ++J) sum += R(I, J);
   }
-  return R;
+  return sum;
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ namespace {
 
 // J outer and I inner (the arrays are I-fastest) with the switches fixed at compile
 // time, so that the cell loops vectorise; each cell's arithmetic is as written.
-template <bool Steady>
+template <bool Steady, Convection Scheme>
 KAV_VECTOR_CLONES void assembleU() {
   for (int J = 2; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 3; I <= NPTXM1; ++I) {
       float AN = RADV(J + 1) * CVDXU(I);
       float AS = RADV(J) * CVDXU(I);
@@ -65,6 +66,8 @@ KAV_VECTOR_CLONES void assembleU() {
       float DVN = (VVEL(I, J + 1) - VVEL(I - 1, J + 1)) * RADV(J + 1) / DXW(I);
       float DVS = (VVEL(I, J) - VVEL(I - 1, J)) * RADV(J) / DXW(I);
       SU += (VISN * DVN - VISS * DVS) / CVDY(J) / RADN(J) * VOL;
+      if constexpr (Scheme != Convection::Hybrid)
+        SU -= deferredCorrection<Scheme>(UVEL, I, J, 3, NPTXM1, 2, NPTYM1, CN, CS, CE, CW, DN, DS, DE, DW);
 
       SRCCON(I, J) = SU;
       SRCLIN(I, J) = SP;
@@ -72,9 +75,10 @@ KAV_VECTOR_CLONES void assembleU() {
   }
 }
 
-template <bool Steady, bool Axisym>
+template <bool Steady, bool Axisym, Convection Scheme>
 KAV_VECTOR_CLONES void assembleV() {
   for (int J = 3; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I) {
       float AN = RADVM(J + 1) * CVDX(I);
       float AS = RADVM(J) * CVDX(I);
@@ -129,6 +133,8 @@ KAV_VECTOR_CLONES void assembleV() {
       SU += (VISC(I, J) * RADN(J) * (VVEL(I, J + 1) - VVEL(I, J)) / CVDY(J) -
              VISC(I, J - 1) * RADN(J - 1) * (VVEL(I, J) - VVEL(I, J - 1)) / CVDY(J - 1)) /
             (RADN(J) * CVDY(J)) * VOL;
+      if constexpr (Scheme != Convection::Hybrid)
+        SU -= deferredCorrection<Scheme>(VVEL, I, J, 2, NPTXM1, 3, NPTYM1, CN, CS, CE, CW, DN, DS, DE, DW);
 
       SRCCON(I, J) = SU;
       SRCLIN(I, J) = SP;
@@ -139,7 +145,7 @@ KAV_VECTOR_CLONES void assembleV() {
 }  // namespace
 
 void CALCU(const CaseHooks& hooks) {
-  withTimeSwitch([](auto steady) { assembleU<steady()>(); });
+  withTimeSwitch([](auto steady) { withScheme([steady](auto scheme) { assembleU<steady(), scheme()>(); }); });
 
   hooks.MODU();
 
@@ -149,11 +155,13 @@ void CALCU(const CaseHooks& hooks) {
 
 void CALCV(const CaseHooks& hooks) {
   withTimeSwitch([](auto steady) {
-    if (AXISYM) {
-      assembleV<steady(), true>();
-    } else {
-      assembleV<steady(), false>();
-    }
+    withScheme([steady](auto scheme) {
+      if (AXISYM) {
+        assembleV<steady(), true, scheme()>();
+      } else {
+        assembleV<steady(), false, scheme()>();
+      }
+    });
   });
 
   hooks.MODV();

@@ -15,6 +15,7 @@ namespace {
 template <bool Steady>
 KAV_VECTOR_CLONES void assembleP() {
   for (int J = 2; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
 
@@ -53,19 +54,24 @@ void CALCP(const CaseHooks& hooks) {
   hooks.MODP();
 
   for (int J = 2; J <= NPTYM1; ++J)
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I)
       COEFP(I, J) = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
 
   solveWith(ISOLP, 2, 2, PCORR, LITERP, TOLP);
 
-  // The first U and V nodes are on the walls and are not corrected.
+  // The first U and V nodes are on the walls and are not corrected. (The ivdep marks
+  // here and in the cell loops: separate arrays, no cell reading another's result.)
   for (int J = 2; J <= NPTYM1; ++J)
+#pragma GCC ivdep
     for (int I = 3; I <= NPTXM1; ++I) UVEL(I, J) += DCOEFU(I, J) * (PCORR(I - 1, J) - PCORR(I, J));
   for (int J = 3; J <= NPTYM1; ++J)
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I) VVEL(I, J) += DCOEFV(I, J) * (PCORR(I, J - 1) - PCORR(I, J));
 
   float PREF = PCORR(IPREF, JPREF);
   for (int J = 2; J <= NPTYM1; ++J) {
+#pragma GCC ivdep
     for (int I = 2; I <= NPTXM1; ++I) {
       PRESS(I, J) += URFP * (PCORR(I, J) - PREF);
       PCORR(I, J) = 0.0F;

@@ -1,5 +1,6 @@
 #include "files/cavityresults.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/assembly.hpp"
@@ -109,6 +110,18 @@ void nodeStreamAndVorticity(Field& psi, Field& vort) {
       vort(I, J) = dvdx - dudy;
     }
   }
+}
+
+float largestDeviation(const CentreLine& c, const published::Profile& p) {
+  float worst = 0.0F;
+  for (const published::Point& q : p.points) {
+    if (q.s <= 0.0F || q.s >= 1.0F) continue;
+    int K = 1;
+    while (K < c.n - 1 && c.pos(K + 1) < q.s) ++K;
+    const float f = (q.s - c.pos(K)) / (c.pos(K + 1) - c.pos(K));
+    worst = std::max(worst, std::fabs((1.0F - f) * c.val(K) + f * c.val(K + 1) - q.value));
+  }
+  return worst;
 }
 
 CavityQuantities cavityQuantities() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/fixedarray.hpp"
+#include "files/publishedcavity.hpp"
 
 namespace kav {
 
@@ -21,6 +22,10 @@ struct CentreLine {
 // each interpolated linearly between the two staggered faces on either side of the line.
 CentreLine uCentreLine();
 CentreLine vCentreLine();
+
+// The largest |c - published value| over the published stations between the walls (the
+// wall values left out), c interpolated linearly between its points.
+float largestDeviation(const CentreLine& c, const published::Profile& p);
 
 // Stream function and vorticity at the scalar nodes, interior nodes I, J = 2..N-1.
 // psi is the mean of the four cell corners of the stream function the streamline plot

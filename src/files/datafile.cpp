@@ -27,7 +27,7 @@ std::string writeData(std::string_view base, const char* ext, NodeValues values)
   std::string file = std::string(base) + ext;
   if (NPTX < 3 || NPTX > NMAX || NPTY < 3 || NPTY > NMAX) {
     throw FileError(file, "a grid of " + std::to_string(NPTX) + " x " + std::to_string(NPTY) +
-                              " nodes cannot be written (3..48 each way)");
+                              " nodes cannot be written (3.." + std::to_string(NMAX) + " each way)");
   }
   openReplacementUnit(LUFLD, file, OldContent::Any);
   try {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/error.hpp"
 #include "common/regularfile.hpp"
@@ -21,9 +22,18 @@ constexpr int kRecords = 8;                 // the header, then seven fields
 constexpr int kFields = kRecords - 1;
 constexpr std::size_t kSteadyHeader = 12;   // NPTX, NPTY, NITER
 constexpr std::size_t kMarchHeader = 16;    // NPTX, NPTY, NTSTEP, TIMEV
-constexpr std::size_t kMaxData = 4 * NMAX * NMAX;
-// No well-formed file of either framing is longer: every data byte escaped is the worst.
-constexpr std::size_t kMaxFile = 1 + kRecords * (2 * kMaxData + 1);
+// No well-formed file of either framing is longer than this at the grid capacity in
+// force: every data byte escaped is the worst.
+std::size_t maxFile() {
+  const std::size_t maxData = 4 * static_cast<std::size_t>(NMAX) * static_cast<std::size_t>(NMAX);
+  return 1 + kRecords * (2 * maxData + 1);
+}
+
+// A file buffer of at least n bytes; it grows with the capacity, once.
+unsigned char* buffer(std::vector<unsigned char>& b, std::size_t n) {
+  if (b.size() < n) b.resize(n);
+  return b.data();
+}
 
 // The arrays of the field records, in file order.
 void fieldOrder(Field* (&f)[kFields]) {
@@ -42,7 +52,8 @@ int markSize(std::uint32_t base) {
 // ---- writing -----------------------------------------------------------------
 
 // The whole file is built here first, so that the disk sees one complete write.
-unsigned char g_out[kMaxFile];
+std::vector<unsigned char> g_outBuf;
+unsigned char* g_out = nullptr;
 
 class Image {
  public:
@@ -99,6 +110,7 @@ class Image {
 };
 
 std::size_t buildImage() {
+  g_out = buffer(g_outBuf, maxFile());
   Image im;
   im.byte(kFieldMarker);
   im.beginSized(STEADY ? kSteadyHeader : kMarchHeader);
@@ -125,8 +137,9 @@ std::size_t buildImage() {
 
 // ---- reading -----------------------------------------------------------------
 
-unsigned char g_in[kMaxFile + 1];  // one more, to tell an overlong file
-unsigned char g_plain[kMaxFile];   // records of the escaped variant, unescaped
+std::vector<unsigned char> g_inBuf, g_plainBuf;
+unsigned char* g_in = nullptr;     // one more than the longest file, to tell an overlong one
+unsigned char* g_plain = nullptr;  // records of the escaped variant, unescaped
 
 struct Record {
   const unsigned char* p;
@@ -145,9 +158,12 @@ std::string num(std::size_t n) { return std::to_string(n); }
 }
 
 std::size_t readWhole(const std::string& name) {
+  const std::size_t most = maxFile();
+  g_in = buffer(g_inBuf, most + 1);
+  g_plain = buffer(g_plainBuf, most);
   ReadFile in(name);
-  std::size_t n = in.read(g_in, sizeof g_in);
-  if (n > kMaxFile) throw FileError(name, "is too long for a flow-field file");
+  std::size_t n = in.read(g_in, most + 1);
+  if (n > most) throw FileError(name, "is too long for a flow-field file");
   return n;
 }
 
@@ -265,7 +281,7 @@ Text12 FIELDNAME(const std::string& name) {
 void OUTFIELD() {
   const std::string name = FLDOUT.str();
   if (NPTX < 3 || NPTX > NMAX || NPTY < 3 || NPTY > NMAX) {
-    throw FileError(name, "a grid of " + grid(NPTX, NPTY) + " nodes cannot be saved (3..48 each way)");
+    throw FileError(name, "a grid of " + grid(NPTX, NPTY) + " nodes cannot be saved (3.." + std::to_string(NMAX) + " each way)");
   }
   std::size_t n = buildImage();
   FileReplacement out(name, oldContentCheck(OldContent::FlowField));
@@ -316,7 +332,7 @@ void INFIELD() {
   float time = STEADY ? 0.0F : getF32(h.p + 12);
 
   if (nx < 3 || nx > NMAX || ny < 3 || ny > NMAX) {
-    throw FileError(name, "its node counts " + grid(nx, ny) + " are outside 3..48");
+    throw FileError(name, "its node counts " + grid(nx, ny) + " are outside 3.." + std::to_string(NMAX));
   }
   // The grid positions stay those of the problem, so the fields must match it.
   if (nx != NPTX || ny != NPTY) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/assembly.hpp"
 #include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 
@@ -40,6 +41,17 @@ void MODU() {
     SRCCON(I, NPTYM1) += D * UTOP;
     COEFN(I, NPTYM1) = 0.0F;
   }
+  if (SCHEME != Convection::Hybrid) {
+    // The shear on the bottom wall and the lid, to second order: the difference to the
+    // one-sided shear above, from the current field.
+    const float b1 = YNODE(2) - YSTAGV(2), b2 = YNODE(3) - YSTAGV(2);
+    const float t1 = YSTAGV(NPTY) - YNODE(NPTYM1), t2 = YSTAGV(NPTY) - YNODE(NPTY - 2);
+    for (int I = 3; I <= NPTXM1; ++I) {
+      SRCCON(I, 2) -= VISREF * CVDXU(I) * wallGradientCorrection(UVEL(I, 2), UVEL(I, 3), b1, b2);
+      SRCCON(I, NPTYM1) -= VISREF * CVDXU(I) *
+                           wallGradientCorrection(UVEL(I, NPTYM1) - UTOP, UVEL(I, NPTY - 2) - UTOP, t1, t2);
+    }
+  }
   for (int J = 2; J <= NPTYM1; ++J) {
     UVEL(2, J) = 0.0F;
     UVEL(NPTX, J) = 0.0F;
@@ -58,6 +70,15 @@ void MODV() {
   for (int J = 3; J <= NPTYM1; ++J) {
     SRCLIN(2, J) -= VISREF / d * CVDYV(J);
     COEFW(2, J) = 0.0F;
+  }
+  if (SCHEME != Convection::Hybrid) {
+    // The shear on the side walls to second order, as for U.
+    const float w1 = XNODE(2) - XSTAGU(2), w2 = XNODE(3) - XSTAGU(2);
+    const float e1 = XSTAGU(NPTX) - XNODE(NPTXM1), e2 = XSTAGU(NPTX) - XNODE(NPTX - 2);
+    for (int J = 3; J <= NPTYM1; ++J) {
+      SRCCON(2, J) -= VISREF * CVDYV(J) * wallGradientCorrection(VVEL(2, J), VVEL(3, J), w1, w2);
+      SRCCON(NPTXM1, J) -= VISREF * CVDYV(J) * wallGradientCorrection(VVEL(NPTXM1, J), VVEL(NPTX - 2, J), e1, e2);
+    }
   }
   for (int I = 2; I <= NPTXM1; ++I) {
     VVEL(I, 2) = 0.0F;

@@ -11,7 +11,7 @@ namespace {
 
 // Last index that may be written: a node count above the capacity is cut here and
 // refused later by the grid check.
-int lastIndex(int NDIM, int N) { return std::min(N, std::min(NDIM, Line::size())); }
+int lastIndex(const Line& X, int NDIM, int N) { return std::min(N, std::min(NDIM, X.size())); }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void GRID1(Line& X, int NDIM, float X0, float XL, int I1, int N) {
   int M = N - I1 + 1;
   if (M <= 0) return;
   float DELTA = XL / static_cast<float>(M);
-  int last = lastIndex(NDIM, N);
+  int last = lastIndex(X, NDIM, N);
   for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
     X(I1 + K - 1) = X0 + DELTA * 0.5F + DELTA * static_cast<float>(K - 1);
   }
@@ -36,7 +36,7 @@ void GRID2(Line& X, int NDIM, float X0, float XL, int I1, int N, float& R) {
     DELTA = 2.0F * XL * (1.0F - R) /
             (1.0F + R - std::pow(R, static_cast<float>(M)) - std::pow(R, static_cast<float>(M + 1)));
   }
-  int last = lastIndex(NDIM, N);
+  int last = lastIndex(X, NDIM, N);
   float x = X0 + DELTA * 0.5F;
   float gap = R * DELTA;
   for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
@@ -52,7 +52,7 @@ void GRID3(Line& X, int NDIM, float X0, float XL, int I1, int N, float& R) {
   int M = N - I1 + 1;
   if (M <= 0) return;
   float A = (R + 1.0F) / (R - 1.0F);
-  int last = lastIndex(NDIM, N);
+  int last = lastIndex(X, NDIM, N);
   for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
     float ETA = static_cast<float>(K) / static_cast<float>(M + 1);
     float S = 2.0F * (ETA - 0.5F);
@@ -68,7 +68,7 @@ void GRID4(Line& X, int NDIM, float X0, float XL, float XC, int I1, int N, float
   float D = XC / XL;
   float A = (1.0F / (2.0F * B)) *
             std::log((1.0F + (std::exp(B) - 1.0F) * D) / (1.0F + (std::exp(-B) - 1.0F) * D));
-  int last = lastIndex(NDIM, N);
+  int last = lastIndex(X, NDIM, N);
   for (int K = 1; K <= M && I1 + K - 1 <= last; ++K) {
     float ETA = static_cast<float>(K) / static_cast<float>(M + 1);
     X(I1 + K - 1) = X0 + XC * (1.0F + std::sinh(B * (ETA - A)) / std::sinh(B * A));

@@ -21,6 +21,16 @@ void profileLine(float a, float b) {
   writeUnit(LUREP, L);
 }
 
+// The numerical methods, named only when they are not the default ones.
+void methodLines() {
+  if (SCHEME != Convection::Hybrid) {
+    TextLine L;
+    L.blanks(15).add("CONVECTION SCHEME").column(50).add(": ");
+    L.add(SCHEME == Convection::Central ? "CENTRAL" : "QUICK").add(", DEFERRED CORRECTION ON HYBRID");
+    writeUnit(LUREP, L);
+  }
+}
+
 }  // namespace
 
 void USROUT(int stage) {
@@ -36,6 +46,7 @@ void USROUT(int stage) {
     valueLine("RALEIGH NUMBER", RANUM);
     valueLine("TOP TEMPERATURE", TTOP);
     valueLine("BOT TEMPERATURE", TBOT);
+    methodLines();
   } else if (stage == 4) {
     int IMID = NPTX / 2 + 1;
     int JMID = NPTY / 2 + 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/flowstate.hpp"
 #include "graphics/plotdev.hpp"
@@ -41,7 +42,7 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
   // Between a wall and its nearest node the wall's column is the other of the pair;
   // a station beyond a wall moves onto it.
   Line XS;
-  int IST[NMAX] = {};
+  std::vector<int> IST(static_cast<std::size_t>(NMAX));
   for (int K = 1; K <= NST; ++K) {
     XS(K) = std::clamp(XST(K), XMIN, XMAX);
     IST[K - 1] = stationColumn(XS(K));

@@ -23,7 +23,7 @@ struct CntTrc {
   float DIAGF = 0.5F;   // position of a cell's centre along each diagonal
   // EDGMRK(I, J): the vertical edge from node (I, J - 1) to node (I, J) is crossed
   // upward by the level and not yet traced.
-  Array2<bool, NMAX, NMAX> EDGMRK;
+  NodeArray2<char> EDGMRK;
 };
 
 inline CntPlt CNTPLT;
@@ -37,7 +37,7 @@ inline int& ICOLCN = CNTPLT.ICOLCN;
 inline bool& BNDTRC = CNTTRC.BNDTRC;
 inline float& CLEVEL = CNTTRC.CLEVEL;
 inline float& DIAGF = CNTTRC.DIAGF;
-inline Array2<bool, NMAX, NMAX>& EDGMRK = CNTTRC.EDGMRK;
+inline NodeArray2<char>& EDGMRK = CNTTRC.EDGMRK;
 
 // Traces from the edge between the high node (I, J) and the low node (I + DI, J + DJ),
 // (DI, DJ) one of (+-1, 0), (0, +-1), inside the window I1..I2, J1..J2. Nodes at or

@@ -138,7 +138,7 @@ void vectorScale() {
   ADEFLT(VSCALE, 0.0F, 1.0E10F, "New Scale : ", WINPUT);
 }
 
-// The number of stations is offered as five each time; any answer outside 1..48
+// The number of stations is offered as five each time; any answer outside 1..NMAX
 // keeps the stations as they were.
 void profileStations(Line& XPROF, int& NPROF) {
   WCLEAR(WINPUT);

@@ -1,6 +1,7 @@
 // The real binary in batch mode: exit statuses, messages, and files written or not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -250,10 +251,43 @@ TEST_F(BatchTest, ExportWritesTheVariablesDataFiles) {
   EXPECT_EQ(nowhere.err.rfind("kavitron: nowhere/RUN.TMP: ", 0), 0U) << nowhere.err;
 }
 
+// --max-nodes sets the capacity the grid check holds the problem to; a grid beyond 48
+// then solves, and its report, data files and flow-field file come out at full size.
+TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
+  problem("lid-driven", {{19, "100"}, {21, "70"}, {51, "3"}, {110, "3"}});
+  test::RunResult small = test::runKavitron(dir.path(), "--max-nodes 99 --batch");
+  EXPECT_EQ(small.status, 1);
+  EXPECT_EQ(small.err,
+            "kavitron: Grid points in X is larger than MAX allowed.\n"
+            "kavitron: Edit PROB.INP to fix this and re-run KAVITRN.\n"
+            "kavitron: Max gridsize : [ 99 x  99]\n");
+
+  test::RunResult r = test::runKavitron(dir.path(), "--max-nodes 1025 --batch --quiet --save BIG.SAV");
+  EXPECT_EQ(r.status, 3) << r.err;  // three iterations do not converge
+  std::string vel = test::readFile(dir.path() / "RESULT.VEL");
+  EXPECT_EQ(std::count(vel.begin(), vel.end(), '\n'), 98 * 68);  // the interior nodes
+  // Seven fields of 100 x 70 floats, framed: the file is at least their size.
+  EXPECT_GT(fs::file_size(dir.path() / "BIG.SAV"), 7U * 100 * 70 * 4);
+  std::string report = test::readFile(dir.path() / "RESULT.");
+  EXPECT_NE(report.find("*-*- U- VELOCITY -*-*"), std::string::npos);
+  EXPECT_NE(report.find(" 100 "), std::string::npos);  // the last column's number
+
+  // The saved field loads back into a run of the same capacity, and is refused by 48.
+  test::RunResult again = test::runKavitron(dir.path(), "--max-nodes 100 --batch --quiet --load BIG.SAV");
+  EXPECT_EQ(again.status, 3) << again.err;
+  problem("lid-driven", {{51, "3"}});
+  test::RunResult refused = test::runKavitron(dir.path(), "--batch --quiet --load BIG.SAV");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "kavitron: BIG.SAV: is too long for a flow-field file\n");
+
+  for (const char* bad : {"--max-nodes 3", "--max-nodes 2050", "--max-nodes x", "--max-nodes", "--scheme upwind"})
+    EXPECT_EQ(test::runKavitron(dir.path(), std::string(bad) + " --batch").status, 2) << bad;
+}
+
 TEST_F(BatchTest, CommandLine) {
   test::RunResult help = test::runKavitron(dir.path(), "--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* opt : {"-C DIR", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
+  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
                           "--export VAR=NAME", "--help", "--version"})
     EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
   EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);

@@ -252,7 +252,7 @@ TEST_F(CaseTest, CounterAtTheLargestIntRefusesTheSolve) {
     EXPECT_THROW(test::solve(), SolveRefused);
     EXPECT_EQ(counter, INT_MAX);
     EXPECT_EQ(test::readFile(REPFIL.str()), report);
-    EXPECT_EQ(std::memcmp(&u, &UVEL, sizeof u), 0);
+    EXPECT_EQ(std::memcmp(u.data(), UVEL.data(), sizeof(float) * static_cast<size_t>(u.rows() * u.cols())), 0);
   }
 }
 

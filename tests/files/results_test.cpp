@@ -18,7 +18,7 @@
 #include "files/datafile.hpp"
 #include "files/summary.hpp"
 #include "files/vtkfile.hpp"
-#include "problem/publishedcavity.hpp"
+#include "files/publishedcavity.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 
@@ -47,6 +47,50 @@ std::vector<float> cells(const std::string& line) {
   std::istringstream in(line);
   for (std::string c; std::getline(in, c, ',');) out.push_back(std::stof(c));
   return out;
+}
+
+// The distance of a centre line to a published profile: zero for the profile itself,
+// the offset for one shifted, the walls' values left out.
+TEST(LargestDeviationTest, ReadsThePublishedStations) {
+  const published::Profile& p = published::kBotellaU;
+  CentreLine c;
+  c.n = static_cast<int>(p.points.size());
+  for (int k = 1; k <= c.n; ++k) {  // the table runs from the lid down: reversed
+    c.pos(k) = p.points[p.points.size() - static_cast<size_t>(k)].s;
+    c.val(k) = p.points[p.points.size() - static_cast<size_t>(k)].value;
+  }
+  EXPECT_FLOAT_EQ(largestDeviation(c, p), 0.0F);
+  for (int k = 2; k < c.n; ++k) c.val(k) += 0.01F;
+  c.val(c.n) += 1.0F;  // the lid's value is not compared
+  EXPECT_NEAR(largestDeviation(c, p), 0.01F, 1e-6F);
+}
+
+// Re = 1000 on 34 x 34 nearly uniform nodes, where the hybrid scheme is upwind in most
+// cells: the second-order schemes, by deferred correction, bring the primary vortex from
+// a third below Botella & Peyret's psi_min = -0.1189366 (spectral, 1998) to within 20 %,
+// on the same matrices. Hybrid stays as it was: the choice back to it gives its bits.
+TEST_F(ResultsTest, SecondOrderSchemesCorrectTheVortexAtRe1000) {
+  const float bp = -0.1189366F;
+  auto solve = [](Convection scheme) {
+    test::resetAllState();
+    test::loadExample("lid-driven", {{19, "34"}, {21, "34"}, {23, "10.0"}, {25, "10.0"}, {44, "1000.0"},
+                                     {106, "17"}, {108, "17"}, {110, "100000"}});
+    SCHEME = scheme;
+    EXPECT_EQ(test::solve(), SolveEnd::Converged);
+    return cavityQuantities().psiMin.value;
+  };
+  const float hybrid = solve(Convection::Hybrid);
+  EXPECT_GT(std::fabs(hybrid - bp), 0.3F * std::fabs(bp));
+  for (Convection scheme : {Convection::Central, Convection::Quick}) {
+    SCOPED_TRACE(static_cast<int>(scheme));
+    EXPECT_NEAR(solve(scheme), bp, 0.2F * std::fabs(bp));
+    EXPECT_NE(test::readFile(REPFIL.str()).find(
+                  "CONVECTION SCHEME                 : " +
+                  std::string(scheme == Convection::Central ? "CENTRAL" : "QUICK")),
+              std::string::npos);
+  }
+  EXPECT_EQ(solve(Convection::Hybrid), hybrid);
+  EXPECT_EQ(test::readFile(REPFIL.str()).find("CONVECTION SCHEME"), std::string::npos);
 }
 
 // Re = 100 on 48 x 48 stretched nodes against Ghia, Ghia & Shin (1982): the primary
