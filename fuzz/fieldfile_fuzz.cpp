@@ -29,13 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   STEADY = size % 2 == 0;  // both header layouts get their share
   MAXIT = NTSMAX = 10;
   UVEL(2, 2) = 7.0F;
-  FLDIN = "F.SAV";
   std::FILE* f = std::fopen("F.SAV", "wb");
   if (!f) std::abort();
   if (size) std::fwrite(data, 1, size, f);
   std::fclose(f);
   try {
-    INFIELD();
+    INFIELD("F.SAV");
   } catch (const FileError&) {
     if (NPTX != 5 || NPTY != 5 || MAXIT != 10 || NTSMAX != 10 || NITER != 0 || NTSTEP != 0) __builtin_trap();
     if (UVEL(2, 2) != 7.0F || FRESH != true) __builtin_trap();

@@ -105,7 +105,7 @@ int runBatch(const Options& opts) {
     if (!opts.load.empty()) {
       reinitIfPending();
       FLDIN = FIELDNAME(opts.load);
-      INFIELD();
+      INFIELD(FLDIN.str());
     }
     HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
@@ -122,7 +122,7 @@ int runBatch(const Options& opts) {
       std::fprintf(stderr, "kavitron: %s: not saved, the run diverged\n", opts.save.c_str());
     } else if (!opts.save.empty()) {
       FLDOUT = FIELDNAME(opts.save);
-      OUTFIELD();
+      OUTFIELD(FLDOUT.str());
     }
     for (const Options::Export& x : opts.exports) {
       const std::string base = EXPBASE(x.name);

@@ -16,7 +16,7 @@ namespace {
 void openReport(bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
 
 void endOfRun() {
-  if (SVFLD) OUTFIELD();
+  if (SVFLD) OUTFIELD(FLDOUT.str());
   OUTDATA();
 }
 

@@ -278,8 +278,7 @@ Text12 FIELDNAME(const std::string& name) {
   return Text12(name);
 }
 
-void OUTFIELD() {
-  const std::string name = FLDOUT.str();
+void OUTFIELD(const std::string& name) {
   if (NPTX < 3 || NPTX > NMAX || NPTY < 3 || NPTY > NMAX) {
     throw FileError(name, "a grid of " + grid(NPTX, NPTY) + " nodes cannot be saved (3.." + std::to_string(NMAX) + " each way)");
   }
@@ -289,8 +288,7 @@ void OUTFIELD() {
   out.commit();
 }
 
-void INFIELD() {
-  const std::string name = FLDIN.str();
+void INFIELD(const std::string& name) {
   if (name.empty()) throw FileError(name, "no file name given");
 
   // Everything is checked before anything changes: a refused file leaves the state

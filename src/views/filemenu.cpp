@@ -35,14 +35,9 @@ void loadField() {
     note("File [" + shown + "] doesn't exist");
     return;
   }
-  Text12 old = FLDIN;
-  FLDIN = FIELDNAME(shown);
-  try {
-    INFIELD();
-  } catch (const FileError&) {
-    FLDIN = old;
-    throw;
-  }
+  const Text12 chosen = FIELDNAME(shown);
+  INFIELD(chosen.str());
+  FLDIN = chosen;
   note("Flow field read in... ");
 }
 
@@ -56,14 +51,11 @@ void saveField() {
   CURSOROFF();
   if (escaped) return;
   std::string name(trimmed(typed));
-  Text12 old = FLDOUT;
-  if (!name.empty()) FLDOUT = FIELDNAME(name);
-  try {
-    OUTFIELD();
-  } catch (const FileError&) {
-    FLDOUT = old;  // the name that failed is not offered again as the default
-    throw;
-  }
+  // The name that failed is not offered again as the default: FLDOUT changes only
+  // once the save is done.
+  const Text12 target = name.empty() ? FLDOUT : FIELDNAME(name);
+  OUTFIELD(target.str());
+  FLDOUT = target;
   note("Flow field saved... ");
 }
 

@@ -32,15 +32,13 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(15));
   test::solve();
-  FLDOUT = "HALF.SAV";
-  OUTFIELD();
+  OUTFIELD("HALF.SAV");
 
   // A new start of the program: the problem read again, the field loaded, the main
   // loop's re-initialisation, then the solve.
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(15));
-  FLDIN = "HALF.SAV";
-  INFIELD();
+  INFIELD("HALF.SAV");
   EXPECT_EQ(MAXIT, 30);
   GEOM();
   INIT();
@@ -75,14 +73,12 @@ TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
     EXPECT_EQ(DENS(I, 3), DENREF);
     EXPECT_EQ(DIFT(I, 3), VISREF / PRANDL);
   }
-  FLDOUT = "START.SAV";
-  OUTFIELD();
+  OUTFIELD("START.SAV");
 
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(10));
   reinitIfPending();
-  FLDIN = "START.SAV";
-  INFIELD();
+  INFIELD("START.SAV");
   reinitIfPending();
   test::solve();
   ASSERT_EQ(NITER, 10);

@@ -148,14 +148,8 @@ struct Counters {
   bool operator==(const Counters&) const = default;
 };
 
-void save(const char* name) {
-  FLDOUT = name;
-  OUTFIELD();
-}
-void load(const char* name) {
-  FLDIN = name;
-  INFIELD();
-}
+void save(const char* name) { OUTFIELD(name); }
+void load(const char* name) { INFIELD(name); }
 
 class FieldFile : public FileTest {};
 

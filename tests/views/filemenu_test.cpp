@@ -49,8 +49,7 @@ TEST_F(FileMenuTest, SaveByNameThenLoadBackThroughThePicker) {
   EXPECT_EQ(NITER, 4);
   EXPECT_FALSE(FRESH);
   EXPECT_TRUE(REINIT);
-  FLDOUT = "AGAIN.SAV";
-  ASSERT_NO_THROW(OUTFIELD());
+  ASSERT_NO_THROW(OUTFIELD("AGAIN.SAV"));
   EXPECT_EQ(test::readFile("AGAIN.SAV").substr(0, 9), saved.substr(0, 9));  // NITER 4 in the header
 }
 
