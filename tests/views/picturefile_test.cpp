@@ -24,7 +24,7 @@ class SolvedCavity : public ::testing::Test {
     test::resetAllState();
     resetPlotState();
     test::loadExample("lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
-    ZOOMINIT();
+    ZOOMINIT(currentCaseView(), PLOTWIN);
     test::solve();
   }
   void TearDown() override {
