@@ -21,6 +21,7 @@
 #include "problem/input.hpp"
 #include "ui/keys.hpp"
 #include "views/picturefile.hpp"
+#include "views/plotsettings.hpp"
 #include "views/caseview.hpp"
 #include "views/zoomwindow.hpp"
 

@@ -19,6 +19,7 @@
 #include "ui/prompt.hpp"
 #include "ui/screencells.hpp"
 #include "views/filemenu.hpp"
+#include "views/plotsettings.hpp"
 #include "views/viewmenu.hpp"
 #include "views/caseview.hpp"
 #include "views/zoomwindow.hpp"

@@ -11,6 +11,7 @@
 #include "views/caseview.hpp"
 #include "views/plotcntur.hpp"
 #include "views/plotshow.hpp"
+#include "views/plotsettings.hpp"
 #include "views/plotvectr.hpp"
 #include "views/reportinput.hpp"
 #include "views/resultpictures.hpp"

@@ -40,11 +40,6 @@ void tick(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void resetPlotState() {
-  PLOTSET = PlotSet{};
-  PLOTWIN = PlotWin{};
-}
-
 void PLTBOX(const PlotSet& S, float& BOXW, float& BOXH) {
   BOXW = 8.0F;
   BOXH = 5.0F;

@@ -1,6 +1,6 @@
 #pragma once
-// What the vector, contour and profile plots share: their colours, the settings and
-// zoom window the view menu keeps and hands them, the plot box, the frame with its ticks and numbered scales, and the
+// What the vector, contour and profile plots share: their colours, the kinds of the
+// settings and zoom window they are handed (views/plotsettings), the plot box, the frame with its ticks and numbered scales, and the
 // number of text rows for the key prompt.
 #include <string>
 
@@ -43,8 +43,6 @@ struct PlotWin {
 };
 
 inline const PlotCol PLOTCOL;
-inline PlotSet PLOTSET;
-inline PlotWin PLOTWIN;
 
 inline const int& NCOLBD = PLOTCOL.NCOLBD;
 inline const int& ICOLFR = PLOTCOL.ICOLFR;
@@ -52,25 +50,6 @@ inline const int& ICOLTL = PLOTCOL.ICOLTL;
 inline const int& ICOLGR = PLOTCOL.ICOLGR;
 inline const int& ICOLPF = PLOTCOL.ICOLPF;
 inline const Array1<int, 7>& ICOLBD = PLOTCOL.ICOLBD;
-
-inline float& VSCALE = PLOTSET.VSCALE;
-inline float& ASPECT = PLOTSET.ASPECT;
-inline int& NCONT = PLOTSET.NCONT;
-inline bool& LABAXS = PLOTSET.LABAXS;
-inline bool& GRIDLN = PLOTSET.GRIDLN;
-inline bool& PROPAX = PLOTSET.PROPAX;
-
-inline int& IWIN1 = PLOTWIN.IWIN1;
-inline int& IWIN2 = PLOTWIN.IWIN2;
-inline int& JWIN1 = PLOTWIN.JWIN1;
-inline int& JWIN2 = PLOTWIN.JWIN2;
-inline float& XWIN1 = PLOTWIN.XWIN1;
-inline float& XWIN2 = PLOTWIN.XWIN2;
-inline float& YWIN1 = PLOTWIN.YWIN1;
-inline float& YWIN2 = PLOTWIN.YWIN2;
-
-// Puts the settings and the window back to their start values (for tests).
-void resetPlotState();
 
 // The plot box: 8.0 x 5.0 with its corner at (1.0, 1.5); ASPECT <= 1 makes the
 // height 5.0 * ASPECT, ASPECT > 1 the width 8.0 / ASPECT.

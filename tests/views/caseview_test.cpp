@@ -13,6 +13,7 @@
 #include "graphics/plotdev.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
+#include "views/plotsettings.hpp"
 #include "views/plotshow.hpp"
 #include "views/plotvectr.hpp"
 #include "views/sumdata.hpp"

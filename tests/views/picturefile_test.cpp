@@ -10,7 +10,7 @@
 #include "core/flowstate.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
-#include "views/plotframe.hpp"
+#include "views/plotsettings.hpp"
 #include "views/reportinput.hpp"
 #include "views/viewplots.hpp"
 #include "views/zoomwindow.hpp"

@@ -20,7 +20,7 @@
 #include "ui/keys.hpp"
 #include "ui/kit_fixture.hpp"
 #include "ui/screencells.hpp"
-#include "views/plotframe.hpp"
+#include "views/plotsettings.hpp"
 #include "views/zoomwindow.hpp"
 
 namespace kav {

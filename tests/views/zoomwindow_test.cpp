@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/flowstate.hpp"
-#include "views/plotframe.hpp"
+#include "views/plotsettings.hpp"
 
 namespace kav {
 namespace {
