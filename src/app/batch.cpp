@@ -21,6 +21,8 @@
 #include "problem/input.hpp"
 #include "ui/keys.hpp"
 #include "views/picturefile.hpp"
+#include "views/plotsettings.hpp"
+#include "views/caseview.hpp"
 #include "views/zoomwindow.hpp"
 
 namespace kav {
@@ -101,7 +103,7 @@ int runBatch(const Options& opts) {
     }
     FRESH = true;
     REINIT = true;
-    ZOOMINIT();
+    ZOOMINIT(currentCaseView(), PLOTWIN);
     if (!opts.load.empty()) {
       reinitIfPending();
       FLDIN = FIELDNAME(opts.load);

@@ -19,7 +19,9 @@
 #include "ui/prompt.hpp"
 #include "ui/screencells.hpp"
 #include "views/filemenu.hpp"
+#include "views/plotsettings.hpp"
 #include "views/viewmenu.hpp"
+#include "views/caseview.hpp"
 #include "views/zoomwindow.hpp"
 
 namespace kav {
@@ -114,7 +116,7 @@ int MAIN() {
     TESTGRD(screen);
     FRESH = true;
     REINIT = true;
-    ZOOMINIT();
+    ZOOMINIT(currentCaseView(), PLOTWIN);
 
     for (;;) {
       RESETBKG(WBACK, 0);

@@ -15,6 +15,7 @@
 #include "ui/screencells.hpp"
 #include "ui/submenu.hpp"
 #include "views/plotshow.hpp"
+#include "views/caseview.hpp"
 #include "views/sumdata.hpp"
 
 namespace kav {
@@ -119,7 +120,7 @@ void PROBMENU(const ScreenBuffer& screen) {
         solutionParams();
         break;
       case 4:
-        SUMDATA();
+        SUMDATA(currentCaseView());
         SHOWPLOT();
         break;
       case 5:

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "core/flowstate.hpp"
 #include "files/streamfunction.hpp"
 #include "graphics/cairorender.hpp"
 #include "graphics/reportplots.hpp"
 #include "graphics/reportrender.hpp"
+#include "views/caseview.hpp"
 #include "views/plotcntur.hpp"
 #include "views/plotshow.hpp"
+#include "views/plotsettings.hpp"
 #include "views/plotvectr.hpp"
 #include "views/reportinput.hpp"
 #include "views/resultpictures.hpp"
@@ -22,52 +23,57 @@ namespace kav {
 namespace {
 
 // The vorticity on the corners as the screen's contour plot takes it.
-void screenVorticity() {
+void screenVorticity(const CaseView& C) {
   const SampledField w = sampledVariable(kVarVort);
   static Field W;
   W.fill(0.0F);
   for (int j = 0; j < w.ny; ++j)
     for (int i = 0; i < w.nx; ++i) W(i + 2, j + 2) = w.at(i, j);
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
-  ZOOMNOW(I1, J1, I2, J2);
-  PLOTCNTUR(I1, J1, I2, J2, XSTAGU, YSTAGV, W, "VORTICITY");
+  ZOOMNOW(C, PLOTWIN, I1, J1, I2, J2);
+  PLOTCNTUR(I1, J1, I2, J2, C.XSTAGU, C.YSTAGV, W, "VORTICITY", PLOTSET);
 }
 
-void screenContours(int IVAR) {
+void screenContours(const CaseView& C, int IVAR) {
   if (IVAR == kVarVort) {
-    screenVorticity();
+    screenVorticity(C);
   } else if (IVAR == kVarPsi) {
-    CALPSI();
     int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
-    ZOOMNOW(I1, J1, I2, J2);
-    PLOTCNTUR(I1, J1, I2, J2, XSTAGU, YSTAGV, STRFN, "STREAM FUNCTION");
+    ZOOMNOW(C, PLOTWIN, I1, J1, I2, J2);
+    PLOTCNTUR(I1, J1, I2, J2, C.XSTAGU, C.YSTAGV, C.STRFN, "STREAM FUNCTION", PLOTSET);
   } else {
-    CONTOURS(IVAR);
+    CONTOURS(C, IVAR, PLOTSET, PLOTWIN);
   }
 }
 
-// The screen's picture as the plot draws it: the key prompt belongs to the view menu.
+// The screen's picture as the plot draws it, with the view menu's settings and zoom
+// window: the key prompt belongs to the view menu.
 DisplayList screenPicture(const PictureSpec& spec) {
+  const bool streamFunction = spec.kind == PictureSpec::STREAMLINES ||
+                              ((spec.kind == PictureSpec::CONTOUR || spec.kind == PictureSpec::CONTOURF) &&
+                               spec.IVAR == kVarPsi);
+  if (streamFunction) CALPSI();
+  const CaseView C = currentCaseView();
   switch (spec.kind) {
     case PictureSpec::VECTORS:
-      PLOTVECTR();
+      PLOTVECTR(C, PLOTSET, PLOTWIN);
       break;
     case PictureSpec::STREAMLINES:
-      STREAMLINES();
+      STREAMLINES(C, PLOTSET, PLOTWIN);
       break;
     case PictureSpec::CONTOUR:
     case PictureSpec::CONTOURF:
-      screenContours(spec.IVAR);
+      screenContours(C, spec.IVAR);
       break;
     case PictureSpec::PROFILES: {
       Line XPROF;
       int NPROF = 0;
-      DEFSTATIONS(XPROF, NPROF);
-      PROFILES(spec.IVAR, XPROF, NPROF);
+      DEFSTATIONS(C, XPROF, NPROF);
+      PROFILES(C, spec.IVAR, XPROF, NPROF, PLOTSET);
       break;
     }
     case PictureSpec::SKETCH:
-      SUMDATA();
+      SUMDATA(C);
       break;
     case PictureSpec::RESIDUALS:
       RESIDUALSPICTURE();
@@ -93,7 +99,7 @@ DisplayList reportPicture(const PictureSpec& spec, const ReportPage& page) {
     case PictureSpec::PROFILES: {
       Line XPROF;
       int NPROF = 0;
-      DEFSTATIONS(XPROF, NPROF);
+      DEFSTATIONS(currentCaseView(), XPROF, NPROF);
       std::vector<float> stations;
       for (int K = 1; K <= NPROF; ++K) stations.push_back(XPROF(K));
       return reportProfiles(sampledVariable(spec.IVAR), quantityOf(spec.IVAR), stations, cavity, page);

@@ -44,7 +44,7 @@ void traceLevel(const Field& F, int I1, int J1, int I2, int J2) {
 }  // namespace
 
 bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, const Field& F,
-               std::string_view TITLE) {
+               std::string_view TITLE, const PlotSet& S) {
   I1 = std::clamp(I1, 1, NMAX), I2 = std::clamp(I2, 1, NMAX);
   J1 = std::clamp(J1, 1, NMAX), J2 = std::clamp(J2, 1, NMAX);
   if (FLATWIN(I1, J1, I2, J2)) return false;
@@ -52,7 +52,7 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
   YORIG = 1.5F;
   DIAGF = 0.5F;
   float BOXW = 0, BOXH = 0;
-  PLTBOX(BOXW, BOXH);
+  PLTBOX(S, BOXW, BOXH);
 
   const float XMIN = XA(I1), XMAX = XA(I2), YMIN = YA(J1), YMAX = YA(J2);
   float FMAX = -1.0E30F, FMIN = 1.0E30F;
@@ -63,7 +63,7 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
     }
   }
   float SX = 0, SY = 0;
-  PLTSCL(XMIN, XMAX, YMIN, YMAX, BOXW, BOXH, SX, SY);
+  PLTSCL(S, XMIN, XMAX, YMIN, YMAX, BOXW, BOXH, SX, SY);
   for (int I = I1; I <= I2; ++I) XPLT(I) = XA(I) * SX;
   for (int J = J1; J <= J2; ++J) YPLT(J) = YA(J) * SY;
   auto px = [&](int i) { return XPLT(i) - XPLT(I1) + XORIG; };
@@ -71,7 +71,7 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
 
   GSTART(0, 1, 0);
   GCOLOR(ICOLFR);
-  if (GRIDLN) {
+  if (S.GRIDLN) {
     // The window's first row and column lie on the frame.
     GCOLOR(ICOLGR);
     for (int J = J1 + 1; J <= J2; ++J) {
@@ -84,12 +84,12 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
     }
   }
   GCOLOR(ICOLFR);
-  AXES(XORIG, YORIG, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, LABAXS);
+  AXES(XORIG, YORIG, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, S.LABAXS);
 
   const float DF = FMAX - FMIN;
-  const float DC = DF / static_cast<float>(NCONT + 1);
+  const float DC = DF / static_cast<float>(S.NCONT + 1);
   const float DB = DF / static_cast<float>(NCOLBD);
-  for (int K = 1; K <= NCONT + 2; ++K) {
+  for (int K = 1; K <= S.NCONT + 2; ++K) {
     CLEVEL = FMAX - static_cast<float>(K - 1) * DC;
     // The first band from the top holding the level: on a boundary the upper band
     // wins; in none the previous level's colour stays.

@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "common/fixedarray.hpp"
+#include "views/plotframe.hpp"
 
 namespace kav {
 
 // Draws F over columns I1..I2 and rows J1..J2 at the positions XA(I), YA(J), with
-// grid lines and the number of levels as set (GRIDLN, NCONT), and leaves the picture
+// grid lines, levels, box and scales as S sets them, and leaves the picture
 // on the device (plotshow). A window one node wide or high gets a picture saying so
 // instead, and false.
 bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, const Field& F,
-               std::string_view TITLE);
+               std::string_view TITLE, const PlotSet& S);
 
 }  // namespace kav

@@ -40,27 +40,21 @@ void tick(float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-void resetPlotState() {
-  PLOTCOL = PlotCol{};
-  PLOTSET = PlotSet{};
-  PLOTWIN = PlotWin{};
-}
-
-void PLTBOX(float& BOXW, float& BOXH) {
+void PLTBOX(const PlotSet& S, float& BOXW, float& BOXH) {
   BOXW = 8.0F;
   BOXH = 5.0F;
-  if (ASPECT <= 1.0F) {
-    BOXH = 5.0F * ASPECT;
+  if (S.ASPECT <= 1.0F) {
+    BOXH = 5.0F * S.ASPECT;
   } else {
-    BOXW = 8.0F / ASPECT;
+    BOXW = 8.0F / S.ASPECT;
   }
 }
 
-void PLTSCL(float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& BOXH, float& SX,
-            float& SY) {
+void PLTSCL(const PlotSet& S, float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& BOXH,
+            float& SX, float& SY) {
   SX = BOXW / (XMAX - XMIN);
   SY = BOXH / (YMAX - YMIN);
-  if (PROPAX) {
+  if (S.PROPAX) {
     SX = SY = std::min(SX, SY);
     BOXW = (XMAX - XMIN) * SX;
     BOXH = (YMAX - YMIN) * SY;

@@ -1,6 +1,6 @@
 #pragma once
-// What the vector, contour and profile plots share: their colours, settings and
-// zoom window, the plot box, the frame with its ticks and numbered scales, and the
+// What the vector, contour and profile plots share: their colours, the kinds of the
+// settings and zoom window they are handed (views/plotsettings), the plot box, the frame with its ticks and numbered scales, and the
 // number of text rows for the key prompt.
 #include <string>
 
@@ -42,44 +42,23 @@ struct PlotWin {
   float XWIN1 = 0, XWIN2 = 0, YWIN1 = 0, YWIN2 = 0;
 };
 
-inline PlotCol PLOTCOL;
-inline PlotSet PLOTSET;
-inline PlotWin PLOTWIN;
+inline const PlotCol PLOTCOL;
 
-inline int& NCOLBD = PLOTCOL.NCOLBD;
-inline int& ICOLFR = PLOTCOL.ICOLFR;
-inline int& ICOLTL = PLOTCOL.ICOLTL;
-inline int& ICOLGR = PLOTCOL.ICOLGR;
-inline int& ICOLPF = PLOTCOL.ICOLPF;
-inline Array1<int, 7>& ICOLBD = PLOTCOL.ICOLBD;
-
-inline float& VSCALE = PLOTSET.VSCALE;
-inline float& ASPECT = PLOTSET.ASPECT;
-inline int& NCONT = PLOTSET.NCONT;
-inline bool& LABAXS = PLOTSET.LABAXS;
-inline bool& GRIDLN = PLOTSET.GRIDLN;
-inline bool& PROPAX = PLOTSET.PROPAX;
-
-inline int& IWIN1 = PLOTWIN.IWIN1;
-inline int& IWIN2 = PLOTWIN.IWIN2;
-inline int& JWIN1 = PLOTWIN.JWIN1;
-inline int& JWIN2 = PLOTWIN.JWIN2;
-inline float& XWIN1 = PLOTWIN.XWIN1;
-inline float& XWIN2 = PLOTWIN.XWIN2;
-inline float& YWIN1 = PLOTWIN.YWIN1;
-inline float& YWIN2 = PLOTWIN.YWIN2;
-
-// Puts the three groups back to their start values (for tests).
-void resetPlotState();
+inline const int& NCOLBD = PLOTCOL.NCOLBD;
+inline const int& ICOLFR = PLOTCOL.ICOLFR;
+inline const int& ICOLTL = PLOTCOL.ICOLTL;
+inline const int& ICOLGR = PLOTCOL.ICOLGR;
+inline const int& ICOLPF = PLOTCOL.ICOLPF;
+inline const Array1<int, 7>& ICOLBD = PLOTCOL.ICOLBD;
 
 // The plot box: 8.0 x 5.0 with its corner at (1.0, 1.5); ASPECT <= 1 makes the
 // height 5.0 * ASPECT, ASPECT > 1 the width 8.0 / ASPECT.
-void PLTBOX(float& BOXW, float& BOXH);
+void PLTBOX(const PlotSet& S, float& BOXW, float& BOXH);
 
 // Scales for data from XMIN..XMAX and YMIN..YMAX over the box; with PROPAX both
 // become the smaller one and the box shrinks to fit the data.
-void PLTSCL(float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& BOXH, float& SX,
-            float& SY);
+void PLTSCL(const PlotSet& S, float XMIN, float XMAX, float YMIN, float YMAX, float& BOXW, float& BOXH,
+            float& SX, float& SY);
 
 // A window one node wide or high has no cell to draw and its scales would divide by
 // zero: true, with a picture saying so drawn, when I1..I2, J1..J2 is such a window.

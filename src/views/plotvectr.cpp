@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/flowstate.hpp"
 #include "graphics/plotdev.hpp"
 #include "views/plotframe.hpp"
 #include "views/zoomwindow.hpp"
@@ -55,14 +54,18 @@ void legend(float QMIN, float QMAX) {
 
 }  // namespace
 
-bool PLOTVECTR() {
+bool PLOTVECTR(const CaseView& C, const PlotSet& S, const PlotWin& W) {
+  const Line& XNODE = C.XNODE;
+  const Line& YNODE = C.YNODE;
+  const Field& UVEL = C.UVEL;
+  const Field& VVEL = C.VVEL;
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
-  ZOOMNOW(I1, J1, I2, J2);
+  ZOOMNOW(C, W, I1, J1, I2, J2);
   if (FLATWIN(I1, J1, I2, J2)) return false;
   const float XMIN = XNODE(I1), XMAX = XNODE(I2), YMIN = YNODE(J1), YMAX = YNODE(J2);
   float BOXW = 0, BOXH = 0, SX = 0, SY = 0;
-  PLTBOX(BOXW, BOXH);
-  PLTSCL(XMIN, XMAX, YMIN, YMAX, BOXW, BOXH, SX, SY);
+  PLTBOX(S, BOXW, BOXH);
+  PLTSCL(S, XMIN, XMAX, YMIN, YMAX, BOXW, BOXH, SX, SY);
 
   Field Q;
   float QMAX = 1.0E-30F, QMIN = 1.0E30F, UMAX = 1.0E-30F, VMAX = 1.0E-30F;
@@ -76,14 +79,14 @@ bool PLOTVECTR() {
     }
   }
   // The window's upper edges, not its extent, and the whole grid's node counts.
-  const float SC = VSCALE * std::min(2.0F * XMAX / (static_cast<float>(NPTX) * UMAX),
-                                     2.0F * YMAX / (static_cast<float>(NPTY) * VMAX));
+  const float SC = S.VSCALE * std::min(2.0F * XMAX / (static_cast<float>(C.NPTX) * UMAX),
+                                       2.0F * YMAX / (static_cast<float>(C.NPTY) * VMAX));
 
   GSTART(0, 1, 0);
   GPEN(1.0F, 1.5F, -3);
   GPEN(0, 0, 3);
   GCOLOR(ICOLFR);
-  AXES(0, 0, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, LABAXS);
+  AXES(0, 0, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, S.LABAXS);
   GCOLOR(ICOLTL);
   GCELLTXT(2, 3, "VELOCITY VECTORS");
 

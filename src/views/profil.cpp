@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/flowstate.hpp"
 #include "graphics/plotdev.hpp"
 #include "views/plotframe.hpp"
 
@@ -13,28 +12,32 @@ namespace kav {
 namespace {
 
 // Where a node column's values lie: the outer columns hold the walls' values.
-float columnX(int I) {
-  if (I <= 1) return (XNODE(1) + XNODE(2)) / 2;
-  if (I >= NPTX) return (XNODE(NPTX - 1) + XNODE(NPTX)) / 2;
-  return XNODE(I);
+float columnX(const CaseView& C, int I) {
+  if (I <= 1) return (C.XNODE(1) + C.XNODE(2)) / 2;
+  if (I >= C.NPTX) return (C.XNODE(C.NPTX - 1) + C.XNODE(C.NPTX)) / 2;
+  return C.XNODE(I);
 }
 
 // The node column whose interval holds x, which lies between the walls: the last I
 // in 1..NPTX - 1 with columnX(I) <= x <= columnX(I + 1).
-int stationColumn(float x) {
+int stationColumn(const CaseView& C, float x) {
   int found = 1;
-  for (int I = 1; I <= NPTX - 1; ++I) {
-    if (columnX(I) <= x && x <= columnX(I + 1)) found = I;
+  for (int I = 1; I <= C.NPTX - 1; ++I) {
+    if (columnX(C, I) <= x && x <= columnX(C, I + 1)) found = I;
   }
   return found;
 }
 
 }  // namespace
 
-void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
+void PROFIL(const CaseView& C, const Field& F, const Line& XST, int NST, std::string_view TITLE,
+            const PlotSet& S) {
+  const Line& XNODE = C.XNODE;
+  const Line& YNODE = C.YNODE;
+  const int NPTX = C.NPTX, NPTY = C.NPTY;
   NST = std::clamp(NST, 0, NMAX);
   float BOXW = 0, BOXH = 0;
-  PLTBOX(BOXW, BOXH);  // proportional axes do not apply here
+  PLTBOX(S, BOXW, BOXH);  // proportional axes do not apply here
   const float XMIN = (XNODE(1) + XNODE(2)) / 2, XMAX = (XNODE(NPTX - 1) + XNODE(NPTX)) / 2;
   const float YMIN = (YNODE(1) + YNODE(2)) / 2, YMAX = (YNODE(NPTY - 1) + YNODE(NPTY)) / 2;
   const float SX = BOXW / (XMAX - XMIN), SY = BOXH / (YMAX - YMIN);
@@ -45,7 +48,7 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
   std::vector<int> IST(static_cast<std::size_t>(NMAX));
   for (int K = 1; K <= NST; ++K) {
     XS(K) = std::clamp(XST(K), XMIN, XMAX);
-    IST[K - 1] = stationColumn(XS(K));
+    IST[K - 1] = stationColumn(C, XS(K));
   }
   float FMIN = NST > 0 ? F(IST[0], 2) : 0, FMAX = FMIN;
   // The range comes from each station's first column; a wall's column often holds
@@ -83,9 +86,9 @@ void PROFIL(const Field& F, const Line& XST, int NST, std::string_view TITLE) {
     for (int J = 2; J <= NPTY - 1; ++J) {
       XPRO(J) = XS(K);
       if (FMAX != FMIN) {
-        const float FR = (XS(K) - columnX(I)) / (columnX(I + 1) - columnX(I));
+        const float FR = (XS(K) - columnX(C, I)) / (columnX(C, I + 1) - columnX(C, I));
         const float FS = F(I, J) + FR * (F(I + 1, J) - F(I, J));
-        XPRO(J) = XS(K) + FS * VSCALE * XNODE(NPTX) / divisor;
+        XPRO(J) = XS(K) + FS * S.VSCALE * XNODE(NPTX) / divisor;
       }
     }
     XPRO(NPTY) = XS(K);  // back on the station line at the top wall

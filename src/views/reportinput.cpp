@@ -5,6 +5,7 @@
 
 #include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
+#include "views/caseview.hpp"
 #include "views/viewplots.hpp"
 
 namespace kav {
@@ -114,7 +115,7 @@ SampledField sampledVariable(int IVAR) {
     case kVarVort:
       return vorticity();
     default:
-      return sample(nodesToWalls(XNODE, NPTX, L), nodesToWalls(YNODE, NPTY, H), 1, 1, FIELDOF(IVAR).F, true, true);
+      return sample(nodesToWalls(XNODE, NPTX, L), nodesToWalls(YNODE, NPTY, H), 1, 1, FIELDOF(currentCaseView(), IVAR).F, true, true);
   }
 }
 

@@ -4,8 +4,6 @@
 #include <string_view>
 
 #include "common/numform.hpp"
-#include "core/caseparams.hpp"
-#include "core/flowstate.hpp"
 #include "graphics/plotdev.hpp"
 #include "views/bar.hpp"
 #include "views/plotframe.hpp"
@@ -50,7 +48,10 @@ std::string valueLine(std::string_view name, float value, std::string_view unit)
 
 }  // namespace
 
-void SUMDATA() {
+void SUMDATA(const CaseView& C) {
+  const Line& XNODE = C.XNODE;
+  const Line& YNODE = C.YNODE;
+  const int NPTX = C.NPTX, NPTY = C.NPTY;
   // The walls lie halfway between the outer nodes and their neighbours.
   const float x0 = (XNODE(1) + XNODE(2)) / 2, x1 = (XNODE(NPTX) + XNODE(NPTX - 1)) / 2;
   const float y0 = (YNODE(1) + YNODE(2)) / 2, y1 = (YNODE(NPTY) + YNODE(NPTY - 1)) / 2;
@@ -81,16 +82,16 @@ void SUMDATA() {
 
   BAR(0, kHeight, 0, kLid, kWidth, kLid, kHatchDiagonal, kDensity);
   const float top = kHeight + kTextHeight;
-  label(kWidth / 2, top, TTOP > TBOT ? "Hot  Wall" : "Cold Wall");
+  label(kWidth / 2, top, C.TTOP > C.TBOT ? "Hot  Wall" : "Cold Wall");
   // The arrow points the way the lid moves: a negative velocity moves it towards -x.
-  if (UTOP < 0) {
+  if (C.UTOP < 0) {
     label(0, top, "<-- Moving");
   } else {
     label(kWidth - textWidth("Moving -->"), top, "Moving -->");
   }
 
   BAR(0, 0, 0, kWall, kWidth, kWall, kHatchDiagonal, kDensity);
-  label(kWidth / 2, -kTextHeight, TTOP < TBOT ? "Hot  Wall" : "Cold Wall");
+  label(kWidth / 2, -kTextHeight, C.TTOP < C.TBOT ? "Hot  Wall" : "Cold Wall");
 
   // The side strips are too short to be hatched.
   BAR(kWidth, 0, 0, kHeight, kWall, kHeight, kHatchDiagonal, kDensity);
@@ -99,16 +100,16 @@ void SUMDATA() {
   label(-kWall - kTextHeight - textWidth("Insulation"), mid, "Insulation");
   label(kWidth + kWall + kTextHeight, mid, "Insulation");
 
-  marker(sx(XNODE(IMON)), sy(YNODE(JMON)), "Monitor");
-  marker(sx(XNODE(IPREF)), sy(YNODE(JPREF)), "Fixed Pressure");
+  marker(sx(XNODE(C.IMON)), sy(YNODE(C.JMON)), "Monitor");
+  marker(sx(XNODE(C.IPREF)), sy(YNODE(C.JPREF)), "Fixed Pressure");
 
   GCOLOR(ICOLTL);
-  GCELLTXT(NROWS - 6, 2, valueLine("Cavity Width    : ", LBOX, " m"));
-  GCELLTXT(NROWS - 6, 43, valueLine("Cavity Height   : ", HBOX, " m"));
-  GCELLTXT(NROWS - 5, 2, valueLine("Top Velocity    : ", UTOP, " m/s"));
-  GCELLTXT(NROWS - 5, 43, valueLine("Reynolds Number : ", RENUM, ""));
-  GCELLTXT(NROWS - 4, 2, valueLine("Grashoff Number : ", GRNUM, ""));
-  GCELLTXT(NROWS - 4, 43, valueLine("Raleigh  Number : ", RANUM, ""));
+  GCELLTXT(NROWS - 6, 2, valueLine("Cavity Width    : ", C.LBOX, " m"));
+  GCELLTXT(NROWS - 6, 43, valueLine("Cavity Height   : ", C.HBOX, " m"));
+  GCELLTXT(NROWS - 5, 2, valueLine("Top Velocity    : ", C.UTOP, " m/s"));
+  GCELLTXT(NROWS - 5, 43, valueLine("Reynolds Number : ", C.RENUM, ""));
+  GCELLTXT(NROWS - 4, 2, valueLine("Grashoff Number : ", C.GRNUM, ""));
+  GCELLTXT(NROWS - 4, 43, valueLine("Raleigh  Number : ", C.RANUM, ""));
   // One row higher than the plots' titles: row 2 would cover the lid's label.
   GCELLTXT(1, 2, "CASE: Mixed convection in a rectangular cavity");
   GPEN(-1.5F, -2.25F, -3);  // the origin back for the caller's prompt

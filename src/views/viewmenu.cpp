@@ -7,6 +7,7 @@
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
+#include "files/streamfunction.hpp"
 #include "graphics/plotdev.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
@@ -15,8 +16,9 @@
 #include "ui/selectvar.hpp"
 #include "ui/submenu.hpp"
 #include "ui/window.hpp"
-#include "views/plotframe.hpp"
+#include "views/caseview.hpp"
 #include "views/plotshow.hpp"
+#include "views/plotsettings.hpp"
 #include "views/plotvectr.hpp"
 #include "views/viewplots.hpp"
 #include "views/zoomwindow.hpp"
@@ -59,7 +61,7 @@ void reportViewer() {
 // gets no contours, asks nothing.
 void askContours() {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
-  ZOOMNOW(I1, J1, I2, J2);
+  ZOOMNOW(currentCaseView(), PLOTWIN, I1, J1, I2, J2);
   if (I1 >= I2 || J1 >= J2) return;
   writeUnit(WINPUT, "");
   LDEFLT(GRIDLN, "Draw Grid lines ? ", WINPUT);
@@ -74,7 +76,7 @@ void contourPlots() {
     const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
     askContours();
-    SHOWPLOT(CONTOURS(IVAR) ? kStrikeAnyKeyContours : kStrikeAnyKey);
+    SHOWPLOT(CONTOURS(currentCaseView(), IVAR, PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
   }
 }
 
@@ -83,7 +85,7 @@ void profilePlots(const Line& XPROF, int NPROF) {
     RESETBKG(WBACK, 0);
     const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
-    PROFILES(IVAR, XPROF, NPROF);
+    PROFILES(currentCaseView(), IVAR, XPROF, NPROF, PLOTSET);
     SHOWPLOT();
   }
 }
@@ -91,12 +93,13 @@ void profilePlots(const Line& XPROF, int NPROF) {
 void streamlinePlot() {
   WCLEAR(WINPUT);
   askContours();
-  SHOWPLOT(STREAMLINES() ? kStrikeAnyKeyContours : kStrikeAnyKey);
+  CALPSI();
+  SHOWPLOT(STREAMLINES(currentCaseView(), PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
 }
 
 // Esc typed while the arrows were drawn ends the picture without showing it.
 void vectorPlot() {
-  if (PLOTVECTR() && ESCPRESSED()) {
+  if (PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN) && ESCPRESSED()) {
     GPEN(0, 0, 999);
     return;
   }
@@ -110,7 +113,7 @@ void zoomWindow() {
   ADEFLT(YWIN1, 0.0F, 1.0E10F, " Bottom left corner at Y: ", WINPUT);
   ADEFLT(XWIN2, 0.0F, 1.0E10F, " Top right   corner at X: ", WINPUT);
   ADEFLT(YWIN2, 0.0F, 1.0E10F, " Top right   corner at Y: ", WINPUT);
-  ZOOMSET();
+  ZOOMSET(currentCaseView(), PLOTWIN);
 }
 
 void axisScaling() {
@@ -148,11 +151,12 @@ void profileStations(Line& XPROF, int& NPROF) {
   IDEFLT(N, 0, NPTX, "How Many Profiles : ", WINPUT);
   if (N < 1 || N > NMAX) return;
   NPROF = N;
-  const float XEND = XEAST();
+  const CaseView C = currentCaseView();
+  const float XEND = XEAST(C);
   writeUnit(WINPUT, fromPosition(" ", 15, "Enter the X-Stations of Profiles [ Max" + formE(XEND, 10, 2) + " ] "));
   writeUnit(WINPUT, "");
   for (int K = 1; K <= NPROF; ++K) {
-    XPROF(K) = STATION(K, NPROF);
+    XPROF(K) = STATION(C, K, NPROF);
     ADEFLT(XPROF(K), 0.0F, XEND, "X : ", WINPUT);
   }
 }
@@ -162,7 +166,7 @@ void profileStations(Line& XPROF, int& NPROF) {
 void VIEWMENU() {
   Line XPROF;
   int NPROF = 0;
-  DEFSTATIONS(XPROF, NPROF);
+  DEFSTATIONS(currentCaseView(), XPROF, NPROF);
 
   std::vector<std::string> texts, helps;
   std::vector<int> codes;

@@ -1,7 +1,5 @@
 #include "views/viewplots.hpp"
 
-#include "core/flowstate.hpp"
-#include "files/streamfunction.hpp"
 #include "views/plotcntur.hpp"
 #include "views/profil.hpp"
 #include "views/zoomwindow.hpp"
@@ -19,49 +17,50 @@ std::optional<int> variableNamed(std::string_view name) {
   return std::nullopt;
 }
 
-FieldView FIELDOF(int IVAR) {
+FieldView FIELDOF(const CaseView& C, int IVAR) {
   switch (IVAR) {
     case kVarU:
-      return {UVEL, XSTAGU, YNODE, TITLU.full()};
+      return {C.UVEL, C.XSTAGU, C.YNODE, C.TITLU};
     case kVarV:
-      return {VVEL, XNODE, YSTAGV, TITLV.full()};
+      return {C.VVEL, C.XNODE, C.YSTAGV, C.TITLV};
     case kVarP:
-      return {PRESS, XNODE, YNODE, TITLP.full()};
+      return {C.PRESS, C.XNODE, C.YNODE, C.TITLP};
     case kVarT:
-      return {TEMP, XNODE, YNODE, TITLT.full()};
+      return {C.TEMP, C.XNODE, C.YNODE, C.TITLT};
     case kVarDen:
-      return {DENS, XNODE, YNODE, "DENSITY"};
+      return {C.DENS, C.XNODE, C.YNODE, "DENSITY"};
     default:
-      return {VISC, XNODE, YNODE, "VISCOSITY"};
+      return {C.VISC, C.XNODE, C.YNODE, "VISCOSITY"};
   }
 }
 
-bool STREAMLINES() {
-  CALPSI();
+bool STREAMLINES(const CaseView& C, const PlotSet& S, const PlotWin& W) {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
-  ZOOMNOW(I1, J1, I2, J2);
-  return PLOTCNTUR(I1, J1, I2, J2, XSTAGU, YSTAGV, STRFN, "STREAMLINE");
+  ZOOMNOW(C, W, I1, J1, I2, J2);
+  return PLOTCNTUR(I1, J1, I2, J2, C.XSTAGU, C.YSTAGV, C.STRFN, "STREAMLINE", S);
 }
 
-bool CONTOURS(int IVAR) {
-  const FieldView v = FIELDOF(IVAR);
+bool CONTOURS(const CaseView& C, int IVAR, const PlotSet& S, const PlotWin& W) {
+  const FieldView v = FIELDOF(C, IVAR);
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
-  ZOOMNOW(I1, J1, I2, J2);
-  return PLOTCNTUR(I1, J1, I2, J2, v.XA, v.YA, v.F, v.TITLE);
+  ZOOMNOW(C, W, I1, J1, I2, J2);
+  return PLOTCNTUR(I1, J1, I2, J2, v.XA, v.YA, v.F, v.TITLE, S);
 }
 
-void PROFILES(int IVAR, const Line& XPROF, int NPROF) {
-  const FieldView v = FIELDOF(IVAR);
-  PROFIL(v.F, XPROF, NPROF, v.TITLE);
+void PROFILES(const CaseView& C, int IVAR, const Line& XPROF, int NPROF, const PlotSet& S) {
+  const FieldView v = FIELDOF(C, IVAR);
+  PROFIL(C, v.F, XPROF, NPROF, v.TITLE, S);
 }
 
-float XEAST() { return (XNODE(NPTX - 1) + XNODE(NPTX)) / 2.0F; }
+float XEAST(const CaseView& C) { return (C.XNODE(C.NPTX - 1) + C.XNODE(C.NPTX)) / 2.0F; }
 
-float STATION(int K, int N) { return 0.9F * static_cast<float>(K) / static_cast<float>(N) * XEAST(); }
+float STATION(const CaseView& C, int K, int N) {
+  return 0.9F * static_cast<float>(K) / static_cast<float>(N) * XEAST(C);
+}
 
-void DEFSTATIONS(Line& XPROF, int& NPROF) {
+void DEFSTATIONS(const CaseView& C, Line& XPROF, int& NPROF) {
   NPROF = kDefaultStations;
-  for (int K = 1; K <= NPROF; ++K) XPROF(K) = STATION(K, NPROF);
+  for (int K = 1; K <= NPROF; ++K) XPROF(K) = STATION(C, K, NPROF);
 }
 
 }  // namespace kav

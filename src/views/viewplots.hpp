@@ -1,11 +1,13 @@
 #pragma once
 // The pictures of the view menu as one routine each, so that the menu and the batch
-// pictures draw exactly the same thing. Each leaves its picture on the device
-// (plotshow).
+// pictures draw exactly the same thing from the same view of the case. Each leaves
+// its picture on the device (plotshow).
 #include <optional>
 #include <string_view>
 
 #include "common/fixedarray.hpp"
+#include "views/caseview.hpp"
+#include "views/plotframe.hpp"
 
 namespace kav {
 
@@ -23,22 +25,22 @@ struct FieldView {
   std::string_view TITLE;
 };
 // IVAR from kVarU to kVarVis.
-FieldView FIELDOF(int IVAR);
+FieldView FIELDOF(const CaseView& C, int IVAR);
 
-// The stream function, then its contours over the zoom window; false for the picture
-// of a window one node wide or high.
-bool STREAMLINES();
+// The contours of the stream function (C.STRFN, computed by the caller) over the zoom
+// window W with the settings S; false for the picture of a window one node wide or high.
+bool STREAMLINES(const CaseView& C, const PlotSet& S, const PlotWin& W);
 // The contours of a variable over the zoom window; false as for STREAMLINES.
-bool CONTOURS(int IVAR);
+bool CONTOURS(const CaseView& C, int IVAR, const PlotSet& S, const PlotWin& W);
 // The profiles of a variable at the stations XPROF(1..NPROF).
-void PROFILES(int IVAR, const Line& XPROF, int NPROF);
+void PROFILES(const CaseView& C, int IVAR, const Line& XPROF, int NPROF, const PlotSet& S);
 
 // The east wall's x: the stations' upper limit.
-float XEAST();
+float XEAST(const CaseView& C);
 // Station K of N spread evenly: 0.9 K / N of the east wall's x.
-float STATION(int K, int N);
+float STATION(const CaseView& C, int K, int N);
 // The five stations the view menu starts with.
 constexpr int kDefaultStations = 5;
-void DEFSTATIONS(Line& XPROF, int& NPROF);
+void DEFSTATIONS(const CaseView& C, Line& XPROF, int& NPROF);
 
 }  // namespace kav

@@ -31,7 +31,7 @@ class TerminalLayout : public test::PlotTest {
     }
     IWIN1 = JWIN1 = 2;
     IWIN2 = JWIN2 = 47;
-    PLOTVECTR();
+    PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
     SHOWPLOT();
     shown = sink.shown.at(0);
   }

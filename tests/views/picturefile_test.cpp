@@ -10,7 +10,7 @@
 #include "core/flowstate.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
-#include "views/plotframe.hpp"
+#include "views/plotsettings.hpp"
 #include "views/reportinput.hpp"
 #include "views/viewplots.hpp"
 #include "views/zoomwindow.hpp"
@@ -24,7 +24,7 @@ class SolvedCavity : public ::testing::Test {
     test::resetAllState();
     resetPlotState();
     test::loadExample("lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
-    ZOOMINIT();
+    ZOOMINIT(currentCaseView(), PLOTWIN);
     test::solve();
   }
   void TearDown() override {

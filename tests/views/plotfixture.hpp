@@ -11,6 +11,7 @@
 #include "graphics/listview.hpp"
 #include "graphics/plotdev.hpp"
 #include "views/plotframe.hpp"
+#include "views/plotsettings.hpp"
 
 namespace kav::test {
 

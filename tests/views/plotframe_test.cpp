@@ -178,17 +178,17 @@ TEST(PlotFrame, BoxAndScales) {
   for (const auto& c : cases) {
     ASPECT = c.aspect;
     float w = 0, h = 0;
-    PLTBOX(w, h);
+    PLTBOX(PLOTSET, w, h);
     EXPECT_FLOAT_EQ(w, c.w) << c.aspect;
     EXPECT_FLOAT_EQ(h, c.h) << c.aspect;
   }
   ASPECT = 1.0F;
   float w = 8, h = 5, sx = 0, sy = 0;
-  PLTSCL(0, 2, 0, 1, w, h, sx, sy);
+  PLTSCL(PLOTSET, 0, 2, 0, 1, w, h, sx, sy);
   EXPECT_FLOAT_EQ(sx, 4);
   EXPECT_FLOAT_EQ(sy, 5);
   PROPAX = true;  // one scale, the smaller, and the box shrinks to the data
-  PLTSCL(0, 2, 0, 1, w, h, sx, sy);
+  PLTSCL(PLOTSET, 0, 2, 0, 1, w, h, sx, sy);
   EXPECT_FLOAT_EQ(sx, 4);
   EXPECT_FLOAT_EQ(sy, 4);
   EXPECT_FLOAT_EQ(w, 8);

@@ -54,7 +54,7 @@ class Vectors : public test::PlotTest {
 
 TEST_F(Vectors, UniformFlowGivesEqualArrowsAtTheNodes) {
   uniform(1.0F, 0.0F);
-  PLOTVECTR();
+  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
   auto a = arrows();
   ASSERT_EQ(a.size(), 9U);
   // SC = min(2 * 0.625 / (5 * 1), huge) = 0.25; SX = SY = 8 / 0.5, 5 / 0.5.
@@ -86,7 +86,7 @@ TEST_F(Vectors, SpeedBandsLowerBandOnTheBoundaryPreviousColourOutsideAll) {
   int n = 0;
   for (int i = 2; i <= 4; ++i)
     for (int j = 2; j <= 4; ++j) UVEL(i, j) = q[n++];
-  PLOTVECTR();
+  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
   auto a = arrows();
   ASSERT_EQ(a.size(), 9U);
   for (int k = 0; k < 9; ++k) EXPECT_EQ(a[k].shaft.color, want[k]) << "speed " << q[k];
@@ -105,7 +105,7 @@ TEST_F(Vectors, ScaleFromTheWindowsUpperEdges) {
   for (const auto& c : cases) {
     uniform(c.u, c.v);
     VSCALE = c.vscale;
-    PLOTVECTR();
+    PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
     auto a = arrows();
     ASSERT_EQ(a.size(), 9U);
     EXPECT_NEAR(a[0].shaft.x1 - a[0].shaft.x0, c.dx, 1e-4) << c.u << " " << c.v << " " << c.vscale;
@@ -119,7 +119,7 @@ TEST_F(Vectors, NodeVelocityInterpolatedFromTheFacesOfAStretchedGrid) {
   for (int i = 1; i <= 5; ++i) XNODE(i) = x[i - 1];
   uniform(1.0F, 0.0F);
   for (int j = 1; j <= 5; ++j) UVEL(4, j) = 3.0F;  // the east face of column 3
-  PLOTVECTR();
+  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
   auto a = arrows();
   ASSERT_EQ(a.size(), 9U);
   // Column 3: FX = (0.2 - 0.1) / (0.5 - 0.1) = 0.25, so UP = 0.75 * 1 + 0.25 * 3.
@@ -131,7 +131,7 @@ TEST_F(Vectors, NodeVelocityInterpolatedFromTheFacesOfAStretchedGrid) {
 TEST_F(Vectors, LegendAndTitleWithoutTheKeyPrompt) {
   uniform(0.0F, 0.0F);
   for (int k = 0; k < 3; ++k) UVEL(2 + k, 2) = 7.0F * k / 2;  // speeds 0 .. 7
-  PLOTVECTR();
+  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
   auto ts = texts();
   auto heading = std::find_if(ts.begin(), ts.end(), [](const GItem& t) { return t.text == "Vector norm range"; });
   ASSERT_NE(heading, ts.end());
@@ -168,7 +168,7 @@ TEST_F(Vectors, AWindowOneNodeWideOrHighDrawsAMessageInstead) {
   const int windows[][4] = {{3, 3, 2, 4}, {2, 4, 4, 4}, {4, 3, 2, 4}};  // I1, I2, J1, J2
   for (const auto& w : windows) {
     IWIN1 = w[0], IWIN2 = w[1], JWIN1 = w[2], JWIN2 = w[3];
-    EXPECT_FALSE(PLOTVECTR());
+    EXPECT_FALSE(PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN));
     EXPECT_TRUE(lines().empty()) << w[0] << " " << w[2];
     auto cs = cells();
     ASSERT_EQ(cs.size(), 1U);
@@ -184,7 +184,7 @@ TEST_F(Vectors, ProportionalAxesShrinkTheBox) {
   IWIN2 = 6;  // x 0.125 .. 1.125, y 0.125 .. 0.625
   PROPAX = true;
   uniform(1.0F, 0.0F);
-  PLOTVECTR();
+  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
   auto ls = lines();
   ASSERT_GE(ls.size(), 4U);
   EXPECT_FLOAT_EQ(ls[1].x1, 9.0F);  // frame corner at 1 + 8

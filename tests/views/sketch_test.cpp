@@ -131,7 +131,7 @@ class Sketch : public test::PlotTest {
 };
 
 TEST_F(Sketch, AWideCavityIsDrawnEightByFiveWithItsGridAndFrame) {
-  SUMDATA();
+  SUMDATA(currentCaseView());
   EXPECT_TRUE(sink.shown.empty());  // the problem menu shows it
   EXPECT_TRUE(plotDevice().active);
   auto ls = lines();
@@ -164,7 +164,7 @@ TEST_F(Sketch, WallLabelsFollowTheTemperatures) {
   for (const auto& c : cases) {
     TTOP = c.top;
     TBOT = c.bottom;
-    SUMDATA();
+    SUMDATA(currentCaseView());
     auto t = texts();
     ASSERT_GE(t.size(), 2U);
     // The lid's label starts at the lid's middle, 0.2 above it; the floor's label
@@ -186,7 +186,7 @@ TEST_F(Sketch, WallLabelsFollowTheTemperatures) {
 }
 
 TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
-  SUMDATA();
+  SUMDATA(currentCaseView());
   auto discs = select([](const GItem& it) { return it.kind == GItem::DISC; });
   ASSERT_EQ(discs.size(), 2U);
   // Node (2, 2) at (0.25, 0.5): drawn at (1.0, 2.5) from the origin.
@@ -201,7 +201,7 @@ TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
 
   IPREF = IMON;
   JPREF = JMON;
-  SUMDATA();
+  SUMDATA(currentCaseView());
   discs = select([](const GItem& it) { return it.kind == GItem::DISC; });
   ASSERT_EQ(discs.size(), 2U);
   EXPECT_EQ(describeItem(discs[0]), describeItem(discs[1]));
@@ -210,7 +210,7 @@ TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
 }
 
 TEST_F(Sketch, ProblemValuesInTheTextRows) {
-  SUMDATA();
+  SUMDATA(currentCaseView());
   EXPECT_EQ(cellAt(19, 2), "Cavity Width    : 0.20E+01 m       ");
   EXPECT_EQ(cellAt(19, 43), "Cavity Height   : 0.10E+01 m       ");
   EXPECT_EQ(cellAt(20, 2), "Top Velocity    : 0.10E+01 m/s     ");
@@ -224,7 +224,7 @@ TEST_F(Sketch, ProblemValuesInTheTextRows) {
 
 TEST_F(Sketch, ALidMovingTowardsMinusXPointsThatWayAndKeepsItsSign) {
   UTOP = -2.5F;
-  SUMDATA();
+  SUMDATA(currentCaseView());
   EXPECT_TRUE(textsSaying("Moving -->").empty());
   auto moving = textsSaying("<-- Moving");
   ASSERT_EQ(moving.size(), 1U);

@@ -20,7 +20,7 @@
 #include "ui/keys.hpp"
 #include "ui/kit_fixture.hpp"
 #include "ui/screencells.hpp"
-#include "views/plotframe.hpp"
+#include "views/plotsettings.hpp"
 #include "views/zoomwindow.hpp"
 
 namespace kav {
@@ -61,7 +61,7 @@ class ViewMenuTest : public KitTest {
     NPTX = NPTY = 7;
     for (int k = 1; k <= 7; ++k) XNODE(k) = YNODE(k) = static_cast<float>(k) - 1.5F;
     GEOM();
-    ZOOMINIT();
+    ZOOMINIT(currentCaseView(), PLOTWIN);
     for (int i = 1; i <= 7; ++i) {
       for (int j = 1; j <= 7; ++j) {
         UVEL(i, j) = static_cast<float>(j);

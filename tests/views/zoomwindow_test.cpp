@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/flowstate.hpp"
-#include "views/plotframe.hpp"
+#include "views/plotsettings.hpp"
 
 namespace kav {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(Zoom, NodeFindStepsBeyondTheNearestNodeWithinTheInterior) {
   };
   for (const auto& c : cases) {
     int i = 0, j = 0;
-    NODEFIND(c.x, c.y, i, j, c.mode);
+    NODEFIND(currentCaseView(), c.x, c.y, i, j, c.mode);
     EXPECT_EQ(i, c.i) << c.x << " " << c.y << " mode " << c.mode;
     EXPECT_EQ(j, c.j) << c.x << " " << c.y << " mode " << c.mode;
   }
@@ -51,7 +51,7 @@ TEST_F(Zoom, CornersInAnyOrderGiveTheSameWindow) {
   } cases[] = {{1.1F, 2.2F, 3.9F, 4.1F}, {3.9F, 4.1F, 1.1F, 2.2F}, {3.9F, 2.2F, 1.1F, 4.1F}, {1.1F, 4.1F, 3.9F, 2.2F}};
   for (const auto& c : cases) {
     XWIN1 = c.x1, YWIN1 = c.y1, XWIN2 = c.x2, YWIN2 = c.y2;
-    ZOOMSET();
+    ZOOMSET(currentCaseView(), PLOTWIN);
     // Nearest nodes (2, 3) and (5, 5), one beyond each within the interior.
     EXPECT_EQ(IWIN1, 2) << c.x1;
     EXPECT_EQ(JWIN1, 2) << c.x1;
@@ -66,7 +66,7 @@ TEST_F(Zoom, CornersInAnyOrderGiveTheSameWindow) {
   // Both corners at one point: two intervals each way.
   XWIN1 = XWIN2 = 3.0F;
   YWIN1 = YWIN2 = 2.0F;
-  ZOOMSET();
+  ZOOMSET(currentCaseView(), PLOTWIN);
   EXPECT_EQ(IWIN1, 3);
   EXPECT_EQ(IWIN2, 5);
   EXPECT_EQ(JWIN1, 2);
@@ -74,7 +74,7 @@ TEST_F(Zoom, CornersInAnyOrderGiveTheSameWindow) {
 }
 
 TEST_F(Zoom, StartUpWindowIsTheInteriorAndALaterSmallerGridClampsIt) {
-  ZOOMINIT();
+  ZOOMINIT(currentCaseView(), PLOTWIN);
   EXPECT_EQ(IWIN1, 2);
   EXPECT_EQ(IWIN2, 6);
   EXPECT_EQ(JWIN1, 2);
@@ -87,7 +87,7 @@ TEST_F(Zoom, StartUpWindowIsTheInteriorAndALaterSmallerGridClampsIt) {
   NPTY = 4;
   EXPECT_EQ(IWIN2, 6);
   int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
-  ZOOMNOW(i1, j1, i2, j2);
+  ZOOMNOW(currentCaseView(), PLOTWIN, i1, j1, i2, j2);
   EXPECT_EQ(i1, 2);
   EXPECT_EQ(i2, 4);
   EXPECT_EQ(j1, 2);

@@ -1,0 +1,10 @@
+#include "views/plotsettings.hpp"
+
+namespace kav {
+
+void resetPlotState() {
+  PLOTSET = PlotSet{};
+  PLOTWIN = PlotWin{};
+}
+
+}  // namespace kav

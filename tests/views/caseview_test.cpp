@@ -1,0 +1,98 @@
+// The screen plots draw from the view they are handed: a solved cavity copied aside and
+// the flow state wiped, the copy's view draws every screen plot item for item as the
+// live state's did.
+#include "views/caseview.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/flowstate.hpp"
+#include "files/streamfunction.hpp"
+#include "graphics/plotdev.hpp"
+#include "support/scratch.hpp"
+#include "support/solve.hpp"
+#include "views/plotsettings.hpp"
+#include "views/plotshow.hpp"
+#include "views/plotvectr.hpp"
+#include "views/sumdata.hpp"
+#include "views/viewplots.hpp"
+#include "views/zoomwindow.hpp"
+
+namespace kav {
+namespace {
+
+// The arrays a view refers to, held apart from the flow state.
+struct Copied {
+  Line XNODE = kav::XNODE, YNODE = kav::YNODE, XSTAGU = kav::XSTAGU, YSTAGV = kav::YSTAGV;
+  Field UVEL = kav::UVEL, VVEL = kav::VVEL, PRESS = kav::PRESS, TEMP = kav::TEMP, DENS = kav::DENS,
+        VISC = kav::VISC, STRFN = kav::STRFN;
+  std::string titles[4] = {std::string(TITLU.full()), std::string(TITLV.full()), std::string(TITLP.full()),
+                           std::string(TITLT.full())};
+  CaseView view(const CaseView& live) const {
+    return {live.NPTX, live.NPTY, XNODE, YNODE, XSTAGU, YSTAGV, UVEL, VVEL, PRESS, TEMP, DENS, VISC, STRFN,
+            titles[0], titles[1], titles[2], titles[3], live.IMON, live.JMON, live.IPREF, live.JPREF,
+            live.LBOX, live.HBOX, live.UTOP, live.TTOP, live.TBOT, live.RENUM, live.GRNUM, live.RANUM};
+  }
+};
+
+void expectSame(const DisplayList& a, const DisplayList& b, const std::string& what) {
+  ASSERT_EQ(a.size(), b.size()) << what;
+  for (size_t k = 0; k < a.size(); ++k) {
+    const GItem &p = a[k], &q = b[k];
+    const bool same = p.kind == q.kind && p.color == q.color && p.x0 == q.x0 && p.y0 == q.y0 && p.x1 == q.x1 &&
+                      p.y1 == q.y1 && p.height == q.height && p.angle == q.angle && p.radius == q.radius &&
+                      p.row == q.row && p.col == q.col && p.text == q.text;
+    ASSERT_TRUE(same) << what << ": item " << k;
+  }
+}
+
+TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
+  const test::ScratchDir dir;  // the solve writes its report and data files here
+  test::resetAllState();
+  resetPlotState();
+  test::loadExample("mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
+  test::solve();
+  CALPSI();
+  ZOOMINIT(currentCaseView(), PLOTWIN);
+  PLOTWIN.IWIN1 += 1;  // a window smaller than the interior, so that it counts too
+  PLOTSET.GRIDLN = true;
+  PLOTSET.VSCALE = 1.5F;
+  const PlotSet S = PLOTSET;
+  const PlotWin W = PLOTWIN;
+
+  Line XPROF;
+  int NPROF = 0;
+  DEFSTATIONS(currentCaseView(), XPROF, NPROF);
+  const struct {
+    const char* what;
+    std::function<void(const CaseView&)> draw;
+  } plots[] = {
+      {"vectors", [&](const CaseView& C) { PLOTVECTR(C, S, W); }},
+      {"streamlines", [&](const CaseView& C) { STREAMLINES(C, S, W); }},
+      {"contours of T", [&](const CaseView& C) { CONTOURS(C, kVarT, S, W); }},
+      {"contours of U", [&](const CaseView& C) { CONTOURS(C, kVarU, S, W); }},
+      {"profiles of V", [&](const CaseView& C) { PROFILES(C, kVarV, XPROF, NPROF, S); }},
+      {"sketch", [&](const CaseView& C) { SUMDATA(C); }},
+  };
+  std::vector<DisplayList> live;
+  for (const auto& p : plots) {
+    p.draw(currentCaseView());
+    live.push_back(TAKEPLOT());
+    EXPECT_GT(live.back().size(), 20U) << p.what;
+  }
+
+  const Copied copy;
+  const CaseView C = copy.view(currentCaseView());
+  test::resetAllState();
+  resetPlotState();
+  for (size_t k = 0; k < std::size(plots); ++k) {
+    plots[k].draw(C);
+    expectSame(live[k], TAKEPLOT(), plots[k].what);
+  }
+  test::resetAllState();
+}
+
+}  // namespace
+}  // namespace kav
