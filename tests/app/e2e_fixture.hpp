@@ -83,6 +83,22 @@ class EndToEnd : public ::testing::Test {
     pane.keys("Enter");
   }
 
+  // "Solve Prob" from the main menu, run to its end, and the key that goes back.
+  void solveFromTheMainMenu(TmuxPane& pane) {
+    pane.type("s");
+    ASSERT_TRUE(pane.waitForText("Press any key to continue...", 20000)) << pane.last();
+    pane.type("x");
+    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  }
+
+  // The view menu's "[ Ok ]" box answered, then back to the main menu.
+  void okBackFromTheViewMenu(TmuxPane& pane) {
+    pane.keys("Enter");  // "[ Ok ]"
+    ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
+    pane.type("m");
+    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  }
+
   // "Read Flow field" of the file menu by its typed name, then back at the main menu.
   void readFieldByName(TmuxPane& pane, const std::string& name) {
     pane.type("f");

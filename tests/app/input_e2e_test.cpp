@@ -37,15 +37,9 @@ TEST_F(InputEndToEnd, ReportViewerTellsAMissingReportAndNeverRunsTheCaseFoldersP
 
   ASSERT_NO_FATAL_FAILURE(viewReport(pane));
   ASSERT_TRUE(pane.waitForText("Report file [RESULT.] not found.")) << pane.last();
-  pane.keys("Enter");  // "[ Ok ]"
-  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
-  pane.type("m");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(okBackFromTheViewMenu(pane));
 
-  pane.type("s");
-  ASSERT_TRUE(pane.waitForText("Press any key to continue...", 20000)) << pane.last();
-  pane.type("x");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(solveFromTheMainMenu(pane));
   ASSERT_NO_FATAL_FAILURE(viewReport(pane));
   ASSERT_TRUE(pane.waitForText("ABSOLUTE RESIDUAL SOURCE SUMS")) << pane.last();  // our "less" on it
   pane.keys("Enter");

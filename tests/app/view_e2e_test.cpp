@@ -100,15 +100,8 @@ TEST_F(ViewEndToEnd, ReportViewerRefusesBeforeASolveAndShowsTheReportAfterIt) {
   ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, viewerCommandLine()));
   ASSERT_NO_FATAL_FAILURE(viewReport(pane));
   ASSERT_TRUE(pane.waitForText("No results available yet-start calculations first.")) << pane.last();
-  pane.keys("Enter");  // "[ Ok ]"
-  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
-  pane.type("m");
-
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-  pane.type("s");
-  ASSERT_TRUE(pane.waitForText("Press any key to continue...", 20000)) << pane.last();
-  pane.type("x");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(okBackFromTheViewMenu(pane));
+  ASSERT_NO_FATAL_FAILURE(solveFromTheMainMenu(pane));
   ASSERT_TRUE(fs::exists(dir_ / "RESULT."));
 
   ASSERT_NO_FATAL_FAILURE(viewReport(pane));
