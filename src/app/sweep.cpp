@@ -16,6 +16,7 @@
 #include "app/sweeptable.hpp"
 #include "app/sweepvalues.hpp"
 #include "common/error.hpp"
+#include "common/replace.hpp"
 
 namespace kav {
 namespace fs = std::filesystem;
@@ -146,7 +147,7 @@ int study(const SweepOptions& o) {
   }
   const SweepTable table = sweepTable(o.names, cases, results);
   const std::string tablePath = o.table.empty() ? (dir / "sweep.csv").string() : o.table;
-  writeWholeFile(tablePath, csvText(table));
+  replaceFile(tablePath, csvText(table));
   std::fprintf(stderr, "Table: %s\n", tablePath.c_str());
   int status = end == PoolEnd::Interrupted ? 130 : (failed > 0 || missing > 0) ? 1 : 0;
   for (const SweepPlotRequest& p : o.plots) {

@@ -2,7 +2,6 @@
 
 #include <sys/wait.h>
 
-#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,33 +9,17 @@
 #include "app/gridcheck.hpp"
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
+#include "common/regularfile.hpp"
 #include "common/replace.hpp"
 #include "common/unitnumbers.hpp"
 #include "problem/input.hpp"
 
 namespace kav {
 namespace fs = std::filesystem;
-namespace {
-
-std::string readWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(path.string(), osReason(errno));
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
-
-void writeWholeFile(const fs::path& path, const std::string& text) {
-  FileReplacement f(path.string());
-  f.write(text.data(), text.size());
-  f.commit();
-}
 
 CaseMaker::CaseMaker(const fs::path& dir, const std::vector<SweptName>& names) : dir_(dir) {
   const fs::path file = dir / kProblemFile;
-  const std::string text = readWhole(file);
+  const std::string text = readWholeFile(file.string());
   std::istringstream in(text);
   const std::vector<ValueLine> where = checkProblem(in, file.string());
   eol_ = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
@@ -82,7 +65,7 @@ void CaseMaker::checkAll(const std::vector<SweepCase>& cases) const {
 bool CaseMaker::current(const SweepCase& c) const {
   const fs::path file = dir_ / c.folder / kProblemFile;
   std::error_code ec;
-  return fs::is_regular_file(file, ec) && readWhole(file) == problemText(c);
+  return fs::is_regular_file(file, ec) && readWholeFile(file.string()) == problemText(c);
 }
 
 void CaseMaker::write(const SweepCase& c) const {
@@ -92,7 +75,7 @@ void CaseMaker::write(const SweepCase& c) const {
   if (ec) throw FileError(folder.string(), ec.message());
   clearCase(folder);
   fs::remove(folder / kSummaryFile, ec);
-  writeWholeFile(folder / kProblemFile, problemText(c));
+  replaceFile((folder / kProblemFile).string(), problemText(c));
 }
 
 CaseResult readCase(const fs::path& folder) {
@@ -135,7 +118,7 @@ CaseState recordCaseEnd(const fs::path& folder, int waitStatus, bool stopped) {
       if (l.rfind("kavitron: ", 0) == 0) first = l.substr(10);
     why += first.empty() ? ", no summary written" : ": " + first;
   }
-  writeWholeFile(folder / kFailedFile, why + "\n");
+  replaceFile((folder / kFailedFile).string(), why + "\n");
   return CaseState::Failed;
 }
 

@@ -17,9 +17,6 @@ inline constexpr const char* kFailedFile = "failed.txt";  // why a case failed, 
 inline constexpr const char* kCaseOutput = "run.log";      // the batch run's standard output
 inline constexpr const char* kCaseErrors = "errors.log";   // and its standard error
 
-// Writes a whole file through a temporary and a rename; FileError when it cannot.
-void writeWholeFile(const std::filesystem::path& path, const std::string& text);
-
 // The study's problem file with the values put in.
 class CaseMaker {
  public:

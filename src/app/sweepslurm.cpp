@@ -14,6 +14,7 @@
 #include "app/sweepcases.hpp"
 #include "app/sweepprogress.hpp"
 #include "common/error.hpp"
+#include "common/replace.hpp"
 
 extern char** environ;
 
@@ -127,7 +128,7 @@ PoolEnd runSlurm(const fs::path& dir, const std::vector<fs::path>& folders, cons
   std::error_code ec;
   fs::create_directories(logs, ec);
   if (ec) throw FileError(logs.string(), ec.message());
-  writeWholeFile(script, jobScript(folders, batchOptions));
+  replaceFile(script.string(), jobScript(folders, batchOptions));
 
   // The log's name goes as an argument: no quoting rules of #SBATCH lines to meet.
   std::vector<std::string> submit = {"sbatch", "--parsable", "--output=" + (logs / "task-%a.log").string()};

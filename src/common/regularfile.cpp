@@ -71,4 +71,12 @@ ReadStream::Buffer::int_type ReadStream::Buffer::underflow() {
   return traits_type::to_int_type(*gptr());
 }
 
+std::string readWholeFile(const std::string& name) {
+  ReadFile in(name);
+  std::string bytes;
+  char buf[65536];
+  while (std::size_t n = in.read(buf, sizeof buf)) bytes.append(buf, n);
+  return bytes;
+}
+
 }  // namespace kav

@@ -34,6 +34,9 @@ class ReadFile {
   struct stat st_ {};
 };
 
+// The whole of a regular file. Throws FileError naming name.
+std::string readWholeFile(const std::string& name);
+
 // The file as a stream, read as the reader asks for it.
 class ReadStream : public std::istream {
  public:

@@ -223,6 +223,12 @@ class ReplacementSink final : public UnitSink {
 
 }  // namespace
 
+void replaceFile(const std::string& name, std::string_view bytes) {
+  FileReplacement out(name);
+  out.write(bytes.data(), bytes.size());
+  out.commit();
+}
+
 void openReplacementUnit(int unit, const std::string& name, OldFileCheck check, bool continued) {
   attachOwnedUnit(unit, std::make_unique<ReplacementSink>(name, check, continued));
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace kav {
 
@@ -54,6 +55,10 @@ class FileReplacement {
 // as its n-th: base, cut if need be so that the whole fits a file name, then
 // ".~kav<pid>-<n>".
 std::string tempName(const std::string& base, long pid, long n);
+
+// The whole of name replaced by bytes at once (any old file may be replaced). Throws
+// FileError naming name, the old file left as it was.
+void replaceFile(const std::string& name, std::string_view bytes);
 
 // A text unit (lines ended with CR LF) writing through a replacement of name, started
 // with the old file's bytes when continued: closeUnit puts the new file in place; a

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "common/replace.hpp"
 #include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
@@ -78,6 +79,6 @@ std::string csvText(CsvKind kind) {
   return out;
 }
 
-void writeCsv(CsvKind kind, const std::string& path) { replaceWithText(path, csvText(kind)); }
+void writeCsv(CsvKind kind, const std::string& path) { replaceFile(path, csvText(kind)); }
 
 }  // namespace kav

@@ -7,6 +7,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "common/replace.hpp"
 #include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "files/cavityresults.hpp"
@@ -95,6 +96,6 @@ std::string summaryText(const RunOutcome& outcome) {
   return j.dump(2) + "\n";
 }
 
-void writeSummary(const RunOutcome& outcome, const std::string& path) { replaceWithText(path, summaryText(outcome)); }
+void writeSummary(const RunOutcome& outcome, const std::string& path) { replaceFile(path, summaryText(outcome)); }
 
 }  // namespace kav

@@ -1,5 +1,6 @@
 #include "files/vtkfile.hpp"
 
+#include "common/replace.hpp"
 #include "core/flowstate.hpp"
 #include "files/cavityresults.hpp"
 #include "files/datafile.hpp"
@@ -72,6 +73,6 @@ std::string vtkText() {
   return out;
 }
 
-void writeVtk(const std::string& path) { replaceWithText(path, vtkText()); }
+void writeVtk(const std::string& path) { replaceFile(path, vtkText()); }
 
 }  // namespace kav

@@ -8,21 +8,9 @@
 #include "ui/messages.hpp"
 
 namespace kav {
-namespace {
-
-std::string readWhole(const std::string& name) {
-  // A pipe or a device would hang the editor or be replaced by a plain file on save.
-  ReadFile in(name);
-  std::string bytes;
-  char buf[65536];
-  while (std::size_t n = in.read(buf, sizeof buf)) bytes.append(buf, n);
-  return bytes;
-}
-
-}  // namespace
-
 EditText LOADTEXT(const std::string& name) {
-  const std::string bytes = readWhole(name);
+  // A pipe or a device would hang the editor or be replaced by a plain file on save.
+  const std::string bytes = readWholeFile(name);
   EditText t;
   size_t from = 0;
   while (from < bytes.size()) {
@@ -59,10 +47,7 @@ std::string TEXTBYTES(const EditText& text) {
 }
 
 void SAVETEXT(const std::string& name, const EditText& text) {
-  const std::string bytes = TEXTBYTES(text);
-  FileReplacement out(name);
-  out.write(bytes.data(), bytes.size());
-  out.commit();
+  replaceFile(name, TEXTBYTES(text));
 }
 
 int hiddenLines(const EditText& text) { return static_cast<int>(text.lines.size()) - (text.last + 1); }
