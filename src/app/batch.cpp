@@ -44,6 +44,12 @@ int exitStatus(SolveEnd end) {
   return 1;
 }
 
+int failure(const char* what) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "kavitron: %s\n", what);
+  return 1;
+}
+
 // Each file on its own: one that cannot be written keeps none of the others back.
 template <class Write>
 bool writeOne(Write write) {
@@ -51,7 +57,7 @@ bool writeOne(Write write) {
     write();
     return true;
   } catch (const FileError& e) {
-    std::fprintf(stderr, "kavitron: %s\n", e.what());
+    failure(e.what());
     return false;
   }
 }
@@ -77,12 +83,6 @@ bool wantsHistory(const Options& opts) {
   for (const PlotRequest& p : opts.plots)
     if (p.picture.kind == PictureSpec::RESIDUALS) return true;
   return false;
-}
-
-int failure(const char* what) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "kavitron: %s\n", what);
-  return 1;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/solveend.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 #include "common/numform.hpp"
 #include "core/flowstate.hpp"
@@ -34,7 +36,11 @@ const char* solveEndName(SolveEnd end) {
   return "unknown";
 }
 
-float largestResidual() { return std::max(std::max(RESU, RESV), std::max(RESM, REST)); }
+float largestResidual() {
+  float largest = 0.0F;
+  for (float r : {RESU, RESV, RESM, REST}) largest = std::isnan(r) || std::isnan(largest) ? NAN : std::max(largest, r);
+  return largest;
+}
 
 std::string outcomeLine(SolveEnd end, const char* stopKey) {
   const std::string n = std::to_string(NITER);

@@ -10,7 +10,8 @@ enum class SolveEnd { Converged, IterationLimit, Interrupted, Diverged };
 // "converged", "iteration_limit", "interrupted", "diverged".
 const char* solveEndName(SolveEnd end);
 
-// The largest of the four normalised residuals, as the convergence test sees them.
+// The largest of the four normalised residuals, as the convergence test sees them;
+// not a number when one of them is not.
 float largestResidual();
 
 // The outcome of the solve that just ended, from the run's counters and residuals:

@@ -1,8 +1,6 @@
 #include "files/summary.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <cstdlib>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -70,10 +68,7 @@ std::string summaryText(const RunOutcome& outcome) {
   o["residual_v"] = num(RESV);
   o["residual_mass"] = num(RESM);
   o["residual_energy"] = num(REST);
-  // A residual that is not a number makes the largest one not a number (null) too.
-  float largest = 0.0F;
-  for (float r : {RESU, RESV, RESM, REST}) largest = std::isnan(r) || std::isnan(largest) ? NAN : std::max(largest, r);
-  o["largest_residual"] = num(largest);
+  o["largest_residual"] = num(largestResidual());  // null when a residual is not a number
   o["wall_time_s"] = outcome.wallTime;
 
   const CavityQuantities cq = cavityQuantities();
