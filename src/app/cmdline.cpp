@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "graphics/cairorender.hpp"
 #include "views/viewplots.hpp"
@@ -61,15 +63,22 @@ std::string usageText() {
 
 namespace {
 
-PlotRequest plotRequest(const std::string& v) {
+// KIND=REST with KIND one that named knows and REST not empty; otherwise the message.
+template <class Named>
+auto kindAndRest(const std::string& v, Named named, const std::string& message) {
   const size_t eq = v.find('=');
-  std::optional<PictureSpec> picture;
-  if (eq != std::string::npos) picture = parsePictureSpec(v.substr(0, eq));
-  if (!picture || eq + 1 >= v.size())
-    throw std::invalid_argument("--plot needs KIND=FILE, KIND one of vectors, streamlines, contour:VAR, "
-                                "contourf:VAR, profiles:VAR, sketch, residuals, centreline and VAR one of U, V, "
-                                "P, T, DEN, VIS (contours also VORT, PSI), not " + v);
-  PlotRequest r{*picture, v.substr(eq + 1), {}};
+  decltype(named(std::string_view())) kind;
+  if (eq != std::string::npos) kind = named(std::string_view(v).substr(0, eq));
+  if (!kind || eq + 1 >= v.size()) throw std::invalid_argument(message + ", not " + v);
+  return std::pair{*kind, v.substr(eq + 1)};
+}
+
+PlotRequest plotRequest(const std::string& v) {
+  auto [picture, file] = kindAndRest(v, parsePictureSpec,
+                                     "--plot needs KIND=FILE, KIND one of vectors, streamlines, contour:VAR, "
+                                     "contourf:VAR, profiles:VAR, sketch, residuals, centreline and VAR one of U, V, "
+                                     "P, T, DEN, VIS (contours also VORT, PSI)");
+  PlotRequest r{picture, file, {}};
   if (!knownPictureType(r.file)) throw std::invalid_argument("--plot: the file must end in .png, .svg or .pdf, not " + r.file);
   return r;
 }
@@ -134,13 +143,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.vtk = value();
       batchOnly = true;
     } else if (a == "--csv") {
-      const std::string& v = value();
-      const size_t eq = v.find('=');
-      std::optional<CsvKind> kind;
-      if (eq != std::string::npos) kind = csvKindNamed(std::string_view(v).substr(0, eq));
-      if (!kind || eq + 1 >= v.size())
-        throw std::invalid_argument("--csv needs KIND=FILE with KIND one of centreline, history, field, not " + v);
-      o.csvs.push_back({*kind, v.substr(eq + 1)});
+      auto [kind, file] =
+          kindAndRest(value(), csvKindNamed, "--csv needs KIND=FILE with KIND one of centreline, history, field");
+      o.csvs.push_back({kind, file});
       batchOnly = true;
     } else if (a == "--plot-style") {
       const std::string& v = value();
@@ -154,13 +159,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--plot-size needs WxH in pixels, each from 16 to 10000, not " + v);
       batchOnly = true;
     } else if (a == "--export") {
-      const std::string& v = value();
-      size_t eq = v.find('=');
-      std::optional<int> variable;
-      if (eq != std::string::npos) variable = variableNamed(std::string_view(v).substr(0, eq));
-      if (!variable || eq + 1 >= v.size())
-        throw std::invalid_argument("--export needs VAR=NAME with VAR one of U, V, P, T, DEN, VIS, not " + v);
-      o.exports.push_back({*variable, v.substr(eq + 1)});
+      auto [variable, name] =
+          kindAndRest(value(), variableNamed, "--export needs VAR=NAME with VAR one of U, V, P, T, DEN, VIS");
+      o.exports.push_back({variable, name});
       batchOnly = true;
     } else {
       throw std::invalid_argument("unknown option " + a);
