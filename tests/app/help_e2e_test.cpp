@@ -40,11 +40,10 @@ TEST_F(EndToEnd, HelpPagesTheShippedTextInTheHelpWindow) {
   ASSERT_TRUE(pane.waitForText("THE FILES OF A RUN")) << pane.last();
   ASSERT_TRUE(pane.waitForText("Press any key to continue...")) << pane.last();
   EXPECT_NE(pane.last().find("README.md"), std::string::npos) << pane.last();
-  EXPECT_EQ(pane.last().find("THE MAIN MENU"), std::string::npos) << pane.last();
+  EXPECT_TRUE(pane.waitForTextWithout("README.md", "THE MAIN MENU")) << pane.last();
 
   pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
-  EXPECT_EQ(pane.last().find("README.md"), std::string::npos) << pane.last();
+  EXPECT_TRUE(pane.waitForTextWithout("[ Main Menu   ]", "README.md")) << pane.last();
   exitFromTheMainMenu(pane);
   expectTerminalSane(pane);
 }

@@ -80,6 +80,13 @@ class TmuxPane {
   bool waitForText(const std::string& text, int timeoutMs = 5000) {
     return waitFor([&](const std::string& s) { return s.find(text) != std::string::npos; }, timeoutMs);
   }
+  // A screen showing `text` and no longer `gone`: tmux can show a screen half
+  // repainted, the new text already there and the old not yet overdrawn.
+  bool waitForTextWithout(const std::string& text, const std::string& gone, int timeoutMs = 5000) {
+    return waitFor(
+        [&](const std::string& s) { return s.find(text) != std::string::npos && s.find(gone) == std::string::npos; },
+        timeoutMs);
+  }
   // The screen as the last wait saw it, for failure messages.
   const std::string& last() const { return last_; }
 

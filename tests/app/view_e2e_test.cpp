@@ -112,8 +112,7 @@ TEST_F(ViewEndToEnd, ReportViewerRefusesBeforeASolveAndShowsTheReportAfterIt) {
   EXPECT_EQ(report.find("View Menu"), std::string::npos) << report;
 
   pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("View velocity vector field")) << pane.last();
-  EXPECT_EQ(pane.last().find("MIXED CONVECTION CAVITY"), std::string::npos) << pane.last();
+  ASSERT_TRUE(pane.waitForTextWithout("View velocity vector field", "MIXED CONVECTION CAVITY")) << pane.last();
   pane.type("m");
   ASSERT_TRUE(pane.waitFor([](const std::string& s) { return s.find("View Menu") == std::string::npos; }, 5000));
   ASSERT_NO_FATAL_FAILURE(exitFromTheMainMenu(pane));
