@@ -43,7 +43,6 @@
 #include <unistd.h>
 
 #include "app/cavitycase.hpp"
-#include "core/caseparams.hpp"
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/error.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
 

@@ -13,9 +13,9 @@ namespace {
 
 // Through a temporary: a failed write, a full disk say, leaves the old report whole;
 // and only over an earlier report, never over another file.
-void openReport(bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
+void openReport(FlowCase& /*c*/, bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
 
-void endOfRun() {
+void endOfRun(FlowCase& /*c*/) {
   if (SVFLD) OUTFIELD(FLDOUT.str());
   OUTDATA();
 }

@@ -5,25 +5,27 @@
 
 namespace kav {
 
+struct FlowCase;
+
 struct CaseHooks {
   // Initial fields of a fresh run (FRESH), and the residual references.
-  void (*INIT)();
+  void (*INIT)(FlowCase& c);
   // Properties: when a solve starts from a new state, and after every iteration when INPRO.
-  void (*PROPS)();
+  void (*PROPS)(FlowCase& c);
   // The case's conditions on an equation, once its coefficients are assembled and
   // before they are relaxed and solved.
-  void (*MODU)();
-  void (*MODV)();
-  void (*MODP)();
-  void (*MODT)();
+  void (*MODU)(FlowCase& c);
+  void (*MODV)(FlowCase& c);
+  void (*MODP)(FlowCase& c);
+  void (*MODT)(FlowCase& c);
   // The case's part of the report: 1 at the start of a new run, 2 after every
   // iteration, 3 after every time step, 4 at the end of a solve that ran to its end.
-  void (*USROUT)(int stage);
+  void (*USROUT)(FlowCase& c, int stage);
   // Opens the report on unit LUREP; continued when the run goes on from an earlier solve.
-  void (*openReport)(bool continued);
+  void (*openReport)(FlowCase& c, bool continued);
   // After a solve that ran to its end (converged or at the iteration limit), once its
   // report is closed: the saved field and the data files.
-  void (*endOfRun)();
+  void (*endOfRun)(FlowCase& c);
 };
 
 }  // namespace kav

@@ -1,6 +1,6 @@
 #pragma once
-// The cavity case's own values, read from the problem file: state groups of the case
-// beside the flow state, so the result writers read them as they read the fields.
+// The cavity case's own values, read from the problem file: groups of the case beside
+// the flow state, so the result writers read them as they read the fields.
 
 namespace kav {
 
@@ -20,19 +20,5 @@ struct GridPar {
   float XSTRCH = 0.0F;
   float YSTRCH = 0.0F;
 };
-
-inline CasePar CASEPAR;
-inline GridPar GRIDPAR;
-
-inline float& UTOP = CASEPAR.UTOP;
-inline float& HBOX = CASEPAR.HBOX;
-inline float& LBOX = CASEPAR.LBOX;
-inline float& RENUM = CASEPAR.RENUM;
-inline float& GRNUM = CASEPAR.GRNUM;
-inline float& RANUM = CASEPAR.RANUM;
-inline float& TBOT = CASEPAR.TBOT;
-inline float& TTOP = CASEPAR.TTOP;
-inline float& XSTRCH = GRIDPAR.XSTRCH;
-inline float& YSTRCH = GRIDPAR.YSTRCH;
 
 }  // namespace kav

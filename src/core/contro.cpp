@@ -149,20 +149,20 @@ void startTimeStep(SolveMonitor& monitor) {
 void STARTSTATE(const CaseHooks& hooks) {
   if (FRESH) freshFields();
   GEOM();
-  hooks.INIT();
-  hooks.PROPS();
+  hooks.INIT(FLOWCASE);
+  hooks.PROPS(FLOWCASE);
 }
 
 SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
   checkCounterRoom();
   monitor.started();
   // A continued run's report goes on from the report of its earlier solves.
-  hooks.openReport(!FRESH);
+  hooks.openReport(FLOWCASE, !FRESH);
   ReportGuard guard;
 
   if (FRESH || REINIT) STARTSTATE(hooks);
   if (FRESH) {
-    hooks.USROUT(1);
+    hooks.USROUT(FLOWCASE, 1);
     printFields();
   }
   FRESH = false;
@@ -179,7 +179,7 @@ SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
       if (INCALV) CALCV(hooks);
       if (INCALP) CALCP(hooks);
       if (INCALT) CALCT(hooks);
-      if (INPRO) hooks.PROPS();
+      if (INPRO) hooks.PROPS(FLOWCASE);
 
       RESM = RESM / RNORMM;
       RESU = RESU / RNORMU;
@@ -217,21 +217,21 @@ SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
         more = true;
       }
 
-      hooks.USROUT(2);
+      hooks.USROUT(FLOWCASE, 2);
       if (NITER % NITPRI == 0) {
         printFields();
         if (more) iterationHeading();
       }
       if (!more) break;
     }
-    hooks.USROUT(3);
+    hooks.USROUT(FLOWCASE, 3);
     if (NTSTEP % NSTPRI == 0 && NITER % NITPRI != 0) printFields();
     if (STEADY || NTSTEP >= NTSMAX) break;
   }
 
-  hooks.USROUT(4);
+  hooks.USROUT(FLOWCASE, 4);
   closeUnit(LUREP);
-  hooks.endOfRun();
+  hooks.endOfRun(FLOWCASE);
   monitor.finished(decision);
   return decision;
 }

@@ -57,7 +57,7 @@ KAV_VECTOR_CLONES void assembleT() {
 void CALCT(const CaseHooks& hooks) {
   withTimeSwitch([](auto steady) { withScheme([steady](auto scheme) { assembleT<steady(), scheme()>(); }); });
 
-  hooks.MODT();
+  hooks.MODT(FLOWCASE);
 
   REST = relaxAndSum(TEMP, nullptr, URFT, 2, 2, RADN, CVDX, CVDY);
   solveWith(ISOLT, 2, 2, TEMP, LITERT, TOLT);

@@ -2,22 +2,7 @@
 
 namespace kav {
 
-void resetFlowState() {
-  GRIDGEO = GridGeo{};
-  TIMECTL = TimeCtl{};
-  FLOWFLD = FlowFld{};
-  COEFFS = Coeffs{};
-  FLUIDPR = FluidPr{};
-  ITERCTL = IterCtl{};
-  RELAX = Relax{};
-  PREFPT = PrefPt{};
-  SOLVSEL = SolvSel{};
-  SCHEMESEL = SchemeSel{};
-  SWEEPS = Sweeps{};
-  REPCTL = RepCtl{};
-  SIPWORK = SipWork{};
-  LINEWORK = LineWork{};
-}
+void resetFlowState() { FLOWCASE = FlowCase{}; }
 
 void setGridCapacity(int N) {
   NMAX = N;

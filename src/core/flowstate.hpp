@@ -1,9 +1,9 @@
 #pragma once
-// The shared flow state: one global instance of each group, created with the
-// start-up values. Every routine reads and writes the members by their own names,
-// so UVEL(I, J) and NPTX below are aliases of members of the group instances.
+// The state of one case: its groups, each at its start-up values, make one FlowCase
+// whose members keep the groups' names (c.UVEL(I, J), c.NPTX).
 #include "common/fixedarray.hpp"
 #include "common/fixedtext.hpp"
+#include "core/caseparams.hpp"
 
 namespace kav {
 
@@ -134,20 +134,32 @@ struct LineWork {
   Field ABSRES;        // |r| of each cell, summed after the cell loop
 };
 
-inline GridGeo GRIDGEO;
-inline TimeCtl TIMECTL;
-inline FlowFld FLOWFLD;
-inline Coeffs COEFFS;
-inline FluidPr FLUIDPR;
-inline IterCtl ITERCTL;
-inline Relax RELAX;
-inline PrefPt PREFPT;
-inline SolvSel SOLVSEL;
-inline SchemeSel SCHEMESEL;
-inline Sweeps SWEEPS;
-inline RepCtl REPCTL;
-inline SipWork SIPWORK;
-inline LineWork LINEWORK;
+// One case: the flow state, the case's own values and the solvers' work arrays, each
+// array of the grid capacity in force when the case is made.
+struct FlowCase : GridGeo, TimeCtl, FlowFld, Coeffs, FluidPr, IterCtl, Relax, PrefPt, SolvSel, SchemeSel, Sweeps,
+                  RepCtl, CasePar, GridPar {
+  SipWork SIPWORK;
+  LineWork LINEWORK;
+};
+
+inline FlowCase FLOWCASE;
+
+inline GridGeo& GRIDGEO = FLOWCASE;
+inline TimeCtl& TIMECTL = FLOWCASE;
+inline FlowFld& FLOWFLD = FLOWCASE;
+inline Coeffs& COEFFS = FLOWCASE;
+inline FluidPr& FLUIDPR = FLOWCASE;
+inline IterCtl& ITERCTL = FLOWCASE;
+inline Relax& RELAX = FLOWCASE;
+inline PrefPt& PREFPT = FLOWCASE;
+inline SolvSel& SOLVSEL = FLOWCASE;
+inline SchemeSel& SCHEMESEL = FLOWCASE;
+inline Sweeps& SWEEPS = FLOWCASE;
+inline RepCtl& REPCTL = FLOWCASE;
+inline SipWork& SIPWORK = FLOWCASE.SIPWORK;
+inline LineWork& LINEWORK = FLOWCASE.LINEWORK;
+inline CasePar& CASEPAR = FLOWCASE;
+inline GridPar& GRIDPAR = FLOWCASE;
 
 // Members by name.
 inline bool& AXISYM = GRIDGEO.AXISYM;
@@ -270,12 +282,23 @@ inline Text12& REPFIL = REPCTL.REPFIL;
 inline Text12& FLDIN = REPCTL.FLDIN;
 inline Text12& FLDOUT = REPCTL.FLDOUT;
 
+inline float& UTOP = CASEPAR.UTOP;
+inline float& HBOX = CASEPAR.HBOX;
+inline float& LBOX = CASEPAR.LBOX;
+inline float& RENUM = CASEPAR.RENUM;
+inline float& GRNUM = CASEPAR.GRNUM;
+inline float& RANUM = CASEPAR.RANUM;
+inline float& TBOT = CASEPAR.TBOT;
+inline float& TTOP = CASEPAR.TTOP;
+inline float& XSTRCH = GRIDPAR.XSTRCH;
+inline float& YSTRCH = GRIDPAR.YSTRCH;
+
 constexpr float BIG = Consts::BIG;
 constexpr float SMALL = Consts::SMALL;
 constexpr float PI = Consts::PI;
 
-// Puts every group back to its start-up values (for tests, which share one process);
-// the arrays take the grid capacity in force.
+// Puts every group back to its start-up values; the arrays take the grid capacity in
+// force.
 void resetFlowState();
 
 // Makes N nodes in each direction the grid capacity (at least 3) and rebuilds every

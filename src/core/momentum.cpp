@@ -147,7 +147,7 @@ KAV_VECTOR_CLONES void assembleV() {
 void CALCU(const CaseHooks& hooks) {
   withTimeSwitch([](auto steady) { withScheme([steady](auto scheme) { assembleU<steady(), scheme()>(); }); });
 
-  hooks.MODU();
+  hooks.MODU(FLOWCASE);
 
   RESU = relaxAndSum(UVEL, &DCOEFU, URFU, 3, 2, RADN, CVDXU, CVDY);
   solveWith(ISOLU, 3, 2, UVEL, LITERU, TOLU);
@@ -164,7 +164,7 @@ void CALCV(const CaseHooks& hooks) {
     });
   });
 
-  hooks.MODV();
+  hooks.MODV(FLOWCASE);
 
   RESV = relaxAndSum(VVEL, &DCOEFV, URFV, 2, 3, RADV, CVDX, CVDYV);
   solveWith(ISOLV, 2, 3, VVEL, LITERV, TOLV);

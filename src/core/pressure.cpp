@@ -51,7 +51,7 @@ void CALCP(const CaseHooks& hooks) {
   for (int I = 2; I <= NPTXM1; ++I)
     for (int J = 2; J <= NPTYM1; ++J) RESM += std::fabs(SRCCON(I, J));
 
-  hooks.MODP();
+  hooks.MODP(FLOWCASE);
 
   for (int J = 2; J <= NPTYM1; ++J)
 #pragma GCC ivdep

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/assembly.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "files/datafile.hpp"
 #include "files/streamfunction.hpp"

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "common/replace.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"

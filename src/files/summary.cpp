@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common/replace.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "files/cavityresults.hpp"
 #include "files/plaintext.hpp"

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "core/assembly.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {
 
-void INIT() {
+void INIT(FlowCase& /*c*/) {
   if (FRESH) {
     for (int I = 1; I <= NPTX; ++I) UVEL(I, NPTY) = UTOP;
     float mean = (TTOP + TBOT) / 2.0F;
@@ -26,9 +25,9 @@ void INIT() {
   RNORMT = 1.0F;
 }
 
-void PROPS() {}
+void PROPS(FlowCase& /*c*/) {}
 
-void MODU() {
+void MODU(FlowCase& /*c*/) {
   float d = YNODE(2) - YSTAGV(2);
   for (int I = 3; I <= NPTXM1; ++I) {
     SRCLIN(I, 2) -= VISREF / d * CVDXU(I);
@@ -60,7 +59,7 @@ void MODU() {
   }
 }
 
-void MODV() {
+void MODV(FlowCase& /*c*/) {
   float d = XSTAGU(NPTX) - XNODE(NPTXM1);
   for (int J = 3; J <= NPTYM1; ++J) {
     SRCLIN(NPTXM1, J) -= VISREF / d * CVDYV(J);
@@ -96,9 +95,9 @@ void MODV() {
   }
 }
 
-void MODP() {}
+void MODP(FlowCase& /*c*/) {}
 
-void MODT() {
+void MODT(FlowCase& /*c*/) {
   for (int I = 2; I <= NPTXM1; ++I) {
     float D = DIFT(I, NPTYM1) * CVDX(I) * RADV(NPTY) / (YSTAGV(NPTY) - YNODE(NPTYM1));
     SRCCON(I, NPTYM1) += D * TTOP;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {

@@ -8,7 +8,6 @@
 #include "common/freeformat.hpp"
 #include "common/regularfile.hpp"
 #include "common/unitnumbers.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "problem/grid.hpp"
 

@@ -3,7 +3,6 @@
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {
@@ -33,7 +32,7 @@ void methodLines() {
 
 }  // namespace
 
-void USROUT(int stage) {
+void USROUT(FlowCase& /*c*/, int stage) {
   if (stage == 1) {
     TextLine L;
     L.blanks(20).add("MIXED CONVECTION CAVITY");

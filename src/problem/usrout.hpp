@@ -2,8 +2,10 @@
 
 namespace kav {
 
+struct FlowCase;
+
 // The cavity's part of the report: 1 the title block of a new run, 4 the centre-line
 // velocity profiles at the end of a solve; 2 and 3 are hooks with no output.
-void USROUT(int stage);
+void USROUT(FlowCase& c, int stage);
 
 }  // namespace kav

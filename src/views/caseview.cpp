@@ -1,6 +1,5 @@
 #include "views/caseview.hpp"
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "views/caseview.hpp"
 #include "views/viewplots.hpp"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/shell.hpp"
-#include "core/caseparams.hpp"
+#include "core/flowstate.hpp"
 #include "problem/input.hpp"
 #include "shell_fixture.hpp"
 #include "support/solve.hpp"

@@ -13,7 +13,6 @@
 #include "app/sweepvalues.hpp"
 #include "common/error.hpp"
 #include "common/unitnumbers.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
 #include "support/scratch.hpp"

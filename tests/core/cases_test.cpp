@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"

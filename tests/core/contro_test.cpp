@@ -21,15 +21,18 @@ std::vector<std::string> g_log;
 void logged(std::string what) { g_log.push_back(std::move(what)); }
 
 const CaseHooks kLogged{
-    [] { logged("INIT"); cavityCase().INIT(); },
-    [] { logged("PROPS"); cavityCase().PROPS(); },
-    [] { logged("MODU"); cavityCase().MODU(); },
-    [] { logged("MODV"); cavityCase().MODV(); },
-    [] { logged("MODP"); cavityCase().MODP(); },
-    [] { logged("MODT"); cavityCase().MODT(); },
-    [](int stage) { logged("USROUT " + std::to_string(stage)); cavityCase().USROUT(stage); },
-    [](bool continued) { logged(continued ? "report continued" : "report new"); cavityCase().openReport(continued); },
-    [] { logged("end of run"); cavityCase().endOfRun(); },
+    [](FlowCase& c) { logged("INIT"); cavityCase().INIT(c); },
+    [](FlowCase& c) { logged("PROPS"); cavityCase().PROPS(c); },
+    [](FlowCase& c) { logged("MODU"); cavityCase().MODU(c); },
+    [](FlowCase& c) { logged("MODV"); cavityCase().MODV(c); },
+    [](FlowCase& c) { logged("MODP"); cavityCase().MODP(c); },
+    [](FlowCase& c) { logged("MODT"); cavityCase().MODT(c); },
+    [](FlowCase& c, int stage) { logged("USROUT " + std::to_string(stage)); cavityCase().USROUT(c, stage); },
+    [](FlowCase& c, bool continued) {
+      logged(continued ? "report continued" : "report new");
+      cavityCase().openReport(c, continued);
+    },
+    [](FlowCase& c) { logged("end of run"); cavityCase().endOfRun(c); },
 };
 
 // Logs the monitor's calls beside the hooks'; stops at the given poll (0: never).

@@ -41,8 +41,8 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   INFIELD("HALF.SAV");
   EXPECT_EQ(MAXIT, 30);
   GEOM();
-  INIT();
-  PROPS();
+  INIT(FLOWCASE);
+  PROPS(FLOWCASE);
   REINIT = false;
   test::solve();
   ASSERT_EQ(NITER, 30);

@@ -18,7 +18,6 @@
 
 #include "support/scratch.hpp"
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav::test {

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"

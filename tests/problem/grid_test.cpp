@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "support/scratch.hpp"
 

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "common/error.hpp"
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "support/scratch.hpp"
 

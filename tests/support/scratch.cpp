@@ -11,7 +11,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/caseparams.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "../app/shell_fixture.hpp"
-#include "core/caseparams.hpp"
+#include "core/flowstate.hpp"
 #include "files/fieldfile.hpp"
 #include "problem/input.hpp"
 #include "support/scratch.hpp"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/caseparams.hpp"
+#include "core/flowstate.hpp"
 #include "support/scratch.hpp"
 #include "views/plotfixture.hpp"
 
