@@ -34,8 +34,8 @@ std::optional<PictureOptions::Style> parsePictureStyle(std::string_view text);
 // "WxH", each from 16 to 10000 pixels.
 bool parsePictureSize(std::string_view text, int& width, int& height);
 
-// Draws the picture of the case and writes it to path in the format of its extension (.png,
-// .svg, .pdf). SCREEN: as the menus would, the contour questions keeping their
+// Draws the picture of the case and writes it to path in the format of its extension
+// (.png, .svg, .pdf). SCREEN: as the menus would, the contour questions keeping their
 // current values and the profiles at the view menu's first stations, without the key
 // prompt. REPORT: white, the cavity at its true proportions, axes, colour bars; the
 // residual and centre-line graphs with round or decade ticks and a key.
