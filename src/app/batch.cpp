@@ -64,7 +64,7 @@ bool writeOne(Write write) {
 
 bool writePictures(const std::vector<PlotRequest>& plots) {
   bool ok = true;
-  for (const PlotRequest& p : plots) ok = writeOne([&] { writePicture(p.picture, p.file, p.options); }) && ok;
+  for (const PlotRequest& p : plots) ok = writeOne([&] { writePicture(FLOWCASE, p.picture, p.file, p.options); }) && ok;
   return ok;
 }
 
@@ -103,7 +103,7 @@ int runBatch(const Options& opts) {
     }
     FRESH = true;
     REINIT = true;
-    ZOOMINIT(currentCaseView(), PLOTWIN);
+    ZOOMINIT(caseView(FLOWCASE), PLOTWIN);
     if (!opts.load.empty()) {
       reinitIfPending();
       FLDIN = FIELDNAME(opts.load);

@@ -45,7 +45,7 @@ const MainItem kMainMenu[] = {
 
 SolveEnd solveCavity(SolveMonitor& monitor) { return CONTRO(cavityCase(), monitor); }
 
-MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, solveCavity};
+MainMenuActions g_actions{[] { FILEMENU(FLOWCASE); }, PROBMENU, [] { VIEWMENU(FLOWCASE); }, solveCavity};
 
 void solve() {
   CURSOROFF();
@@ -89,7 +89,7 @@ void dispatch(int choice, const ScreenBuffer& screen) {
 }  // namespace
 
 MainMenuActions& mainMenuActions() { return g_actions; }
-void resetMainMenuActions() { g_actions = MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, solveCavity}; }
+void resetMainMenuActions() { g_actions = MainMenuActions{[] { FILEMENU(FLOWCASE); }, PROBMENU, [] { VIEWMENU(FLOWCASE); }, solveCavity}; }
 
 void endProgram(const ScreenBuffer& screen, int status) {
   SCRRESTORE(screen);
@@ -116,7 +116,7 @@ int MAIN() {
     TESTGRD(screen);
     FRESH = true;
     REINIT = true;
-    ZOOMINIT(currentCaseView(), PLOTWIN);
+    ZOOMINIT(caseView(FLOWCASE), PLOTWIN);
 
     for (;;) {
       RESETBKG(WBACK, 0);

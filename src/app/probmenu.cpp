@@ -120,7 +120,7 @@ void PROBMENU(const ScreenBuffer& screen) {
         solutionParams();
         break;
       case 4:
-        SUMDATA(currentCaseView());
+        SUMDATA(caseView(FLOWCASE));
         SHOWPLOT();
         break;
       case 5:

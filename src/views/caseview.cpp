@@ -4,11 +4,12 @@
 
 namespace kav {
 
-CaseView currentCaseView() {
-  return {NPTX,  NPTY,  XNODE, YNODE, XSTAGU, YSTAGV, UVEL, VVEL, PRESS, TEMP,  DENS,  VISC, STRFN,
-          TITLU.full(), TITLV.full(), TITLP.full(), TITLT.full(),
-          IMON,  JMON,  IPREF, JPREF,
-          LBOX,  HBOX,  UTOP,  TTOP,  TBOT,   RENUM,  GRNUM, RANUM};
+CaseView caseView(const FlowCase& c) {
+  return {c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.XSTAGU, c.YSTAGV,
+          c.UVEL, c.VVEL, c.PRESS, c.TEMP,  c.DENS,   c.VISC,  c.STRFN,
+          c.TITLU.full(), c.TITLV.full(), c.TITLP.full(), c.TITLT.full(),
+          c.IMON, c.JMON, c.IPREF, c.JPREF,
+          c.LBOX, c.HBOX, c.UTOP,  c.TTOP,  c.TBOT,   c.RENUM, c.GRNUM, c.RANUM};
 }
 
 }  // namespace kav

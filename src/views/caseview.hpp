@@ -8,6 +8,8 @@
 
 namespace kav {
 
+struct FlowCase;
+
 struct CaseView {
   // The grid: node counts, node positions and the staggered u and v positions.
   int NPTX, NPTY;
@@ -29,8 +31,8 @@ struct CaseView {
   float LBOX, HBOX, UTOP, TTOP, TBOT, RENUM, GRNUM, RANUM;
 };
 
-// The view of the flow state as it is now; counts and values are copied, so a
-// view is built after the state it shows is set.
-CaseView currentCaseView();
+// The view of the case as it is now; counts and values are copied, so a view is
+// built after the state it shows is set.
+CaseView caseView(const FlowCase& c);
 
 }  // namespace kav

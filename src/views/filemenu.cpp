@@ -25,7 +25,7 @@ namespace {
 
 void note(const std::string& text) { MESSAGE({text}, 1, true, WMSG); }
 
-void loadField() {
+void loadField(FlowCase& c) {
   std::string name(80, ' ');
   bool exists = false;
   FILE(name, ".SAV", "*.*", exists, WDIR, WPICK);
@@ -37,14 +37,14 @@ void loadField() {
   }
   const Text12 chosen = FIELDNAME(shown);
   INFIELD(chosen.str());
-  FLDIN = chosen;
+  c.FLDIN = chosen;
   note("Flow field read in... ");
 }
 
-void saveField() {
+void saveField(FlowCase& c) {
   WCLEAR(WFNAME);
   CURSORON();
-  writeUnit(WFNAME, " File name [" + FLDOUT.str() + "] ? ");
+  writeUnit(WFNAME, " File name [" + c.FLDOUT.str() + "] ? ");
   std::string typed;
   bool escaped = false;
   INPUTCHR(WFNAME, typed, escaped, 80);
@@ -53,9 +53,9 @@ void saveField() {
   std::string name(trimmed(typed));
   // The name that failed is not offered again as the default: FLDOUT changes only
   // once the save is done.
-  const Text12 target = name.empty() ? FLDOUT : FIELDNAME(name);
+  const Text12 target = name.empty() ? c.FLDOUT : FIELDNAME(name);
   OUTFIELD(target.str());
-  FLDOUT = target;
+  c.FLDOUT = target;
   note("Flow field saved... ");
 }
 
@@ -90,18 +90,18 @@ void variableFiles() {
 
 }  // namespace
 
-void FILEMENU() {
+void FILEMENU(FlowCase& c) {
   const std::vector<std::string> texts = {" Variable file ", " Read Flow field ", " Save Flow field ", " Main Menu "};
   const std::vector<std::string> helps = {"Save variable field in file for post-processing",
                                           "Read a previously saved flow field.",
                                           "Save current calculation status in file.", "Return to main menu"};
-  SUBMENU("File Menu", texts, helps, {3, 1, 2, 5}, WSUB, [](int choice) {
+  SUBMENU("File Menu", texts, helps, {3, 1, 2, 5}, WSUB, [&c](int choice) {
     switch (choice) {
       case 1:
-        loadField();
+        loadField(c);
         break;
       case 2:
-        saveField();
+        saveField(c);
         break;
       case 3:
         variableFiles();

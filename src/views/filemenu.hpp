@@ -2,7 +2,9 @@
 
 namespace kav {
 
-// "File Utils": export a variable as data files, load or save a flow field.
-void FILEMENU();
+struct FlowCase;
+
+// "File Utils": export a variable as data files, load or save the case's flow field.
+void FILEMENU(FlowCase& c);
 
 }  // namespace kav

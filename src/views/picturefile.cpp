@@ -23,8 +23,8 @@ namespace kav {
 namespace {
 
 // The vorticity on the corners as the screen's contour plot takes it.
-void screenVorticity(const CaseView& C) {
-  const SampledField w = sampledVariable(kVarVort);
+void screenVorticity(const FlowCase& c, const CaseView& C) {
+  const SampledField w = sampledVariable(c, kVarVort);
   static Field W;
   W.fill(0.0F);
   for (int j = 0; j < w.ny; ++j)
@@ -34,9 +34,9 @@ void screenVorticity(const CaseView& C) {
   PLOTCNTUR(I1, J1, I2, J2, C.XSTAGU, C.YSTAGV, W, "VORTICITY", PLOTSET);
 }
 
-void screenContours(const CaseView& C, int IVAR) {
+void screenContours(const FlowCase& c, const CaseView& C, int IVAR) {
   if (IVAR == kVarVort) {
-    screenVorticity(C);
+    screenVorticity(c, C);
   } else if (IVAR == kVarPsi) {
     int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
     ZOOMNOW(C, PLOTWIN, I1, J1, I2, J2);
@@ -48,12 +48,12 @@ void screenContours(const CaseView& C, int IVAR) {
 
 // The screen's picture as the plot draws it, with the view menu's settings and zoom
 // window: the key prompt belongs to the view menu.
-DisplayList screenPicture(const PictureSpec& spec) {
+DisplayList screenPicture(FlowCase& c, const PictureSpec& spec) {
   const bool streamFunction = spec.kind == PictureSpec::STREAMLINES ||
                               ((spec.kind == PictureSpec::CONTOUR || spec.kind == PictureSpec::CONTOURF) &&
                                spec.IVAR == kVarPsi);
   if (streamFunction) CALPSI();
-  const CaseView C = currentCaseView();
+  const CaseView C = caseView(c);
   switch (spec.kind) {
     case PictureSpec::VECTORS:
       PLOTVECTR(C, PLOTSET, PLOTWIN);
@@ -63,7 +63,7 @@ DisplayList screenPicture(const PictureSpec& spec) {
       break;
     case PictureSpec::CONTOUR:
     case PictureSpec::CONTOURF:
-      screenContours(C, spec.IVAR);
+      screenContours(c, C, spec.IVAR);
       break;
     case PictureSpec::PROFILES: {
       Line XPROF;
@@ -79,37 +79,37 @@ DisplayList screenPicture(const PictureSpec& spec) {
       RESIDUALSPICTURE();
       break;
     case PictureSpec::CENTRELINE:
-      CENTRELINEPICTURE();
+      CENTRELINEPICTURE(c);
       break;
   }
   return TAKEPLOT();
 }
 
-DisplayList reportPicture(const PictureSpec& spec, const ReportPage& page) {
-  const CavityFrame cavity = currentCavity();
+DisplayList reportPicture(const FlowCase& c, const PictureSpec& spec, const ReportPage& page) {
+  const CavityFrame cavity = cavityFrame(c);
   switch (spec.kind) {
     case PictureSpec::VECTORS:
-      return reportVectors(sampledVariable(kVarU), sampledVariable(kVarV), cavity, page);
+      return reportVectors(sampledVariable(c, kVarU), sampledVariable(c, kVarV), cavity, page);
     case PictureSpec::STREAMLINES:
-      return reportStreamlines(sampledVariable(kVarPsi), cavity, page);
+      return reportStreamlines(sampledVariable(c, kVarPsi), cavity, page);
     case PictureSpec::CONTOUR:
     case PictureSpec::CONTOURF:
-      return reportContours(sampledVariable(spec.IVAR), quantityOf(spec.IVAR), spec.kind == PictureSpec::CONTOURF,
+      return reportContours(sampledVariable(c, spec.IVAR), quantityOf(spec.IVAR), spec.kind == PictureSpec::CONTOURF,
                             cavity, page);
     case PictureSpec::PROFILES: {
       Line XPROF;
       int NPROF = 0;
-      DEFSTATIONS(currentCaseView(), XPROF, NPROF);
+      DEFSTATIONS(caseView(c), XPROF, NPROF);
       std::vector<float> stations;
       for (int K = 1; K <= NPROF; ++K) stations.push_back(XPROF(K));
-      return reportProfiles(sampledVariable(spec.IVAR), quantityOf(spec.IVAR), stations, cavity, page);
+      return reportProfiles(sampledVariable(c, spec.IVAR), quantityOf(spec.IVAR), stations, cavity, page);
     }
     case PictureSpec::SKETCH:
-      return reportSketch(currentSketch(), cavity, page);
+      return reportSketch(sketchInput(c), cavity, page);
     case PictureSpec::RESIDUALS:
       return residualsReport(page);
     case PictureSpec::CENTRELINE:
-      return centreLinesReport(page);
+      return centreLinesReport(c, page);
   }
   return {};
 }
@@ -152,18 +152,18 @@ bool parsePictureSize(std::string_view text, int& width, int& height) {
   return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
 }
 
-DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page) {
-  if (options.style == PictureOptions::SCREEN) return screenPicture(spec);
-  return reportPicture(spec, page);
+DisplayList pictureList(FlowCase& c, const PictureSpec& spec, const PictureOptions& options, const ReportPage& page) {
+  if (options.style == PictureOptions::SCREEN) return screenPicture(c, spec);
+  return reportPicture(c, spec, page);
 }
 
-void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options) {
+void writePicture(FlowCase& c, const PictureSpec& spec, const std::string& path, const PictureOptions& options) {
   if (options.style == PictureOptions::SCREEN) {
-    writePictureFile(pictureList(spec, options, {}), path, options.width);
+    writePictureFile(pictureList(c, spec, options, {}), path, options.width);
     return;
   }
   const ReportPage page = reportPage(options.width, options.height);
-  writeReportFile(pictureList(spec, options, page), path, options.width, options.height);
+  writeReportFile(pictureList(c, spec, options, page), path, options.width, options.height);
 }
 
 }  // namespace kav

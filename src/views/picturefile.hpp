@@ -10,6 +10,8 @@
 
 namespace kav {
 
+struct FlowCase;
+
 struct PictureSpec {
   enum Kind { VECTORS, STREAMLINES, CONTOUR, CONTOURF, PROFILES, SKETCH, RESIDUALS, CENTRELINE };
   Kind kind = VECTORS;
@@ -32,15 +34,16 @@ std::optional<PictureOptions::Style> parsePictureStyle(std::string_view text);
 // "WxH", each from 16 to 10000 pixels.
 bool parsePictureSize(std::string_view text, int& width, int& height);
 
-// Draws the picture and writes it to path in the format of its extension (.png,
-// .svg, .pdf). SCREEN: as the menus would, the contour questions keeping their
+// Draws the picture of the case and writes it to path in the format of its extension
+// (.png, .svg, .pdf). SCREEN: as the menus would, the contour questions keeping their
 // current values and the profiles at the view menu's first stations, without the key
 // prompt. REPORT: white, the cavity at its true proportions, axes, colour bars; the
 // residual and centre-line graphs with round or decade ticks and a key.
+// The stream function is computed into the case first where the picture shows it.
 // FileError when the file cannot be written.
-void writePicture(const PictureSpec& spec, const std::string& path, const PictureOptions& options = {});
+void writePicture(FlowCase& c, const PictureSpec& spec, const std::string& path, const PictureOptions& options = {});
 
 // The picture writePicture writes: SCREEN on the screen's page, REPORT on page.
-DisplayList pictureList(const PictureSpec& spec, const PictureOptions& options, const ReportPage& page);
+DisplayList pictureList(FlowCase& c, const PictureSpec& spec, const PictureOptions& options, const ReportPage& page);
 
 }  // namespace kav

@@ -26,8 +26,8 @@ std::vector<float> faces(const Line& A, int N) {
   return out;
 }
 
-SampledField sample(std::vector<float> x, std::vector<float> y, int I0, int J0, const Field& F,
-                    bool clampX, bool clampY) {
+SampledField sample(const FlowCase& c, std::vector<float> x, std::vector<float> y, int I0, int J0,
+                    const Field& F, bool clampX, bool clampY) {
   SampledField s;
   s.nx = static_cast<int>(x.size());
   s.ny = static_cast<int>(y.size());
@@ -38,8 +38,8 @@ SampledField sample(std::vector<float> x, std::vector<float> y, int I0, int J0, 
     for (int i = 0; i < s.nx; ++i) {
       int I = I0 + i, J = J0 + j;
       // A wall whose column holds no value takes its neighbour's (no flux through it).
-      if (clampX) I = std::clamp(I, 2, NPTX - 1);
-      if (clampY) J = std::clamp(J, 2, NPTY - 1);
+      if (clampX) I = std::clamp(I, 2, c.NPTX - 1);
+      if (clampY) J = std::clamp(J, 2, c.NPTY - 1);
       s.v.push_back(F(I, J));
     }
   }
@@ -49,10 +49,10 @@ SampledField sample(std::vector<float> x, std::vector<float> y, int I0, int J0, 
 // The stream function at the cell corners, walls included: zero on the bottom, up the
 // west faces of the cells (axisymmetric: weighted by the radius, the sign as the
 // streamline plot's).
-SampledField streamFunction() {
+SampledField streamFunction(const FlowCase& c) {
   SampledField s;
-  s.x = faces(XSTAGU, NPTX);
-  s.y = faces(YSTAGV, NPTY);
+  s.x = faces(c.XSTAGU, c.NPTX);
+  s.y = faces(c.YSTAGV, c.NPTY);
   s.nx = static_cast<int>(s.x.size());
   s.ny = static_cast<int>(s.y.size());
   s.v.assign(static_cast<size_t>(s.nx) * static_cast<size_t>(s.ny), 0.0F);
@@ -61,8 +61,8 @@ SampledField streamFunction() {
     float psi = 0;
     for (int j = 1; j < s.ny; ++j) {
       const int J = j + 1;  // the row of nodes between corner rows j - 1 and j
-      const float dy = YSTAGV(J + 1) - YSTAGV(J);
-      psi += AXISYM ? -UVEL(I, J) * YNODE(J) * dy : UVEL(I, J) * dy;
+      const float dy = c.YSTAGV(J + 1) - c.YSTAGV(J);
+      psi += c.AXISYM ? -c.UVEL(I, J) * c.YNODE(J) * dy : c.UVEL(I, J) * dy;
       s.v[static_cast<size_t>(i) + static_cast<size_t>(s.nx) * static_cast<size_t>(j)] = psi;
     }
   }
@@ -70,20 +70,22 @@ SampledField streamFunction() {
 }
 
 // dv/dx - du/dy at the cell corners, one-sided at the walls.
-SampledField vorticity() {
-  const std::vector<float> xv = nodesToWalls(XNODE, NPTX, XSTAGU(NPTX));
-  const std::vector<float> yu = nodesToWalls(YNODE, NPTY, YSTAGV(NPTY));
+SampledField vorticity(const FlowCase& c) {
+  const std::vector<float> xv = nodesToWalls(c.XNODE, c.NPTX, c.XSTAGU(c.NPTX));
+  const std::vector<float> yu = nodesToWalls(c.YNODE, c.NPTY, c.YSTAGV(c.NPTY));
   SampledField s;
-  s.x = faces(XSTAGU, NPTX);
-  s.y = faces(YSTAGV, NPTY);
+  s.x = faces(c.XSTAGU, c.NPTX);
+  s.y = faces(c.YSTAGV, c.NPTY);
   s.nx = static_cast<int>(s.x.size());
   s.ny = static_cast<int>(s.y.size());
   for (int j = 0; j < s.ny; ++j) {
     const int J = j + 2;
     for (int i = 0; i < s.nx; ++i) {
       const int I = i + 2;
-      const float dvdx = (VVEL(I, J) - VVEL(I - 1, J)) / (xv[static_cast<size_t>(I - 1)] - xv[static_cast<size_t>(I - 2)]);
-      const float dudy = (UVEL(I, J) - UVEL(I, J - 1)) / (yu[static_cast<size_t>(J - 1)] - yu[static_cast<size_t>(J - 2)]);
+      const float dvdx =
+          (c.VVEL(I, J) - c.VVEL(I - 1, J)) / (xv[static_cast<size_t>(I - 1)] - xv[static_cast<size_t>(I - 2)]);
+      const float dudy =
+          (c.UVEL(I, J) - c.UVEL(I, J - 1)) / (yu[static_cast<size_t>(J - 1)] - yu[static_cast<size_t>(J - 2)]);
       s.v.push_back(dvdx - dudy);
     }
   }
@@ -92,44 +94,46 @@ SampledField vorticity() {
 
 }  // namespace
 
-CavityFrame currentCavity() {
-  CavityFrame c;
-  c.LBOX = XSTAGU(NPTX);
-  c.HBOX = YSTAGV(NPTY);
-  c.axisym = AXISYM;
-  return c;
+CavityFrame cavityFrame(const FlowCase& c) {
+  CavityFrame f;
+  f.LBOX = c.XSTAGU(c.NPTX);
+  f.HBOX = c.YSTAGV(c.NPTY);
+  f.axisym = c.AXISYM;
+  return f;
 }
 
-SampledField sampledVariable(int IVAR) {
-  const float L = XSTAGU(NPTX), H = YSTAGV(NPTY);
+SampledField sampledVariable(const FlowCase& c, int IVAR) {
+  const float L = c.XSTAGU(c.NPTX), H = c.YSTAGV(c.NPTY);
   switch (IVAR) {
     case kVarU:
-      return sample(faces(XSTAGU, NPTX), nodesToWalls(YNODE, NPTY, H), 2, 1, UVEL, false, false);
+      return sample(c, faces(c.XSTAGU, c.NPTX), nodesToWalls(c.YNODE, c.NPTY, H), 2, 1, c.UVEL, false, false);
     case kVarV:
-      return sample(nodesToWalls(XNODE, NPTX, L), faces(YSTAGV, NPTY), 1, 2, VVEL, false, false);
+      return sample(c, nodesToWalls(c.XNODE, c.NPTX, L), faces(c.YSTAGV, c.NPTY), 1, 2, c.VVEL, false, false);
     case kVarT:
-      return sample(nodesToWalls(XNODE, NPTX, L), nodesToWalls(YNODE, NPTY, H), 1, 1, TEMP, true, false);
+      return sample(c, nodesToWalls(c.XNODE, c.NPTX, L), nodesToWalls(c.YNODE, c.NPTY, H), 1, 1, c.TEMP, true, false);
     case kVarPsi:
-      return streamFunction();
+      return streamFunction(c);
     case kVarVort:
-      return vorticity();
+      return vorticity(c);
     default:
-      return sample(nodesToWalls(XNODE, NPTX, L), nodesToWalls(YNODE, NPTY, H), 1, 1, FIELDOF(currentCaseView(), IVAR).F, true, true);
+      return sample(c, nodesToWalls(c.XNODE, c.NPTX, L), nodesToWalls(c.YNODE, c.NPTY, H), 1, 1,
+                    FIELDOF(caseView(c), IVAR).F, true, true);
   }
 }
 
-SketchInput currentSketch() {
+SketchInput sketchInput(const FlowCase& c) {
   SketchInput s;
-  for (int I = 2; I <= NPTX - 1; ++I) s.x.push_back(XNODE(I));
-  for (int J = 2; J <= NPTY - 1; ++J) s.y.push_back(YNODE(J));
-  s.monitorX = XNODE(IMON), s.monitorY = YNODE(JMON);
-  s.pressureX = XNODE(IPREF), s.pressureY = YNODE(JPREF);
-  s.topHot = TTOP > TBOT;
-  s.lidToLeft = UTOP < 0;
+  for (int I = 2; I <= c.NPTX - 1; ++I) s.x.push_back(c.XNODE(I));
+  for (int J = 2; J <= c.NPTY - 1; ++J) s.y.push_back(c.YNODE(J));
+  s.monitorX = c.XNODE(c.IMON), s.monitorY = c.YNODE(c.JMON);
+  s.pressureX = c.XNODE(c.IPREF), s.pressureY = c.YNODE(c.JPREF);
+  s.topHot = c.TTOP > c.TBOT;
+  s.lidToLeft = c.UTOP < 0;
   char buf[200];
   std::snprintf(buf, sizeof buf, "L = %.3g m, H = %.3g m, lid %.3g m/s, Re = %.3g, Gr = %.3g, Ra = %.3g, %d \u00D7 %d nodes",
-                static_cast<double>(LBOX), static_cast<double>(HBOX), static_cast<double>(UTOP), static_cast<double>(RENUM),
-                static_cast<double>(GRNUM), static_cast<double>(RANUM), NPTX, NPTY);
+                static_cast<double>(c.LBOX), static_cast<double>(c.HBOX), static_cast<double>(c.UTOP),
+                static_cast<double>(c.RENUM), static_cast<double>(c.GRNUM), static_cast<double>(c.RANUM), c.NPTX,
+                c.NPTY);
   s.values = buf;
   return s;
 }

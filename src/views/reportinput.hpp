@@ -1,5 +1,5 @@
 #pragma once
-// The flow state as the report pictures read it: each field sampled with the walls
+// The case as the report pictures read it: each field sampled with the walls
 // at their true positions and the walls' values where the grid holds them.
 #include "graphics/reportplots.hpp"
 #include "graphics/sampledfield.hpp"
@@ -10,10 +10,12 @@ namespace kav {
 // and the vorticity, both on the cell corners.
 constexpr int kVarPsi = 7, kVarVort = 8;
 
-CavityFrame currentCavity();
+struct FlowCase;
+
+CavityFrame cavityFrame(const FlowCase& c);
 // IVAR from kVarU to kVarVort.
-SampledField sampledVariable(int IVAR);
+SampledField sampledVariable(const FlowCase& c, int IVAR);
 Quantity quantityOf(int IVAR);
-SketchInput currentSketch();
+SketchInput sketchInput(const FlowCase& c);
 
 }  // namespace kav

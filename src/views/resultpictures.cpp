@@ -18,10 +18,10 @@ namespace {
 // times the lid speed.
 struct Scaled {
   std::vector<float> s, value;
-  Scaled(const published::Profile& p, float side) {
+  Scaled(const published::Profile& p, float side, float lid) {
     for (const published::Point& q : p.points) {
       s.push_back(q.s * side);
-      value.push_back(q.value * UTOP);
+      value.push_back(q.value * lid);
     }
   }
 };
@@ -52,24 +52,23 @@ struct Residuals {
 
 // The computed centre lines and the published points of this case, if any.
 struct CentreLines {
-  CentreLine u = uCentreLine();
-  CentreLine v = vCentreLine();
+  CentreLine u, v;
   std::vector<Scaled> keep;
   std::vector<PlotSeries> uRef, vRef;
-  explicit CentreLines(bool upper) {
+  CentreLines(const FlowCase& c, bool upper) : u(uCentreLine()), v(vCentreLine()) {
     keep.reserve(4);
     // The published solutions are of the square planar cavity.
-    if (AXISYM || LBOX != HBOX) return;
+    if (c.AXISYM || c.LBOX != c.HBOX) return;
     auto add = [&](const char* label, const published::Profile& pu, const published::Profile& pv) {
-      const Scaled& a = keep.emplace_back(pu, HBOX);
+      const Scaled& a = keep.emplace_back(pu, c.HBOX, c.UTOP);
       uRef.push_back({label, a.s, a.value});
-      const Scaled& b = keep.emplace_back(pv, LBOX);
+      const Scaled& b = keep.emplace_back(pv, c.LBOX, c.UTOP);
       vRef.push_back({label, b.s, b.value});
     };
-    const published::Profile* gu = published::atReynolds(published::kGhiaU, RENUM);
-    const published::Profile* gv = published::atReynolds(published::kGhiaV, RENUM);
+    const published::Profile* gu = published::atReynolds(published::kGhiaU, c.RENUM);
+    const published::Profile* gv = published::atReynolds(published::kGhiaV, c.RENUM);
     if (gu && gv) add(upper ? "GHIA ET AL. 1982" : "Ghia, Ghia & Shin 1982", *gu, *gv);
-    if (static_cast<float>(published::kBotellaU.Re) == RENUM)
+    if (static_cast<float>(published::kBotellaU.Re) == c.RENUM)
       add(upper ? "BOTELLA-PEYRET 1998" : "Botella & Peyret 1998", published::kBotellaU, published::kBotellaV);
   }
   PlotSeries us() const {
@@ -87,9 +86,9 @@ void RESIDUALSPICTURE() {
   RESIDPLOT(r.series(true));
 }
 
-void CENTRELINEPICTURE() {
-  const CentreLines c(true);
-  CENTREPLOT(c.us(), c.vs(), c.uRef, c.vRef);
+void CENTRELINEPICTURE(const FlowCase& c) {
+  const CentreLines lines(c, true);
+  CENTREPLOT(lines.us(), lines.vs(), lines.uRef, lines.vRef);
 }
 
 DisplayList residualsReport(const ReportPage& page) {
@@ -97,12 +96,12 @@ DisplayList residualsReport(const ReportPage& page) {
   return reportResiduals(r.series(false), page);
 }
 
-DisplayList centreLinesReport(const ReportPage& page) {
-  const CentreLines c(false);
-  const CavityFrame f = currentCavity();
+DisplayList centreLinesReport(const FlowCase& c, const ReportPage& page) {
+  const CentreLines lines(c, false);
+  const CavityFrame f = cavityFrame(c);
   const std::string y = f.axisym ? "r" : "y";
   const CentreLineTitles titles{"u velocity", "v velocity", "x (" + f.unit + ")", y + " (" + f.unit + ")"};
-  return reportCentreLines(c.us(), c.vs(), c.uRef, c.vRef, titles, page);
+  return reportCentreLines(lines.us(), lines.vs(), lines.uRef, lines.vRef, titles, page);
 }
 
 }  // namespace kav

@@ -8,10 +8,12 @@
 
 namespace kav {
 
+struct FlowCase;
+
 void RESIDUALSPICTURE();
-void CENTRELINEPICTURE();
+void CENTRELINEPICTURE(const FlowCase& c);
 
 DisplayList residualsReport(const ReportPage& page);
-DisplayList centreLinesReport(const ReportPage& page);
+DisplayList centreLinesReport(const FlowCase& c, const ReportPage& page);
 
 }  // namespace kav

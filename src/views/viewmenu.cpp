@@ -49,71 +49,71 @@ const ViewItem kItems[] = {
 
 bool isVariable(int IVAR) { return IVAR >= kVarU && IVAR <= kVarVis; }
 
-void reportViewer() {
-  if (FRESH) {
+void reportViewer(const FlowCase& c) {
+  if (c.FRESH) {
     MESSAGE({"No results available yet-start calculations first."}, 1, true, WMSG);
     return;
   }
-  EXEC(kReportViewer, REPFIL.full(), WMSG);
+  EXEC(kReportViewer, c.REPFIL.full(), WMSG);
 }
 
 // The contour plot's questions, before it draws; a window one node wide or high, which
 // gets no contours, asks nothing.
-void askContours() {
+void askContours(const FlowCase& c) {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
-  ZOOMNOW(currentCaseView(), PLOTWIN, I1, J1, I2, J2);
+  ZOOMNOW(caseView(c), PLOTWIN, I1, J1, I2, J2);
   if (I1 >= I2 || J1 >= J2) return;
   writeUnit(WINPUT, "");
   LDEFLT(GRIDLN, "Draw Grid lines ? ", WINPUT);
   IDEFLT(NCONT, 2, 10000, "Number of contours required : ", WINPUT);
 }
 
-void contourPlots() {
+void contourPlots(const FlowCase& c) {
   for (;;) {
     RESETBKG(WBACK, WINPUT);
     MESSAGET("Contour's Plotting ... ", WINPUT);
     writeUnit(WINPUT, "");
     const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
-    askContours();
-    SHOWPLOT(CONTOURS(currentCaseView(), IVAR, PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
+    askContours(c);
+    SHOWPLOT(CONTOURS(caseView(c), IVAR, PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
   }
 }
 
-void profilePlots(const Line& XPROF, int NPROF) {
+void profilePlots(const FlowCase& c, const Line& XPROF, int NPROF) {
   for (;;) {
     RESETBKG(WBACK, 0);
     const int IVAR = SELECTVAR();
     if (!isVariable(IVAR)) return;
-    PROFILES(currentCaseView(), IVAR, XPROF, NPROF, PLOTSET);
+    PROFILES(caseView(c), IVAR, XPROF, NPROF, PLOTSET);
     SHOWPLOT();
   }
 }
 
-void streamlinePlot() {
+void streamlinePlot(FlowCase& c) {
   WCLEAR(WINPUT);
-  askContours();
+  askContours(c);
   CALPSI();
-  SHOWPLOT(STREAMLINES(currentCaseView(), PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
+  SHOWPLOT(STREAMLINES(caseView(c), PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
 }
 
 // Esc typed while the arrows were drawn ends the picture without showing it.
-void vectorPlot() {
-  if (PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN) && ESCPRESSED()) {
+void vectorPlot(const FlowCase& c) {
+  if (PLOTVECTR(caseView(c), PLOTSET, PLOTWIN) && ESCPRESSED()) {
     GPEN(0, 0, 999);
     return;
   }
   SHOWPLOT();
 }
 
-void zoomWindow() {
+void zoomWindow(const FlowCase& c) {
   WCLEAR(WINPUT);
   writeUnit(WINPUT, "");
   ADEFLT(XWIN1, 0.0F, 1.0E10F, " Bottom left corner at X: ", WINPUT);
   ADEFLT(YWIN1, 0.0F, 1.0E10F, " Bottom left corner at Y: ", WINPUT);
   ADEFLT(XWIN2, 0.0F, 1.0E10F, " Top right   corner at X: ", WINPUT);
   ADEFLT(YWIN2, 0.0F, 1.0E10F, " Top right   corner at Y: ", WINPUT);
-  ZOOMSET(currentCaseView(), PLOTWIN);
+  ZOOMSET(caseView(c), PLOTWIN);
 }
 
 void axisScaling() {
@@ -143,15 +143,15 @@ void vectorScale() {
 
 // The number of stations is offered as five each time; any answer outside 1..NMAX
 // keeps the stations as they were.
-void profileStations(Line& XPROF, int& NPROF) {
+void profileStations(const FlowCase& c, Line& XPROF, int& NPROF) {
   WCLEAR(WINPUT);
   MESSAGET("Profile Plotting Setup... ", WINPUT);
   writeUnit(WINPUT, "");
   int N = kDefaultStations;
-  IDEFLT(N, 0, NPTX, "How Many Profiles : ", WINPUT);
+  IDEFLT(N, 0, c.NPTX, "How Many Profiles : ", WINPUT);
   if (N < 1 || N > NMAX) return;
   NPROF = N;
-  const CaseView C = currentCaseView();
+  const CaseView C = caseView(c);
   const float XEND = XEAST(C);
   writeUnit(WINPUT, fromPosition(" ", 15, "Enter the X-Stations of Profiles [ Max" + formE(XEND, 10, 2) + " ] "));
   writeUnit(WINPUT, "");
@@ -163,10 +163,10 @@ void profileStations(Line& XPROF, int& NPROF) {
 
 }  // namespace
 
-void VIEWMENU() {
+void VIEWMENU(FlowCase& c) {
   Line XPROF;
   int NPROF = 0;
-  DEFSTATIONS(currentCaseView(), XPROF, NPROF);
+  DEFSTATIONS(caseView(c), XPROF, NPROF);
 
   std::vector<std::string> texts, helps;
   std::vector<int> codes;
@@ -178,22 +178,22 @@ void VIEWMENU() {
   SUBMENU("View Menu", texts, helps, codes, WSUB, [&](int code) {
     switch (code) {
       case 1:
-        vectorPlot();
+        vectorPlot(c);
         break;
       case 5:
-        streamlinePlot();
+        streamlinePlot(c);
         break;
       case 3:
-        contourPlots();
+        contourPlots(c);
         break;
       case 4:
-        profilePlots(XPROF, NPROF);
+        profilePlots(c, XPROF, NPROF);
         break;
       case 9:
-        reportViewer();
+        reportViewer(c);
         break;
       case 10:
-        zoomWindow();
+        zoomWindow(c);
         break;
       case 8:
         axisScaling();
@@ -202,7 +202,7 @@ void VIEWMENU() {
         vectorScale();
         break;
       case 6:
-        profileStations(XPROF, NPROF);
+        profileStations(c, XPROF, NPROF);
         break;
       case kExit:
         return false;

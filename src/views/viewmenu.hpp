@@ -5,8 +5,10 @@
 
 namespace kav {
 
+struct FlowCase;
+
 // Returns when "Main Menu" is chosen. The profile stations start afresh as five
-// evenly spread ones on every visit.
-void VIEWMENU();
+// evenly spread ones on every visit. The streamlines compute the case's stream function.
+void VIEWMENU(FlowCase& c);
 
 }  // namespace kav

@@ -11,6 +11,7 @@
 
 #include "app/shell.hpp"
 #include "common/units.hpp"
+#include "core/flowstate.hpp"
 #include "../ui/kit_fixture.hpp"
 #include "support/scratch.hpp"
 #include "ui/keys.hpp"
@@ -21,6 +22,7 @@ class ShellTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
+    resetFlowState();
     resetMainMenuActions();
   }
   void TearDown() override {

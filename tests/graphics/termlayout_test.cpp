@@ -21,17 +21,17 @@ class TerminalLayout : public test::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    NPTX = NPTY = 48;
-    for (int i = 1; i <= 48; ++i) XNODE(i) = YNODE(i) = (static_cast<float>(i) - 1.5F) / 46.0F;
+    c.NPTX = c.NPTY = 48;
+    for (int i = 1; i <= 48; ++i) c.XNODE(i) = c.YNODE(i) = (static_cast<float>(i) - 1.5F) / 46.0F;
     for (int i = 1; i <= 48; ++i) {
       for (int j = 1; j <= 48; ++j) {
-        const float x = XNODE(i) - 0.5F, y = YNODE(j) - 0.5F;
-        UVEL(i, j) = -y, VVEL(i, j) = x;
+        const float x = c.XNODE(i) - 0.5F, y = c.YNODE(j) - 0.5F;
+        c.UVEL(i, j) = -y, c.VVEL(i, j) = x;
       }
     }
     IWIN1 = JWIN1 = 2;
     IWIN2 = JWIN2 = 47;
-    PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
+    PLOTVECTR(caseView(c), PLOTSET, PLOTWIN);
     SHOWPLOT();
     shown = sink.shown.at(0);
   }

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/flowstate.hpp"
 #include "ui/backend.hpp"
 #include "ui/keys.hpp"
 #include "ui/screencells.hpp"
@@ -50,7 +49,6 @@ class KitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetScreenKit();
-    resetFlowState();
     useBackend(&script);
   }
   void TearDown() override { resetScreenKit(); }

@@ -1,6 +1,6 @@
 // The screen plots draw from the view they are handed: a solved cavity copied aside and
-// the flow state wiped, the copy's view draws every screen plot item for item as the
-// live state's did.
+// the global case wiped, the copy's view draws every screen plot item for item as the
+// live case's did.
 #include "views/caseview.hpp"
 
 #include <gtest/gtest.h>
@@ -23,20 +23,6 @@
 namespace kav {
 namespace {
 
-// The arrays a view refers to, held apart from the flow state.
-struct Copied {
-  Line XNODE = kav::XNODE, YNODE = kav::YNODE, XSTAGU = kav::XSTAGU, YSTAGV = kav::YSTAGV;
-  Field UVEL = kav::UVEL, VVEL = kav::VVEL, PRESS = kav::PRESS, TEMP = kav::TEMP, DENS = kav::DENS,
-        VISC = kav::VISC, STRFN = kav::STRFN;
-  std::string titles[4] = {std::string(TITLU.full()), std::string(TITLV.full()), std::string(TITLP.full()),
-                           std::string(TITLT.full())};
-  CaseView view(const CaseView& live) const {
-    return {live.NPTX, live.NPTY, XNODE, YNODE, XSTAGU, YSTAGV, UVEL, VVEL, PRESS, TEMP, DENS, VISC, STRFN,
-            titles[0], titles[1], titles[2], titles[3], live.IMON, live.JMON, live.IPREF, live.JPREF,
-            live.LBOX, live.HBOX, live.UTOP, live.TTOP, live.TBOT, live.RENUM, live.GRNUM, live.RANUM};
-  }
-};
-
 void expectSame(const DisplayList& a, const DisplayList& b, const std::string& what) {
   ASSERT_EQ(a.size(), b.size()) << what;
   for (size_t k = 0; k < a.size(); ++k) {
@@ -55,7 +41,9 @@ TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
   test::loadExample("mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
   test::solve();
   CALPSI();
-  ZOOMINIT(currentCaseView(), PLOTWIN);
+  // The reader, the solve and the stream function work on the global case.
+  const FlowCase& solved = FLOWCASE;
+  ZOOMINIT(caseView(solved), PLOTWIN);
   PLOTWIN.IWIN1 += 1;  // a window smaller than the interior, so that it counts too
   PLOTSET.GRIDLN = true;
   PLOTSET.VSCALE = 1.5F;
@@ -64,7 +52,7 @@ TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
 
   Line XPROF;
   int NPROF = 0;
-  DEFSTATIONS(currentCaseView(), XPROF, NPROF);
+  DEFSTATIONS(caseView(solved), XPROF, NPROF);
   const struct {
     const char* what;
     std::function<void(const CaseView&)> draw;
@@ -78,13 +66,13 @@ TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
   };
   std::vector<DisplayList> live;
   for (const auto& p : plots) {
-    p.draw(currentCaseView());
+    p.draw(caseView(solved));
     live.push_back(TAKEPLOT());
     EXPECT_GT(live.back().size(), 20U) << p.what;
   }
 
-  const Copied copy;
-  const CaseView C = copy.view(currentCaseView());
+  const FlowCase copy = solved;
+  const CaseView C = caseView(copy);
   test::resetAllState();
   resetPlotState();
   for (size_t k = 0; k < std::size(plots); ++k) {

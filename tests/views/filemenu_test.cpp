@@ -20,45 +20,45 @@ class FileMenuTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    CASEPAR = CasePar{};
-    GRIDPAR = GridPar{};
     writeProblem({{kLineNPTX, "12"}, {kLineNPTY, "10"}, {106, "5"}, {108, "5"}, {51, "4"}});
     INPUT();
     WININIT();
     test::solve();
   }
+  // The problem reader, the solve and the field files work on the global case.
+  FlowCase& c = FLOWCASE;
 };
 
 TEST_F(FileMenuTest, SaveByNameThenLoadBackThroughThePicker) {
   script.type("s").type("RUN1.SAV").key(kKeyEnter).key(kKeyEnter);  // save, Ok
   script.type("m");
-  FILEMENU();
+  FILEMENU(c);
   EXPECT_NE(seenWith("File name [PHIDAT.] ? "), nullptr);
   EXPECT_NE(seenWith("Flow field saved... "), nullptr);
   ASSERT_TRUE(fs::exists("RUN1.SAV"));
-  EXPECT_EQ(FLDOUT, "RUN1.SAV");
+  EXPECT_EQ(c.FLDOUT, "RUN1.SAV");
   const std::string saved = test::readFile("RUN1.SAV");
 
   // Another solve changes the fields; loading brings the saved ones back.
-  MAXIT = 8;
+  c.MAXIT = 8;
   test::solve();
-  ASSERT_EQ(NITER, 8);
+  ASSERT_EQ(c.NITER, 8);
   script.type("r").type("RUN1.SAV").key(kKeyEnter).key(kKeyEnter).type("m");
-  FILEMENU();
+  FILEMENU(c);
   EXPECT_NE(seenWith("Flow field read in... "), nullptr);
-  EXPECT_EQ(NITER, 4);
-  EXPECT_FALSE(FRESH);
-  EXPECT_TRUE(REINIT);
+  EXPECT_EQ(c.NITER, 4);
+  EXPECT_FALSE(c.FRESH);
+  EXPECT_TRUE(c.REINIT);
   ASSERT_NO_THROW(OUTFIELD("AGAIN.SAV"));
   EXPECT_EQ(test::readFile("AGAIN.SAV").substr(0, 9), saved.substr(0, 9));  // NITER 4 in the header
 }
 
 TEST_F(FileMenuTest, EmptyAnswerSavesUnderTheNameShownAndEscSavesNothing) {
   script.type("s").key(kKeyEsc).type("m");
-  FILEMENU();
+  FILEMENU(c);
   EXPECT_FALSE(fs::exists("PHIDAT."));
   script.type("s").key(kKeyEnter).key(kKeyEnter).type("m");
-  FILEMENU();
+  FILEMENU(c);
   EXPECT_TRUE(fs::exists("PHIDAT."));
 }
 
@@ -70,7 +70,7 @@ TEST_F(FileMenuTest, FailuresAreToldAndTheSolutionStays) {
   script.type("s").type("PROB.INP").key(kKeyEnter).key(kKeyEnter);
   script.type("s").type("ABCDEFGHIJKLM.SAV").key(kKeyEnter).key(kKeyEnter);
   script.type("m");
-  FILEMENU();
+  FILEMENU(c);
   EXPECT_NE(seenWith("File [NONE.SAV] doesn't exist"), nullptr);
   const ScreenImage* load = seenWith("is not a flow-field file");
   ASSERT_NE(load, nullptr);
@@ -78,9 +78,9 @@ TEST_F(FileMenuTest, FailuresAreToldAndTheSolutionStays) {
   EXPECT_EQ(countSeen("Cannot use the file PROB.INP"), 2);
   EXPECT_NE(seenWith("is longer than 12 characters"), nullptr);
   EXPECT_EQ(test::readFile("PROB.INP"), problem);
-  EXPECT_EQ(NITER, 4);
-  EXPECT_EQ(FLDIN, "PHIDAT.");
-  EXPECT_EQ(FLDOUT, "PHIDAT.");
+  EXPECT_EQ(c.NITER, 4);
+  EXPECT_EQ(c.FLDIN, "PHIDAT.");
+  EXPECT_EQ(c.FLDOUT, "PHIDAT.");
 }
 
 TEST_F(FileMenuTest, VariableFilesAreWrittenAndReported) {
@@ -89,7 +89,7 @@ TEST_F(FileMenuTest, VariableFilesAreWrittenAndReported) {
   script.type("p").type(".DAT").key(kKeyEnter).pause().key(kKeyEnter);                // pressure
   script.type("t").key(kKeyEnter);                                             // empty name: ask again
   script.type("e").type("m");                                                  // exit entry, Main Menu
-  FILEMENU();
+  FILEMENU(c);
   const ScreenImage* done = seenWith("File [RUN1.U  ] created.");
   ASSERT_NE(done, nullptr);
   EXPECT_TRUE(showsText(*done, "File [RUN1.VEL] created."));
@@ -106,7 +106,7 @@ TEST_F(FileMenuTest, VariableFilesAreWrittenAndReported) {
 TEST_F(FileMenuTest, DataFileThatCannotBeWrittenIsNamed) {
   script.type("v").type("t").type("nowhere/RUN").key(kKeyEnter).key(kKeyEnter);  // Ok on the message
   script.type("e").type("m");
-  FILEMENU();
+  FILEMENU(c);
   const ScreenImage* box = seenWith("Cannot use the file nowhere/RUN.TMP");
   ASSERT_NE(box, nullptr) << dumpOf(script.shown);
 }

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/flowstate.hpp"
+#include "graphics/listview.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 #include "views/plotsettings.hpp"
@@ -24,13 +27,15 @@ class SolvedCavity : public ::testing::Test {
     test::resetAllState();
     resetPlotState();
     test::loadExample("lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
-    ZOOMINIT(currentCaseView(), PLOTWIN);
+    ZOOMINIT(caseView(c), PLOTWIN);
     test::solve();
   }
   void TearDown() override {
     test::resetAllState();
     resetPlotState();
   }
+  // The reader, the solve and the stream function work on the global case.
+  FlowCase& c = FLOWCASE;
   test::ScratchDir dir_;
 };
 
@@ -39,7 +44,7 @@ TEST_F(SolvedCavity, NoPictureOfEitherStyleCarriesTheKeyPrompt) {
                          "profiles:V", "sketch"};
   for (auto style : {PictureOptions::REPORT, PictureOptions::SCREEN}) {
     for (const char* kind : kinds) {
-      const DisplayList list = pictureList(*parsePictureSpec(kind), {style, 0, 0}, {});
+      const DisplayList list = pictureList(c, *parsePictureSpec(kind), {style, 0, 0}, {});
       ASSERT_FALSE(list.empty()) << kind;
       bool title = false;
       for (const GItem& it : list) {
@@ -56,8 +61,33 @@ TEST_F(SolvedCavity, NoPictureOfEitherStyleCarriesTheKeyPrompt) {
   }
 }
 
+// A picture is of the case it is handed: drawn again from a copy once the global case
+// is wiped, it is the same item for item. The screen's stream function and the centre
+// lines are left out: they are still computed from the global case.
+TEST_F(SolvedCavity, PicturesDrawFromTheCaseTheyAreHanded) {
+  const struct {
+    PictureOptions::Style style;
+    const char* kind;
+  } pictures[] = {
+      {PictureOptions::REPORT, "vectors"},      {PictureOptions::REPORT, "streamlines"},
+      {PictureOptions::REPORT, "contour:VORT"}, {PictureOptions::REPORT, "contourf:T"},
+      {PictureOptions::REPORT, "profiles:U"},   {PictureOptions::REPORT, "sketch"},
+      {PictureOptions::SCREEN, "vectors"},      {PictureOptions::SCREEN, "contour:VORT"},
+      {PictureOptions::SCREEN, "contour:P"},    {PictureOptions::SCREEN, "profiles:V"},
+      {PictureOptions::SCREEN, "sketch"},
+  };
+  auto draw = [](FlowCase& from, const auto& p) {
+    return describeList(pictureList(from, *parsePictureSpec(p.kind), {p.style, 0, 0}, {}));
+  };
+  std::vector<std::string> drawn;
+  for (const auto& p : pictures) drawn.push_back(draw(c, p));
+  FlowCase copy = c;
+  test::resetAllState();
+  for (size_t k = 0; k < std::size(pictures); ++k) EXPECT_EQ(draw(copy, pictures[k]), drawn[k]) << pictures[k].kind;
+}
+
 TEST_F(SolvedCavity, SampledFieldsReachTheWallsWithTheWallsValues) {
-  const SampledField u = sampledVariable(kVarU);
+  const SampledField u = sampledVariable(c, kVarU);
   EXPECT_FLOAT_EQ(u.x.front(), 0.0F);
   EXPECT_FLOAT_EQ(u.x.back(), 1.0F);
   EXPECT_FLOAT_EQ(u.y.back(), 1.0F);
@@ -65,7 +95,7 @@ TEST_F(SolvedCavity, SampledFieldsReachTheWallsWithTheWallsValues) {
   EXPECT_FLOAT_EQ(u.at(0, u.ny / 2), 0.0F);          // the west wall
 
   // The stream function is nought on every wall and has one sign inside.
-  const SampledField psi = sampledVariable(kVarPsi);
+  const SampledField psi = sampledVariable(c, kVarPsi);
   float most = 0;
   for (float v : psi.v) most = std::max(most, std::fabs(v));
   EXPECT_GT(most, 0.05F);
@@ -73,7 +103,7 @@ TEST_F(SolvedCavity, SampledFieldsReachTheWallsWithTheWallsValues) {
   for (int j = 0; j < psi.ny; ++j) EXPECT_LT(std::fabs(psi.at(psi.nx - 1, j)), 1e-6F) << j;
 
   // The lid moving in +x: the flow below it turns clockwise, the vorticity negative.
-  const SampledField w = sampledVariable(kVarVort);
+  const SampledField w = sampledVariable(c, kVarVort);
   EXPECT_LT(w.at(w.nx / 2, w.ny - 1), 0.0F);
   EXPECT_LT(w.at(w.nx / 2, w.ny / 2), 0.0F);
 }

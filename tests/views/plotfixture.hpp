@@ -1,6 +1,6 @@
 #pragma once
-// A recorded picture for the plot tests: the plot runs against a list sink, and the
-// test reads the primitives back by kind, colour and place.
+// A recorded picture for the plot tests: the plot runs on a fresh case against a list
+// sink, and the test reads the primitives back by kind, colour and place.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,14 +18,12 @@ namespace kav::test {
 class PlotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetFlowState();
     resetPlotState();
     setPictureSink(&sink);
   }
   void TearDown() override {
     if (plotDevice().active) GPEN(0, 0, 999);
     setPictureSink(nullptr);
-    resetFlowState();
     resetPlotState();
   }
 
@@ -47,6 +45,7 @@ class PlotTest : public ::testing::Test {
     return select([](const GItem& it) { return it.kind == GItem::CELLTEXT; });
   }
 
+  FlowCase c;
   ListSink sink;
 };
 

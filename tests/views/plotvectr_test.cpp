@@ -17,14 +17,14 @@ class Vectors : public test::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    NPTX = NPTY = 5;
-    for (int i = 1; i <= 5; ++i) XNODE(i) = YNODE(i) = 0.25F * (static_cast<float>(i) - 1.5F);
+    c.NPTX = c.NPTY = 5;
+    for (int i = 1; i <= 5; ++i) c.XNODE(i) = c.YNODE(i) = 0.25F * (static_cast<float>(i) - 1.5F);
     IWIN1 = JWIN1 = 2;
     IWIN2 = JWIN2 = 4;
   }
   void uniform(float u, float v) {
     for (int i = 1; i <= 5; ++i)
-      for (int j = 1; j <= 5; ++j) UVEL(i, j) = u, VVEL(i, j) = v;
+      for (int j = 1; j <= 5; ++j) c.UVEL(i, j) = u, c.VVEL(i, j) = v;
   }
   // The arrows: groups of four lines after the frame, in drawing order.
   struct Arrow {
@@ -54,14 +54,14 @@ class Vectors : public test::PlotTest {
 
 TEST_F(Vectors, UniformFlowGivesEqualArrowsAtTheNodes) {
   uniform(1.0F, 0.0F);
-  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
+  PLOTVECTR(caseView(c), PLOTSET, PLOTWIN);
   auto a = arrows();
   ASSERT_EQ(a.size(), 9U);
   // SC = min(2 * 0.625 / (5 * 1), huge) = 0.25; SX = SY = 8 / 0.5, 5 / 0.5.
   int n = 0;
   for (int i = 2; i <= 4; ++i) {
     for (int j = 2; j <= 4; ++j, ++n) {
-      const float px = 1.0F + (XNODE(i) - 0.125F) * 16, py = 1.5F + (YNODE(j) - 0.125F) * 10;
+      const float px = 1.0F + (c.XNODE(i) - 0.125F) * 16, py = 1.5F + (c.YNODE(j) - 0.125F) * 10;
       EXPECT_FLOAT_EQ(a[n].shaft.x0, px) << i << "," << j;
       EXPECT_FLOAT_EQ(a[n].shaft.y0, py);
       EXPECT_FLOAT_EQ(a[n].shaft.x1, px + 4.0F);  // 0.25 * 1 * 16
@@ -85,8 +85,8 @@ TEST_F(Vectors, SpeedBandsLowerBandOnTheBoundaryPreviousColourOutsideAll) {
   const int want[9] = {4, 4, 12, 2, 1, 2, 4, 12, 1};
   int n = 0;
   for (int i = 2; i <= 4; ++i)
-    for (int j = 2; j <= 4; ++j) UVEL(i, j) = q[n++];
-  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
+    for (int j = 2; j <= 4; ++j) c.UVEL(i, j) = q[n++];
+  PLOTVECTR(caseView(c), PLOTSET, PLOTWIN);
   auto a = arrows();
   ASSERT_EQ(a.size(), 9U);
   for (int k = 0; k < 9; ++k) EXPECT_EQ(a[k].shaft.color, want[k]) << "speed " << q[k];
@@ -102,24 +102,24 @@ TEST_F(Vectors, ScaleFromTheWindowsUpperEdges) {
       {-1.0F, 1.0F, 1.0F, -4.0F, 2.5F},  // no positive U: the y candidate decides
       {0.0F, 0.0F, 1.0F, 0.0F, 0.0F},    // at rest every arrow is a point
   };
-  for (const auto& c : cases) {
-    uniform(c.u, c.v);
-    VSCALE = c.vscale;
-    PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
+  for (const auto& t : cases) {
+    uniform(t.u, t.v);
+    VSCALE = t.vscale;
+    PLOTVECTR(caseView(c), PLOTSET, PLOTWIN);
     auto a = arrows();
     ASSERT_EQ(a.size(), 9U);
-    EXPECT_NEAR(a[0].shaft.x1 - a[0].shaft.x0, c.dx, 1e-4) << c.u << " " << c.v << " " << c.vscale;
-    EXPECT_NEAR(a[0].shaft.y1 - a[0].shaft.y0, c.dy, 1e-4);
+    EXPECT_NEAR(a[0].shaft.x1 - a[0].shaft.x0, t.dx, 1e-4) << t.u << " " << t.v << " " << t.vscale;
+    EXPECT_NEAR(a[0].shaft.y1 - a[0].shaft.y0, t.dy, 1e-4);
     EXPECT_TRUE(std::isfinite(a[8].head3.x1));
   }
 }
 
 TEST_F(Vectors, NodeVelocityInterpolatedFromTheFacesOfAStretchedGrid) {
   const float x[5] = {-0.1F, 0.1F, 0.2F, 0.5F, 0.9F};
-  for (int i = 1; i <= 5; ++i) XNODE(i) = x[i - 1];
+  for (int i = 1; i <= 5; ++i) c.XNODE(i) = x[i - 1];
   uniform(1.0F, 0.0F);
-  for (int j = 1; j <= 5; ++j) UVEL(4, j) = 3.0F;  // the east face of column 3
-  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
+  for (int j = 1; j <= 5; ++j) c.UVEL(4, j) = 3.0F;  // the east face of column 3
+  PLOTVECTR(caseView(c), PLOTSET, PLOTWIN);
   auto a = arrows();
   ASSERT_EQ(a.size(), 9U);
   // Column 3: FX = (0.2 - 0.1) / (0.5 - 0.1) = 0.25, so UP = 0.75 * 1 + 0.25 * 3.
@@ -130,8 +130,8 @@ TEST_F(Vectors, NodeVelocityInterpolatedFromTheFacesOfAStretchedGrid) {
 
 TEST_F(Vectors, LegendAndTitleWithoutTheKeyPrompt) {
   uniform(0.0F, 0.0F);
-  for (int k = 0; k < 3; ++k) UVEL(2 + k, 2) = 7.0F * k / 2;  // speeds 0 .. 7
-  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
+  for (int k = 0; k < 3; ++k) c.UVEL(2 + k, 2) = 7.0F * k / 2;  // speeds 0 .. 7
+  PLOTVECTR(caseView(c), PLOTSET, PLOTWIN);
   auto ts = texts();
   auto heading = std::find_if(ts.begin(), ts.end(), [](const GItem& t) { return t.text == "Vector norm range"; });
   ASSERT_NE(heading, ts.end());
@@ -168,7 +168,7 @@ TEST_F(Vectors, AWindowOneNodeWideOrHighDrawsAMessageInstead) {
   const int windows[][4] = {{3, 3, 2, 4}, {2, 4, 4, 4}, {4, 3, 2, 4}};  // I1, I2, J1, J2
   for (const auto& w : windows) {
     IWIN1 = w[0], IWIN2 = w[1], JWIN1 = w[2], JWIN2 = w[3];
-    EXPECT_FALSE(PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN));
+    EXPECT_FALSE(PLOTVECTR(caseView(c), PLOTSET, PLOTWIN));
     EXPECT_TRUE(lines().empty()) << w[0] << " " << w[2];
     auto cs = cells();
     ASSERT_EQ(cs.size(), 1U);
@@ -179,12 +179,12 @@ TEST_F(Vectors, AWindowOneNodeWideOrHighDrawsAMessageInstead) {
 
 TEST_F(Vectors, ProportionalAxesShrinkTheBox) {
   // A window twice as wide as high: one scale, 8 / 1.0, and a box 8 x 4.
-  NPTX = 9;
-  for (int i = 1; i <= 9; ++i) XNODE(i) = 0.25F * (static_cast<float>(i) - 1.5F);
+  c.NPTX = 9;
+  for (int i = 1; i <= 9; ++i) c.XNODE(i) = 0.25F * (static_cast<float>(i) - 1.5F);
   IWIN2 = 6;  // x 0.125 .. 1.125, y 0.125 .. 0.625
   PROPAX = true;
   uniform(1.0F, 0.0F);
-  PLOTVECTR(currentCaseView(), PLOTSET, PLOTWIN);
+  PLOTVECTR(caseView(c), PLOTSET, PLOTWIN);
   auto ls = lines();
   ASSERT_GE(ls.size(), 4U);
   EXPECT_FLOAT_EQ(ls[1].x1, 9.0F);  // frame corner at 1 + 8

@@ -14,8 +14,8 @@ class Profiles : public test::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    NPTX = NPTY = 6;
-    for (int i = 1; i <= 6; ++i) XNODE(i) = YNODE(i) = 0.25F * (static_cast<float>(i) - 1.5F);
+    c.NPTX = c.NPTY = 6;
+    for (int i = 1; i <= 6; ++i) c.XNODE(i) = c.YNODE(i) = 0.25F * (static_cast<float>(i) - 1.5F);
     for (int i = 1; i <= 6; ++i)
       for (int j = 1; j <= 6; ++j) F(i, j) = static_cast<float>(j);  // 2 .. 5 inside
   }
@@ -24,7 +24,7 @@ class Profiles : public test::PlotTest {
   // The curve of station k (from 0): its lines in the profile colour.
   std::vector<GItem> curve(size_t k) const {
     auto all = select([](const GItem& l) { return l.kind == GItem::LINE && l.color == ICOLPF; });
-    const size_t n = static_cast<size_t>(NPTY - 2);  // J = 3 .. NPTY
+    const size_t n = static_cast<size_t>(c.NPTY - 2);  // J = 3 .. NPTY
     return std::vector<GItem>(all.begin() + static_cast<long>(k * n), all.begin() + static_cast<long>((k + 1) * n));
   }
   // The line drawn just before each curve.
@@ -51,15 +51,15 @@ TEST_F(Profiles, OffsetsDividedByTheLargerOfEightAndTwiceTheStations) {
     int nst;
     float vscale, d;
   } cases[] = {{1, 1, 8}, {4, 1, 8}, {5, 1, 10}, {7, 1, 14}, {4, 2, 4}};
-  for (const auto& c : cases) {
-    VSCALE = c.vscale;
-    for (int k = 1; k <= c.nst; ++k) XST(k) = 0.375F;  // on node 3: its values as they are
-    PROFIL(currentCaseView(), F, XST, c.nst, "U", PLOTSET);
+  for (const auto& t : cases) {
+    VSCALE = t.vscale;
+    for (int k = 1; k <= t.nst; ++k) XST(k) = 0.375F;  // on node 3: its values as they are
+    PROFIL(caseView(c), F, XST, t.nst, "U", PLOTSET);
     auto cv = curve(0);
     ASSERT_EQ(cv.size(), 4U);
-    EXPECT_NEAR(cv[0].x0, px(0.375F + 2.0F * 1.125F / (c.d * 7.7F)), 1e-5) << c.nst;  // J = 2
-    EXPECT_FLOAT_EQ(cv[0].y0, py(YNODE(2)));
-    EXPECT_NEAR(cv[2].x1, px(0.375F + 5.0F * 1.125F / (c.d * 7.7F)), 1e-5) << c.nst;  // J = 5
+    EXPECT_NEAR(cv[0].x0, px(0.375F + 2.0F * 1.125F / (t.d * 7.7F)), 1e-5) << t.nst;  // J = 2
+    EXPECT_FLOAT_EQ(cv[0].y0, py(c.YNODE(2)));
+    EXPECT_NEAR(cv[2].x1, px(0.375F + 5.0F * 1.125F / (t.d * 7.7F)), 1e-5) << t.nst;  // J = 5
   }
 }
 
@@ -68,7 +68,7 @@ TEST_F(Profiles, StationLinesAndTheReturnAtTheTopWall) {
   XST(1) = 0.5F;  // halfway between nodes 3 and 4
   XST(2) = 0.8F;
   for (int j = 1; j <= 6; ++j) F(4, j) = 3.0F * static_cast<float>(j);
-  PROFIL(currentCaseView(), F, XST, 2, "T", PLOTSET);
+  PROFIL(caseView(c), F, XST, 2, "T", PLOTSET);
   auto st = stationLines();
   ASSERT_EQ(st.size(), 2U);
   EXPECT_FLOAT_EQ(st[0].x0, px(0.5F));
@@ -83,7 +83,7 @@ TEST_F(Profiles, StationLinesAndTheReturnAtTheTopWall) {
 TEST_F(Profiles, NegativeValuesLieLeft) {
   for (int j = 1; j <= 6; ++j) F(3, j) = -static_cast<float>(j);
   XST(1) = 0.375F;
-  PROFIL(currentCaseView(), F, XST, 1, "V", PLOTSET);
+  PROFIL(caseView(c), F, XST, 1, "V", PLOTSET);
   for (const GItem& l : curve(0)) EXPECT_LE(l.x0, px(0.375F) + 1e-6);
   EXPECT_LT(curve(0)[0].x0, px(0.375F));
 }
@@ -94,7 +94,7 @@ TEST_F(Profiles, AFieldWithoutVariationDrawsItsCurvesOnTheStationLines) {
     F.fill(value);
     XST(1) = 0.375F;
     XST(2) = 0.5F;
-    PROFIL(currentCaseView(), F, XST, 2, "DENSITY", PLOTSET);
+    PROFIL(caseView(c), F, XST, 2, "DENSITY", PLOTSET);
     ASSERT_EQ(stationLines().size(), 2U) << value;
     for (size_t k = 0; k < 2; ++k) {
       const float x = px(k == 0 ? 0.375F : 0.5F);
@@ -118,7 +118,7 @@ TEST_F(Profiles, StationsNextToAWallStayWhereTypedAndOnesBeyondMoveOntoIt) {
     F(5, j) = 2.0F * static_cast<float>(j);
     F(6, j) = 4.0F * static_cast<float>(j);
   }
-  PROFIL(currentCaseView(), F, XST, 3, "P", PLOTSET);
+  PROFIL(caseView(c), F, XST, 3, "P", PLOTSET);
   auto st = stationLines();
   ASSERT_EQ(st.size(), 3U);
   EXPECT_FLOAT_EQ(st[0].x0, px(0.9375F));
@@ -138,7 +138,7 @@ TEST_F(Profiles, WholeCavityAlwaysScaledTitleAndPrompt) {
   LABAXS = false;
   PROPAX = true;
   XST(1) = 0.5F;
-  PROFIL(currentCaseView(), F, XST, 1, "*-*- U- VELOCITY -*-*", PLOTSET);
+  PROFIL(caseView(c), F, XST, 1, "*-*- U- VELOCITY -*-*", PLOTSET);
   auto ls = lines();
   ASSERT_GE(ls.size(), 4U);
   EXPECT_FLOAT_EQ(ls[0].x1, 9.0F);  // the box 8 x 5 over the walls

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/flowstate.hpp"
-#include "support/scratch.hpp"
 #include "views/plotfixture.hpp"
 
 namespace kav {
@@ -43,10 +41,10 @@ TEST_F(Bars, HatchStepsFollowLengthTimesDensity) {
       {1.0F, 2.0F, 1.5F, kHatchDiagonal, 3, 4},          // fill beyond the height
       {1.0F, 2.0F, 0.0F, kHatchDiagonal, 3, 4},
   };
-  for (const auto& c : cases) {
+  for (const auto& t : cases) {
     GSTART(0, 1, 0);
-    BAR(0, 0, 0, c.height, c.length, c.fill, c.style, c.density);
-    EXPECT_EQ(lines().size(), c.lines) << c.length << " " << c.style;
+    BAR(0, 0, 0, t.height, t.length, t.fill, t.style, t.density);
+    EXPECT_EQ(lines().size(), t.lines) << t.length << " " << t.style;
   }
 }
 
@@ -78,17 +76,17 @@ TEST_F(Bars, StylesDrawOppositeSidesOfEachPassQuadrilateral) {
       {kHatchCross, {BC, DA}},     // parallel to the other one
       {kHatchBoth, {AB, BC, CD, DA}},
   };
-  for (const auto& c : cases) {
+  for (const auto& t : cases) {
     GSTART(0, 1, 0);
-    BAR(0, 0, 0, 1, 2, 0.5F, c.style, 1);
+    BAR(0, 0, 0, 1, 2, 0.5F, t.style, 1);
     auto hatch = after(5);
-    const size_t per = c.middle.size();
-    ASSERT_EQ(hatch.size(), 3 * per) << c.style;
+    const size_t per = t.middle.size();
+    ASSERT_EQ(hatch.size(), 3 * per) << t.style;
     for (size_t k = 0; k < per; ++k) {
       const GItem& l = hatch[per + k];
-      EXPECT_TRUE(near(l.x0, c.middle[k].x0) && near(l.y0, c.middle[k].y0) && near(l.x1, c.middle[k].x1) &&
-                  near(l.y1, c.middle[k].y1))
-          << c.style << " " << k << ": " << describeItem(l);
+      EXPECT_TRUE(near(l.x0, t.middle[k].x0) && near(l.y0, t.middle[k].y0) && near(l.x1, t.middle[k].x1) &&
+                  near(l.y1, t.middle[k].y1))
+          << t.style << " " << k << ": " << describeItem(l);
     }
   }
   // The fill line runs back along the strip's inner edge.
@@ -100,38 +98,33 @@ class Sketch : public test::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    test::resetAllState();
-    NPTX = 4;
-    NPTY = 3;
+    c.NPTX = 4;
+    c.NPTY = 3;
     const float xs[] = {-0.25F, 0.25F, 1.75F, 2.25F}, ys[] = {-0.5F, 0.5F, 1.5F};
-    for (int i = 1; i <= 4; ++i) XNODE(i) = xs[i - 1];
-    for (int j = 1; j <= 3; ++j) YNODE(j) = ys[j - 1];
-    LBOX = 2;
-    HBOX = 1;
-    UTOP = 1;
-    RENUM = 100;
-    GRNUM = 1.0E5F;
-    RANUM = 7.1E4F;
-    IMON = JMON = 2;
-    IPREF = 3;
-    JPREF = 2;
-  }
-  void TearDown() override {
-    test::resetAllState();
-    PlotTest::TearDown();
+    for (int i = 1; i <= 4; ++i) c.XNODE(i) = xs[i - 1];
+    for (int j = 1; j <= 3; ++j) c.YNODE(j) = ys[j - 1];
+    c.LBOX = 2;
+    c.HBOX = 1;
+    c.UTOP = 1;
+    c.RENUM = 100;
+    c.GRNUM = 1.0E5F;
+    c.RANUM = 7.1E4F;
+    c.IMON = c.JMON = 2;
+    c.IPREF = 3;
+    c.JPREF = 2;
   }
   std::vector<GItem> textsSaying(const std::string& s) const {
     return select([&](const GItem& it) { return it.kind == GItem::TEXT && it.text == s; });
   }
   std::string cellAt(int row, int col) const {
-    for (const GItem& c : cells())
-      if (c.row == row && c.col == col) return c.text;
+    for (const GItem& cell : cells())
+      if (cell.row == row && cell.col == col) return cell.text;
     return "(none)";
   }
 };
 
 TEST_F(Sketch, AWideCavityIsDrawnEightByFiveWithItsGridAndFrame) {
-  SUMDATA(currentCaseView());
+  SUMDATA(caseView(c));
   EXPECT_TRUE(sink.shown.empty());  // the problem menu shows it
   EXPECT_TRUE(plotDevice().active);
   auto ls = lines();
@@ -161,16 +154,16 @@ TEST_F(Sketch, WallLabelsFollowTheTemperatures) {
     float top, bottom;
     const char *lid, *floor;
   } cases[] = {{1, 0, "Hot  Wall", "Cold Wall"}, {0, 1, "Cold Wall", "Hot  Wall"}, {1, 1, "Cold Wall", "Cold Wall"}};
-  for (const auto& c : cases) {
-    TTOP = c.top;
-    TBOT = c.bottom;
-    SUMDATA(currentCaseView());
+  for (const auto& walls : cases) {
+    c.TTOP = walls.top;
+    c.TBOT = walls.bottom;
+    SUMDATA(caseView(c));
     auto t = texts();
     ASSERT_GE(t.size(), 2U);
     // The lid's label starts at the lid's middle, 0.2 above it; the floor's label
     // sits just below the bottom wall.
-    EXPECT_EQ(describeItem(t[0]), std::string("TEXT 15 5.500 7.450 0.200 0 \"") + c.lid + "\"") << c.top;
-    EXPECT_EQ(describeItem(t[2]), std::string("TEXT 15 5.500 2.050 0.200 0 \"") + c.floor + "\"") << c.top;
+    EXPECT_EQ(describeItem(t[0]), std::string("TEXT 15 5.500 7.450 0.200 0 \"") + walls.lid + "\"") << walls.top;
+    EXPECT_EQ(describeItem(t[2]), std::string("TEXT 15 5.500 2.050 0.200 0 \"") + walls.floor + "\"") << walls.top;
   }
   auto moving = textsSaying("Moving -->");
   ASSERT_EQ(moving.size(), 1U);
@@ -186,7 +179,7 @@ TEST_F(Sketch, WallLabelsFollowTheTemperatures) {
 }
 
 TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
-  SUMDATA(currentCaseView());
+  SUMDATA(caseView(c));
   auto discs = select([](const GItem& it) { return it.kind == GItem::DISC; });
   ASSERT_EQ(discs.size(), 2U);
   // Node (2, 2) at (0.25, 0.5): drawn at (1.0, 2.5) from the origin.
@@ -199,9 +192,9 @@ TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
   EXPECT_NEAR(monitor[0].x0 + 0.1F * w, 2.5F, 1e-5);  // centred under it
   EXPECT_NEAR(monitor[0].y0, 4.75F - 0.235F, 1e-5);
 
-  IPREF = IMON;
-  JPREF = JMON;
-  SUMDATA(currentCaseView());
+  c.IPREF = c.IMON;
+  c.JPREF = c.JMON;
+  SUMDATA(caseView(c));
   discs = select([](const GItem& it) { return it.kind == GItem::DISC; });
   ASSERT_EQ(discs.size(), 2U);
   EXPECT_EQ(describeItem(discs[0]), describeItem(discs[1]));
@@ -210,7 +203,7 @@ TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
 }
 
 TEST_F(Sketch, ProblemValuesInTheTextRows) {
-  SUMDATA(currentCaseView());
+  SUMDATA(caseView(c));
   EXPECT_EQ(cellAt(19, 2), "Cavity Width    : 0.20E+01 m       ");
   EXPECT_EQ(cellAt(19, 43), "Cavity Height   : 0.10E+01 m       ");
   EXPECT_EQ(cellAt(20, 2), "Top Velocity    : 0.10E+01 m/s     ");
@@ -219,12 +212,12 @@ TEST_F(Sketch, ProblemValuesInTheTextRows) {
   EXPECT_EQ(cellAt(21, 43), "Raleigh  Number : 0.71E+05         ");
   EXPECT_EQ(cellAt(1, 2), "CASE: Mixed convection in a rectangular cavity");
   EXPECT_EQ(cellAt(24, 45), "(none)");  // the key prompt is the problem menu's
-  for (const GItem& c : cells()) EXPECT_EQ(c.color, ICOLTL) << c.text;
+  for (const GItem& cell : cells()) EXPECT_EQ(cell.color, ICOLTL) << cell.text;
 }
 
 TEST_F(Sketch, ALidMovingTowardsMinusXPointsThatWayAndKeepsItsSign) {
-  UTOP = -2.5F;
-  SUMDATA(currentCaseView());
+  c.UTOP = -2.5F;
+  SUMDATA(caseView(c));
   EXPECT_TRUE(textsSaying("Moving -->").empty());
   auto moving = textsSaying("<-- Moving");
   ASSERT_EQ(moving.size(), 1U);

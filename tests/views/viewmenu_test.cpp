@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/shell.hpp"
+#include "core/flowstate.hpp"
 #include "core/geom.hpp"
 #include "graphics/listview.hpp"
 #include "graphics/plotdev.hpp"
@@ -55,18 +56,19 @@ class ViewMenuTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
+    c = FlowCase{};
     resetPlotState();
     setPictureSink(&sink);
     WININIT();
-    NPTX = NPTY = 7;
-    for (int k = 1; k <= 7; ++k) XNODE(k) = YNODE(k) = static_cast<float>(k) - 1.5F;
+    c.NPTX = c.NPTY = 7;
+    for (int k = 1; k <= 7; ++k) c.XNODE(k) = c.YNODE(k) = static_cast<float>(k) - 1.5F;
     GEOM();
-    ZOOMINIT(currentCaseView(), PLOTWIN);
+    ZOOMINIT(caseView(c), PLOTWIN);
     for (int i = 1; i <= 7; ++i) {
       for (int j = 1; j <= 7; ++j) {
-        UVEL(i, j) = static_cast<float>(j);
-        VVEL(i, j) = 0.5F * static_cast<float>(i);
-        PRESS(i, j) = static_cast<float>(i * j);
+        c.UVEL(i, j) = static_cast<float>(j);
+        c.VVEL(i, j) = 0.5F * static_cast<float>(i);
+        c.PRESS(i, j) = static_cast<float>(i * j);
       }
     }
   }
@@ -74,7 +76,7 @@ class ViewMenuTest : public KitTest {
     if (plotDevice().active) GPEN(0, 0, 999);
     setPictureSink(nullptr);
     resetPlotState();
-    resetFlowState();
+    c = FlowCase{};
     KitTest::TearDown();
   }
 
@@ -118,12 +120,14 @@ class ViewMenuTest : public KitTest {
     return -1;
   }
 
+  // The geometry and the stream function are still computed on the global case.
+  FlowCase& c = FLOWCASE;
   ListSink sink;
 };
 
 TEST_F(ViewMenuTest, MenuItemsInTheSubMenuWindowAndMainMenuReturns) {
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   ASSERT_EQ(script.seen.size(), 1U);
   const ScreenImage& s = script.seen[0];
   EXPECT_EQ(rowOf(s, 9, 51, 24), "+[    View Menu       ]+") << dumpOf(s);
@@ -141,7 +145,7 @@ TEST_F(ViewMenuTest, EscTypedAheadOfTheVectorsEndsThemUnshown) {
   script.type("v").key(kKeyEsc);
   script.pause();
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_FALSE(plotDevice().active);
   EXPECT_FLOAT_EQ(plotDevice().xorg, 0);
@@ -155,7 +159,7 @@ TEST_F(ViewMenuTest, AFlatWindowShowsItsMessageWithTheKeyPrompt) {
   script.type("s");
   pictureKey();
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   ASSERT_EQ(sink.shown.size(), 2U);
   for (size_t k = 0; k < 2; ++k) {
     EXPECT_TRUE(hasCell(picture(k), "The plot window is one node wide or high: nothing to draw.")) << k;
@@ -167,7 +171,7 @@ TEST_F(ViewMenuTest, VectorsPlotShowsThePictureAndComesBackToTheSameScreen) {
   script.type("v");
   pictureKey();
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   ASSERT_EQ(sink.shown.size(), 1U);
   EXPECT_TRUE(hasCell(picture(0), "VELOCITY VECTORS"));
   EXPECT_TRUE(hasCell(picture(0), "Strike Any Key to Continue ..."));
@@ -188,7 +192,7 @@ TEST_F(ViewMenuTest, ContoursAskTheirQuestionsInTheInputWindowUntilExit) {
   pictureKey();
   script.type("e");       // Exit from the variable menu
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   ASSERT_EQ(sink.shown.size(), 2U);
   EXPECT_TRUE(hasCell(picture(0), "*-*-*- PRESSURE *-*-* CONTOURS"));
   EXPECT_TRUE(hasCell(picture(1), "*-*- TEMPERATURE -*-* CONTOURS"));
@@ -218,12 +222,12 @@ TEST_F(ViewMenuTest, StreamlinesAreTheContoursOfTheStreamFunction) {
   answer("");
   pictureKey();
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   ASSERT_EQ(sink.shown.size(), 1U);
   EXPECT_TRUE(hasCell(picture(0), "STREAMLINE CONTOURS"));
   // U = J and V = I / 2: psi grows up each column and falls along the bottom.
-  EXPECT_GT(STRFN(2, 5), STRFN(2, 2));
-  EXPECT_LT(STRFN(5, 2), STRFN(2, 2));
+  EXPECT_GT(c.STRFN(2, 5), c.STRFN(2, 2));
+  EXPECT_LT(c.STRFN(5, 2), c.STRFN(2, 2));
 }
 
 TEST_F(ViewMenuTest, PlotWindowFromCornersTypedInReverse) {
@@ -233,7 +237,7 @@ TEST_F(ViewMenuTest, PlotWindowFromCornersTypedInReverse) {
   answer("1.1");
   answer("1.2");
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   const ScreenImage* first = seenWith("Bottom left corner at X:");
   ASSERT_NE(first, nullptr);
   // The tag, the prompt right-aligned in 50; the default from position 33.
@@ -260,7 +264,7 @@ TEST_F(ViewMenuTest, AxisScalingProportionalOrARatio) {
   script.type("a").key(kKeyRight).key(kKeyEnter);  // "[ No  ]", then the ratio
   answer("0.5");
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   const ScreenImage* box = seenWith("Proportional axes ?");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(rowOf(*box, 11, 31, 17), "[ Yes ]   [ No  ]") << dumpOf(*box);
@@ -276,7 +280,7 @@ TEST_F(ViewMenuTest, VectorScaleShowsTheCurrentFactor) {
   choose(8);
   answer("2.5");
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   const ScreenImage* s = seenWith("New Scale :");
   ASSERT_NE(s, nullptr);
   const int r = rowWith(*s, "Current Scale Factor is :");
@@ -305,7 +309,7 @@ TEST_F(ViewMenuTest, ProfileStationsTheirDefaultsAndAFreshStartOnEachVisit) {
   pictureKey();
   script.type("e");
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   ASSERT_EQ(sink.shown.size(), 2U);
   for (size_t k = 0; k < 2; ++k) {
     auto xs = stations(picture(k));
@@ -334,7 +338,7 @@ TEST_F(ViewMenuTest, ProfileStationsTheirDefaultsAndAFreshStartOnEachVisit) {
   pictureKey();
   script.type("e");
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   ASSERT_EQ(sink.shown.size(), 1U);
   auto xs = stations(picture(0));
   ASSERT_EQ(xs.size(), 5U);
@@ -353,24 +357,24 @@ TEST_F(ViewMenuTest, ReportViewerRefusesUntilASolveHasRunThenRunsTheViewerOnTheR
   ::unsetenv("PAGER");
   ::setenv("KAVITRON_VIEWER", "viewer", 1);
 
-  FRESH = true;
+  c.FRESH = true;
   choose(5);
   script.key(kKeyEnter);  // "[ Ok ]"
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   const ScreenImage* box = seenWith("No results available yet-start calculations first.");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(rowOf(*box, 8, 14, 50), "No results available yet-start calculations first.") << dumpOf(*box);
   EXPECT_TRUE(showsText(*box, "[ Ok ]"));
   EXPECT_FALSE(fs::exists(dir.path() / "viewer.args"));
 
-  FRESH = false;
-  REPFIL = "CASE1.REP";
+  c.FRESH = false;
+  c.REPFIL = "CASE1.REP";
   std::ofstream("CASE1.REP") << "report\n";  // a missing report is told instead
   script.seen.clear();
   choose(5);
   mainMenu();
-  VIEWMENU();
+  VIEWMENU(c);
   EXPECT_EQ(test::readFile(dir.path() / "viewer.args"), "CASE1.REP|");
   EXPECT_EQ(countSeenWith("No results available"), 0);
   // Back in the menu, repainted: the four moves, Enter, then "m" at the menu.

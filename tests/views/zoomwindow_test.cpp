@@ -14,15 +14,12 @@ namespace {
 class Zoom : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetFlowState();
     resetPlotState();
-    NPTX = NPTY = 7;
-    for (int k = 1; k <= 7; ++k) XNODE(k) = YNODE(k) = static_cast<float>(k - 1);
+    c.NPTX = c.NPTY = 7;
+    for (int k = 1; k <= 7; ++k) c.XNODE(k) = c.YNODE(k) = static_cast<float>(k - 1);
   }
-  void TearDown() override {
-    resetFlowState();
-    resetPlotState();
-  }
+  void TearDown() override { resetPlotState(); }
+  FlowCase c;
 };
 
 TEST_F(Zoom, NodeFindStepsBeyondTheNearestNodeWithinTheInterior) {
@@ -37,11 +34,11 @@ TEST_F(Zoom, NodeFindStepsBeyondTheNearestNodeWithinTheInterior) {
       {2.5F, 2.5F, 1, 3, 3},  // four nodes equally near: the last, (4, 4), I outer and J inner
       {2.5F, 1.2F, 2, 5, 3},  // two equally near along x: the later column, (4, 2)
   };
-  for (const auto& c : cases) {
+  for (const auto& t : cases) {
     int i = 0, j = 0;
-    NODEFIND(currentCaseView(), c.x, c.y, i, j, c.mode);
-    EXPECT_EQ(i, c.i) << c.x << " " << c.y << " mode " << c.mode;
-    EXPECT_EQ(j, c.j) << c.x << " " << c.y << " mode " << c.mode;
+    NODEFIND(caseView(c), t.x, t.y, i, j, t.mode);
+    EXPECT_EQ(i, t.i) << t.x << " " << t.y << " mode " << t.mode;
+    EXPECT_EQ(j, t.j) << t.x << " " << t.y << " mode " << t.mode;
   }
 }
 
@@ -49,14 +46,14 @@ TEST_F(Zoom, CornersInAnyOrderGiveTheSameWindow) {
   const struct {
     float x1, y1, x2, y2;
   } cases[] = {{1.1F, 2.2F, 3.9F, 4.1F}, {3.9F, 4.1F, 1.1F, 2.2F}, {3.9F, 2.2F, 1.1F, 4.1F}, {1.1F, 4.1F, 3.9F, 2.2F}};
-  for (const auto& c : cases) {
-    XWIN1 = c.x1, YWIN1 = c.y1, XWIN2 = c.x2, YWIN2 = c.y2;
-    ZOOMSET(currentCaseView(), PLOTWIN);
+  for (const auto& t : cases) {
+    XWIN1 = t.x1, YWIN1 = t.y1, XWIN2 = t.x2, YWIN2 = t.y2;
+    ZOOMSET(caseView(c), PLOTWIN);
     // Nearest nodes (2, 3) and (5, 5), one beyond each within the interior.
-    EXPECT_EQ(IWIN1, 2) << c.x1;
-    EXPECT_EQ(JWIN1, 2) << c.x1;
-    EXPECT_EQ(IWIN2, 6) << c.x1;
-    EXPECT_EQ(JWIN2, 6) << c.x1;
+    EXPECT_EQ(IWIN1, 2) << t.x1;
+    EXPECT_EQ(JWIN1, 2) << t.x1;
+    EXPECT_EQ(IWIN2, 6) << t.x1;
+    EXPECT_EQ(JWIN2, 6) << t.x1;
     // The corners are kept as typed, only put in order.
     EXPECT_FLOAT_EQ(XWIN1, 1.1F);
     EXPECT_FLOAT_EQ(XWIN2, 3.9F);
@@ -66,7 +63,7 @@ TEST_F(Zoom, CornersInAnyOrderGiveTheSameWindow) {
   // Both corners at one point: two intervals each way.
   XWIN1 = XWIN2 = 3.0F;
   YWIN1 = YWIN2 = 2.0F;
-  ZOOMSET(currentCaseView(), PLOTWIN);
+  ZOOMSET(caseView(c), PLOTWIN);
   EXPECT_EQ(IWIN1, 3);
   EXPECT_EQ(IWIN2, 5);
   EXPECT_EQ(JWIN1, 2);
@@ -74,7 +71,7 @@ TEST_F(Zoom, CornersInAnyOrderGiveTheSameWindow) {
 }
 
 TEST_F(Zoom, StartUpWindowIsTheInteriorAndALaterSmallerGridClampsIt) {
-  ZOOMINIT(currentCaseView(), PLOTWIN);
+  ZOOMINIT(caseView(c), PLOTWIN);
   EXPECT_EQ(IWIN1, 2);
   EXPECT_EQ(IWIN2, 6);
   EXPECT_EQ(JWIN1, 2);
@@ -83,11 +80,11 @@ TEST_F(Zoom, StartUpWindowIsTheInteriorAndALaterSmallerGridClampsIt) {
   EXPECT_FLOAT_EQ(XWIN2, 5.0F);
   EXPECT_FLOAT_EQ(YWIN2, 5.0F);
 
-  NPTX = 5;  // the problem menu made the grid smaller; the window stays as it was
-  NPTY = 4;
+  c.NPTX = 5;  // the problem menu made the grid smaller; the window stays as it was
+  c.NPTY = 4;
   EXPECT_EQ(IWIN2, 6);
   int i1 = 0, j1 = 0, i2 = 0, j2 = 0;
-  ZOOMNOW(currentCaseView(), PLOTWIN, i1, j1, i2, j2);
+  ZOOMNOW(caseView(c), PLOTWIN, i1, j1, i2, j2);
   EXPECT_EQ(i1, 2);
   EXPECT_EQ(i2, 4);
   EXPECT_EQ(j1, 2);
