@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/shell.hpp"
+#include "core/flowstate.hpp"
 #include "common/units.hpp"
 #include "../ui/kit_fixture.hpp"
 #include "support/scratch.hpp"
@@ -56,6 +57,7 @@ class ShellTest : public KitTest {
   }
 
   test::ScratchDir dir_;  // the working folder of the test
+  FlowCase& c = FLOWCASE;  // the case the program runs on
 };
 
 }  // namespace kav
