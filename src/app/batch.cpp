@@ -62,9 +62,9 @@ bool writeOne(Write write) {
   }
 }
 
-bool writePictures(const std::vector<PlotRequest>& plots) {
+bool writePictures(FlowCase& c, const std::vector<PlotRequest>& plots) {
   bool ok = true;
-  for (const PlotRequest& p : plots) ok = writeOne([&] { writePicture(FLOWCASE, p.picture, p.file, p.options); }) && ok;
+  for (const PlotRequest& p : plots) ok = writeOne([&] { writePicture(c, p.picture, p.file, p.options); }) && ok;
   return ok;
 }
 
@@ -73,7 +73,7 @@ bool writeResults(const Options& opts, const RunOutcome& outcome) {
   bool ok = true;
   if (!opts.summary.empty()) ok = writeOne([&] { writeSummary(outcome, opts.summary); }) && ok;
   if (!opts.vtk.empty()) ok = writeOne([&] { writeVtk(opts.vtk); }) && ok;
-  for (const Options::Csv& c : opts.csvs) ok = writeOne([&] { writeCsv(c.kind, c.file); }) && ok;
+  for (const Options::Csv& csv : opts.csvs) ok = writeOne([&] { writeCsv(csv.kind, csv.file); }) && ok;
   return ok;
 }
 
@@ -87,7 +87,7 @@ bool wantsHistory(const Options& opts) {
 
 }  // namespace
 
-int runBatch(const Options& opts) {
+int runBatch(FlowCase& c, const Options& opts) {
   struct sigaction sa {};
   sa.sa_handler = onInterrupt;
   sigemptyset(&sa.sa_mask);
@@ -96,25 +96,25 @@ int runBatch(const Options& opts) {
   int status = 1;
   try {
     INPUT();
-    std::vector<std::string> grid = gridCheckMessage();
+    std::vector<std::string> grid = gridCheckMessage(c);
     if (!grid.empty()) {
       for (const std::string& l : grid) std::fprintf(stderr, "kavitron: %s\n", l.c_str());
       return 1;
     }
-    FRESH = true;
-    REINIT = true;
-    ZOOMINIT(caseView(FLOWCASE), PLOTWIN);
+    c.FRESH = true;
+    c.REINIT = true;
+    ZOOMINIT(caseView(c), PLOTWIN);
     if (!opts.load.empty()) {
-      reinitIfPending();
-      FLDIN = FIELDNAME(opts.load);
-      INFIELD(FLDIN.str());
+      reinitIfPending(c);
+      c.FLDIN = FIELDNAME(opts.load);
+      INFIELD(c.FLDIN.str());
     }
     HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
     ConsoleMonitor monitor(opts.quiet);
     const auto started = std::chrono::steady_clock::now();
     for (int n = 0; n < opts.solves; ++n) {
-      reinitIfPending();
+      reinitIfPending(c);
       end = CONTRO(cavityCase(), monitor);
       if (end == SolveEnd::Interrupted || end == SolveEnd::Diverged) break;
     }
@@ -123,8 +123,8 @@ int runBatch(const Options& opts) {
       // A field that is no longer finite cannot be continued from: the old save stays.
       std::fprintf(stderr, "kavitron: %s: not saved, the run diverged\n", opts.save.c_str());
     } else if (!opts.save.empty()) {
-      FLDOUT = FIELDNAME(opts.save);
-      OUTFIELD(FLDOUT.str());
+      c.FLDOUT = FIELDNAME(opts.save);
+      OUTFIELD(c.FLDOUT.str());
     }
     for (const Options::Export& x : opts.exports) {
       const std::string base = EXPBASE(x.name);
@@ -135,7 +135,7 @@ int runBatch(const Options& opts) {
     }
     std::fflush(stdout);
     const bool results = writeResults(opts, RunOutcome{end, exitStatus(end), solving.count()});
-    const bool pictures = writePictures(opts.plots);
+    const bool pictures = writePictures(c, opts.plots);
     status = results && pictures ? exitStatus(end) : 1;
   } catch (const FileError& e) {
     status = failure(e.what());

@@ -1,9 +1,10 @@
 #pragma once
 #include "app/cmdline.hpp"
+#include "core/flowstate.hpp"
 
 namespace kav {
 
-// Solves without a screen; returns the exit status.
-int runBatch(const Options& opts);
+// Solves the case without a screen; returns the exit status.
+int runBatch(FlowCase& c, const Options& opts);
 
 }  // namespace kav

@@ -13,10 +13,12 @@ namespace {
 
 // Through a temporary: a failed write, a full disk say, leaves the old report whole;
 // and only over an earlier report, never over another file.
-void openReport(FlowCase& /*c*/, bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
+void openReport(FlowCase& c, bool continued) {
+  openReplacementUnit(LUREP, c.REPFIL.str(), OldContent::Report, continued);
+}
 
-void endOfRun(FlowCase& /*c*/) {
-  if (SVFLD) OUTFIELD(FLDOUT.str());
+void endOfRun(FlowCase& c) {
+  if (c.SVFLD) OUTFIELD(c.FLDOUT.str());
   OUTDATA();
 }
 

@@ -18,12 +18,12 @@ void useGridCapacity(int N) {
   CNTTRC = CntTrc{};
 }
 
-std::vector<std::string> gridCheckMessage() {
-  if (NPTX <= NMAX && NPTY <= NMAX) return {};
+std::vector<std::string> gridCheckMessage(const FlowCase& c) {
+  if (c.NPTX <= NMAX && c.NPTY <= NMAX) return {};
   std::string first;
-  if (NPTX > NMAX && NPTY > NMAX) {
+  if (c.NPTX > NMAX && c.NPTY > NMAX) {
     first = "Grid points in X and Y are larger than MAX allowed.";
-  } else if (NPTX > NMAX) {
+  } else if (c.NPTX > NMAX) {
     first = "Grid points in X is larger than MAX allowed.";
   } else {
     first = "Grid points in Y is larger than MAX allowed.";

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/flowstate.hpp"
+
 namespace kav {
 
-// Empty when NPTX and NPTY fit; otherwise the three lines of the message.
-std::vector<std::string> gridCheckMessage();
+// Empty when the case's NPTX and NPTY fit; otherwise the three lines of the message.
+std::vector<std::string> gridCheckMessage(const FlowCase& c);
 
 // "Max gridsize : [ 48 x  48]"
 std::string gridCapacityLine();

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (opts.maxNodes != kav::kDefaultCapacity) kav::useGridCapacity(opts.maxNodes);
-  kav::SCHEME = opts.scheme;
-  return opts.batch ? kav::runBatch(opts) : kav::runInteractive(opts);
+  kav::FlowCase& c = kav::FLOWCASE;
+  c.SCHEME = opts.scheme;
+  return opts.batch ? kav::runBatch(c, opts) : kav::runInteractive(c, opts);
 }

@@ -43,34 +43,34 @@ const MainItem kMainMenu[] = {
     {" Exit  ", "End KAVITRON session      ", 999},
 };
 
-SolveEnd solveCavity(SolveMonitor& monitor) { return CONTRO(cavityCase(), monitor); }
+SolveEnd solveCavity(FlowCase& /*c*/, SolveMonitor& monitor) { return CONTRO(cavityCase(), monitor); }
 
-MainMenuActions g_actions{[] { FILEMENU(FLOWCASE); }, PROBMENU, [] { VIEWMENU(FLOWCASE); }, solveCavity};
+MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, solveCavity};
 
-void solve() {
+void solve(FlowCase& c) {
   CURSOROFF();
   ScreenMonitor monitor;
   try {
-    g_actions.solve(monitor);
+    g_actions.solve(c, monitor);
   } catch (const SolveRefused& e) {
     MESSAGE({"Cannot continue the run:", e.what(), "Reset the problem to start anew."}, 3, true, WMSG);
   }
 }
 
-void dispatch(int choice, const ScreenBuffer& screen) {
+void dispatch(FlowCase& c, int choice, const ScreenBuffer& screen) {
   switch (choice) {
     case 1:
-      g_actions.fileMenu();
+      g_actions.fileMenu(c);
       break;
     case 2:
-      g_actions.problemMenu(screen);
-      TESTGRD(screen);
+      g_actions.problemMenu(c, screen);
+      TESTGRD(c, screen);
       break;
     case 3:
-      g_actions.viewMenu();
+      g_actions.viewMenu(c);
       break;
     case 4:
-      solve();
+      solve(c);
       break;
     case 5:
       HELP();
@@ -89,7 +89,7 @@ void dispatch(int choice, const ScreenBuffer& screen) {
 }  // namespace
 
 MainMenuActions& mainMenuActions() { return g_actions; }
-void resetMainMenuActions() { g_actions = MainMenuActions{[] { FILEMENU(FLOWCASE); }, PROBMENU, [] { VIEWMENU(FLOWCASE); }, solveCavity}; }
+void resetMainMenuActions() { g_actions = MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, solveCavity}; }
 
 void endProgram(const ScreenBuffer& screen, int status) {
   SCRRESTORE(screen);
@@ -98,7 +98,7 @@ void endProgram(const ScreenBuffer& screen, int status) {
   throw ProgramEnd{status};
 }
 
-int MAIN() {
+int MAIN(FlowCase& c) {
   ScreenBuffer screen;
   try {
     SCRSAVE(screen);
@@ -113,17 +113,17 @@ int MAIN() {
     }
     ABOUT(true, screen);
     INPUT();
-    TESTGRD(screen);
-    FRESH = true;
-    REINIT = true;
-    ZOOMINIT(caseView(FLOWCASE), PLOTWIN);
+    TESTGRD(c, screen);
+    c.FRESH = true;
+    c.REINIT = true;
+    ZOOMINIT(caseView(c), PLOTWIN);
 
     for (;;) {
       RESETBKG(WBACK, 0);
       int choice = MENU("Main Menu", labels, helps, values, static_cast<int>(values.size()), true, WMAIN);
-      reinitIfPending();
+      reinitIfPending(c);
       try {
-        dispatch(choice, screen);
+        dispatch(c, choice, screen);
       } catch (const FileError& e) {
         FILEERRORBOX(e, WMSG);
       }

@@ -23,18 +23,18 @@ namespace {
 
 // Choices 1 and 2: the problem as the file now says, and the next solve starts anew.
 // The grid is checked before anything (the sketch, the geometry) uses it.
-void resetProblem(const ScreenBuffer& screen) {
+void resetProblem(FlowCase& c, const ScreenBuffer& screen) {
   INPUT();
-  TESTGRD(screen);
-  NITER = 0;
-  NTSTEP = 0;
-  TIMEV = 0.0F;
-  FRESH = true;
-  REINIT = true;  // the grid may have changed: its geometry follows before any view
+  TESTGRD(c, screen);
+  c.NITER = 0;
+  c.NTSTEP = 0;
+  c.TIMEV = 0.0F;
+  c.FRESH = true;
+  c.REINIT = true;  // the grid may have changed: its geometry follows before any view
 }
 
-bool confirmedDiscard() {
-  if (FRESH) return true;
+bool confirmedDiscard(const FlowCase& c) {
+  if (c.FRESH) return true;
   return YORN({"This will discard current calculations", "and reset problem parameters. Proceed?"}, 2,
               {"[ Yes ]", "[ No  ]"}, 2, WSEL) == 1;
 }
@@ -48,41 +48,41 @@ void group(std::string_view question, Ask ask, bool last = false) {
   if (!last) writeUnit(WINPUT, "");
 }
 
-void solutionParams() {
+void solutionParams(FlowCase& c) {
   RESETBKG(WBACK, WINPUT);
   MESSAGET("Alter Solution Parameters ... ", WINPUT);
   writeUnit(WINPUT, "");
-  group("Change Relaxation Parameters ? ", [] {
-    ADEFLT(URFU, 1.0E-6F, 10.0F, "URFU : ", WINPUT);
-    ADEFLT(URFV, 1.0E-6F, 10.0F, "URFV : ", WINPUT);
-    ADEFLT(URFP, 1.0E-6F, 10.0F, "URFP : ", WINPUT);
-    ADEFLT(URFT, 1.0E-6F, 10.0F, "URFT : ", WINPUT);
+  group("Change Relaxation Parameters ? ", [&c] {
+    ADEFLT(c.URFU, 1.0E-6F, 10.0F, "URFU : ", WINPUT);
+    ADEFLT(c.URFV, 1.0E-6F, 10.0F, "URFV : ", WINPUT);
+    ADEFLT(c.URFP, 1.0E-6F, 10.0F, "URFP : ", WINPUT);
+    ADEFLT(c.URFT, 1.0E-6F, 10.0F, "URFT : ", WINPUT);
   });
-  group("Change number of TDMA sweeps ? ", [] {
-    IDEFLT(LITERU, 1, 10, "LITERU : ", WINPUT);
-    IDEFLT(LITERV, 1, 10, "LITERV : ", WINPUT);
-    IDEFLT(LITERP, 1, 10, "LITERP : ", WINPUT);
-    IDEFLT(LITERT, 1, 10, "LITERT : ", WINPUT);
+  group("Change number of TDMA sweeps ? ", [&c] {
+    IDEFLT(c.LITERU, 1, 10, "LITERU : ", WINPUT);
+    IDEFLT(c.LITERV, 1, 10, "LITERV : ", WINPUT);
+    IDEFLT(c.LITERP, 1, 10, "LITERP : ", WINPUT);
+    IDEFLT(c.LITERT, 1, 10, "LITERT : ", WINPUT);
   });
-  group("Select dependent variables ? ", [] {
-    LDEFLT(INCALU, "INCALU : ", WINPUT);
-    LDEFLT(INCALV, "INCALV : ", WINPUT);
-    LDEFLT(INCALP, "INCALP : ", WINPUT);
-    LDEFLT(INCALT, "INCALT : ", WINPUT);
-    LDEFLT(INPRO, "INPRO  : ", WINPUT);
+  group("Select dependent variables ? ", [&c] {
+    LDEFLT(c.INCALU, "INCALU : ", WINPUT);
+    LDEFLT(c.INCALV, "INCALV : ", WINPUT);
+    LDEFLT(c.INCALP, "INCALP : ", WINPUT);
+    LDEFLT(c.INCALT, "INCALT : ", WINPUT);
+    LDEFLT(c.INPRO, "INPRO  : ", WINPUT);
   });
-  group("Alter Fixed Pressure Location ? ", [] {
-    IDEFLT(IPREF, 2, NPTX - 1, "IPREF : ", WINPUT);
-    IDEFLT(JPREF, 2, NPTY - 1, "JPREF : ", WINPUT);
+  group("Alter Fixed Pressure Location ? ", [&c] {
+    IDEFLT(c.IPREF, 2, c.NPTX - 1, "IPREF : ", WINPUT);
+    IDEFLT(c.JPREF, 2, c.NPTY - 1, "JPREF : ", WINPUT);
   });
-  group("Alter Monitoring Location ? ", [] {
-    IDEFLT(IMON, 2, NPTX - 1, "IMON : ", WINPUT);
-    IDEFLT(JMON, 2, NPTY - 1, "JMON : ", WINPUT);
+  group("Alter Monitoring Location ? ", [&c] {
+    IDEFLT(c.IMON, 2, c.NPTX - 1, "IMON : ", WINPUT);
+    IDEFLT(c.JMON, 2, c.NPTY - 1, "JMON : ", WINPUT);
   });
-  group("Alter Maximum Iterations Number ? ", [] { IDEFLT(MAXIT, 0, 100000, "MAXIT : ", WINPUT); });
-  group("Alter Maximum Source Residuals ? ", [] { ADEFLT(SORMAX, 0.0F, 1.0E6F, "SORMAX : ", WINPUT); });
-  group("Iteration print index ? ", [] { IDEFLT(NITPRI, 1, 1000, "NITPRI : ", WINPUT); });
-  group("Time print index ? ", [] { IDEFLT(NSTPRI, 1, 1000, "NSTPRI : ", WINPUT); }, true);
+  group("Alter Maximum Iterations Number ? ", [&c] { IDEFLT(c.MAXIT, 0, 100000, "MAXIT : ", WINPUT); });
+  group("Alter Maximum Source Residuals ? ", [&c] { ADEFLT(c.SORMAX, 0.0F, 1.0E6F, "SORMAX : ", WINPUT); });
+  group("Iteration print index ? ", [&c] { IDEFLT(c.NITPRI, 1, 1000, "NITPRI : ", WINPUT); });
+  group("Time print index ? ", [&c] { IDEFLT(c.NSTPRI, 1, 1000, "NSTPRI : ", WINPUT); }, true);
 }
 
 std::vector<std::string> padded(const std::vector<const char*>& texts, int width) {
@@ -97,7 +97,7 @@ std::vector<std::string> padded(const std::vector<const char*>& texts, int width
 
 }  // namespace
 
-void PROBMENU(const ScreenBuffer& screen) {
+void PROBMENU(FlowCase& c, const ScreenBuffer& screen) {
   const std::vector<std::string> texts =
       padded({" Reset Problem ", " Alter Problem ", " Solution Params ", " View Summary ", " Main Menu "}, 18);
   const std::vector<std::string> descs = padded({"Restart problem with parameters from input file",
@@ -106,21 +106,21 @@ void PROBMENU(const ScreenBuffer& screen) {
                                                  "View graphical sketch of problem on screen", "Return to main menu"},
                                                 55);
   // A problem file that cannot be read leaves the problem as it was.
-  SUBMENU("Problem Menu", texts, descs, {1, 2, 3, 4, 5}, WSUB, [&screen](int choice) {
-    if ((choice == 1 || choice == 2) && !confirmedDiscard()) return true;
+  SUBMENU("Problem Menu", texts, descs, {1, 2, 3, 4, 5}, WSUB, [&c, &screen](int choice) {
+    if ((choice == 1 || choice == 2) && !confirmedDiscard(c)) return true;
     switch (choice) {
       case 1:
-        resetProblem(screen);
+        resetProblem(c, screen);
         break;
       case 2:
         EDITFILE(kProblemFile, WEDIT);
-        resetProblem(screen);
+        resetProblem(c, screen);
         break;
       case 3:
-        solutionParams();
+        solutionParams(c);
         break;
       case 4:
-        SUMDATA(caseView(FLOWCASE));
+        SUMDATA(caseView(c));
         SHOWPLOT();
         break;
       case 5:

@@ -6,10 +6,10 @@
 
 namespace kav {
 
-void reinitIfPending() {
-  if (!REINIT) return;
+void reinitIfPending(FlowCase& c) {
+  if (!c.REINIT) return;
   STARTSTATE(cavityCase());
-  REINIT = false;
+  c.REINIT = false;
 }
 
 }  // namespace kav

@@ -1,6 +1,7 @@
 #pragma once
 // The application shell: start-up, the main menu loop, the window set, the grid
 // check and the About box.
+#include "core/flowstate.hpp"
 #include "core/solvemonitor.hpp"
 #include "ui/screencells.hpp"
 
@@ -15,12 +16,12 @@ struct ProgramEnd {
 // Start-up and the main loop; returns the exit status when the user leaves (Exit,
 // Esc in the start-up About box, a grid too large). A FileError while reading the
 // problem at start-up leaves it: the caller gives the terminal back and says why.
-int MAIN();
+int MAIN(FlowCase& c);
 
 // Defines every window of the program and titles it.
 void WININIT();
-// Returns when the grid fits the arrays; otherwise says so and ends the program.
-void TESTGRD(const ScreenBuffer& screen);
+// Returns when the grid of c fits the arrays; otherwise says so and ends the program.
+void TESTGRD(const FlowCase& c, const ScreenBuffer& screen);
 // The About box for up to 3 seconds or a key; at start-up Esc ends the program.
 void ABOUT(bool startup, const ScreenBuffer& screen);
 
@@ -33,13 +34,13 @@ void HELP();
 // ends the program with status.
 [[noreturn]] void endProgram(const ScreenBuffer& screen, int status);
 
-// What the main menu's items run; a test puts its own in their place. The solve
-// reports to the screen's monitor; it may throw SolveRefused.
+// What the main menu's items run on the case; a test puts its own in their place.
+// The solve reports to the screen's monitor; it may throw SolveRefused.
 struct MainMenuActions {
-  void (*fileMenu)();
-  void (*problemMenu)(const ScreenBuffer& screen);
-  void (*viewMenu)();
-  SolveEnd (*solve)(SolveMonitor& monitor);
+  void (*fileMenu)(FlowCase& c);
+  void (*problemMenu)(FlowCase& c, const ScreenBuffer& screen);
+  void (*viewMenu)(FlowCase& c);
+  SolveEnd (*solve)(FlowCase& c, SolveMonitor& monitor);
 };
 MainMenuActions& mainMenuActions();
 void resetMainMenuActions();

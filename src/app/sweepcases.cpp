@@ -57,7 +57,7 @@ void CaseMaker::checkAll(const std::vector<SweepCase>& cases) const {
     const std::string name = (fs::path(c.folder) / kProblemFile).string();
     std::istringstream in(problemText(c));
     readProblem(in, name);  // the sweep itself never solves: its state is free to use
-    const std::vector<std::string> grid = gridCheckMessage();
+    const std::vector<std::string> grid = gridCheckMessage(FLOWCASE);
     if (!grid.empty()) throw FileError(name, grid.front());
   }
 }

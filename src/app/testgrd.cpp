@@ -6,8 +6,8 @@
 
 namespace kav {
 
-void TESTGRD(const ScreenBuffer& screen) {
-  std::vector<std::string> lines = gridCheckMessage();
+void TESTGRD(const FlowCase& c, const ScreenBuffer& screen) {
+  std::vector<std::string> lines = gridCheckMessage(c);
   if (lines.empty()) return;
   MESSAGE(lines, 3, true, WMSG);
   // The problem was refused: a script running the program should hear of it.

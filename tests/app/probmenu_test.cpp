@@ -19,8 +19,6 @@ class ProbMenuTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    CASEPAR = CasePar{};
-    GRIDPAR = GridPar{};
     writeProblem({{51, "3"}});
     INPUT();
     WININIT();
@@ -30,44 +28,44 @@ class ProbMenuTest : public ShellTest {
   // A run that exists: three iterations solved, then a setting changed by hand.
   void solved() {
     test::solve();
-    ASSERT_FALSE(FRESH);
-    URFU = 0.3F;
+    ASSERT_FALSE(c.FRESH);
+    c.URFU = 0.3F;
   }
 };
 
 TEST_F(ProbMenuTest, ResetBeforeAnySolveActsWithoutAsking) {
-  URFU = 0.3F;
+  c.URFU = 0.3F;
   script.type("r").type("m");
-  PROBMENU(startScreen);
-  EXPECT_FLOAT_EQ(URFU, 0.7F);  // as the file says
-  EXPECT_TRUE(FRESH);
+  PROBMENU(c, startScreen);
+  EXPECT_FLOAT_EQ(c.URFU, 0.7F);  // as the file says
+  EXPECT_TRUE(c.FRESH);
   EXPECT_EQ(countSeen("This will discard current calculations"), 0);
 }
 
 TEST_F(ProbMenuTest, ConfirmationBoxAppearsOnlyWithARunAndNoChangesNothing) {
   solved();
   script.type("r").key(kKeyRight).key(kKeyEnter).type("m");  // "[ No  ]"
-  PROBMENU(startScreen);
+  PROBMENU(c, startScreen);
   const ScreenImage* box = seenWith("This will discard current calculations");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "and reset problem parameters. Proceed?"));
   EXPECT_TRUE(showsText(*box, "[ Yes ]   [ No  ]"));
-  EXPECT_FLOAT_EQ(URFU, 0.3F);
-  EXPECT_EQ(NITER, 3);
-  EXPECT_FALSE(FRESH);
+  EXPECT_FLOAT_EQ(c.URFU, 0.3F);
+  EXPECT_EQ(c.NITER, 3);
+  EXPECT_FALSE(c.FRESH);
 }
 
 TEST_F(ProbMenuTest, ConfirmedResetStartsTheRunAgain) {
   solved();
-  NTSTEP = 2;
-  TIMEV = 0.2F;
+  c.NTSTEP = 2;
+  c.TIMEV = 0.2F;
   script.type("r").key(kKeyEnter).type("m");  // "[ Yes ]"
-  PROBMENU(startScreen);
-  EXPECT_FLOAT_EQ(URFU, 0.7F);
-  EXPECT_EQ(NITER, 0);
-  EXPECT_EQ(NTSTEP, 0);
-  EXPECT_EQ(TIMEV, 0.0F);
-  EXPECT_TRUE(FRESH);
+  PROBMENU(c, startScreen);
+  EXPECT_FLOAT_EQ(c.URFU, 0.7F);
+  EXPECT_EQ(c.NITER, 0);
+  EXPECT_EQ(c.NTSTEP, 0);
+  EXPECT_EQ(c.TIMEV, 0.0F);
+  EXPECT_TRUE(c.FRESH);
 }
 
 // A re-read grid that does not fit ends the program with the grid message before the
@@ -79,7 +77,7 @@ TEST_F(ProbMenuTest, ReReadGridTooLargeEndsTheProgramBeforeTheSketch) {
     writeProblem({{19, nptx}});
     script.type("r").key(kKeyEnter);  // Reset, then Ok on the message
     try {
-      PROBMENU(startScreen);
+      PROBMENU(c, startScreen);
       ADD_FAILURE() << "the program went on";
     } catch (const ProgramEnd& end) {
       EXPECT_EQ(end.status, 1);
@@ -94,26 +92,26 @@ TEST_F(ProbMenuTest, ResetFromABrokenFileSaysWhyAndKeepsTheProblem) {
   solved();
   writeProblem({{19, "many"}});
   script.type("r").key(kKeyEnter).key(kKeyEnter).type("m");  // Yes, then Ok on the message
-  PROBMENU(startScreen);
+  PROBMENU(c, startScreen);
   const ScreenImage* box = seenWith("Cannot use the file PROB.INP");
   ASSERT_NE(box, nullptr) << dumpOf(script.shown);
   EXPECT_TRUE(showsText(*box, "line 19: expected an integer for NPTX"));
-  EXPECT_FLOAT_EQ(URFU, 0.3F);
-  EXPECT_EQ(NITER, 3);
-  EXPECT_FALSE(FRESH);
+  EXPECT_FLOAT_EQ(c.URFU, 0.3F);
+  EXPECT_EQ(c.NITER, 3);
+  EXPECT_FALSE(c.FRESH);
 }
 
 // Every question answered N, and then every question Y with Enter at each prompt:
 // nothing changes either way.
 TEST_F(ProbMenuTest, DialogueKeepsEveryValueOnNoOrOnEnter) {
   solved();
-  const SolvSel solvers = SOLVSEL;
-  const Relax relax = RELAX;
-  const Sweeps sweeps = SWEEPS;
-  const int maxit = MAXIT, imon = IMON, jmon = JMON, ipref = IPREF, jpref = JPREF, nitpri = NITPRI,
-            nstpri = NSTPRI;
-  const float sormax = SORMAX;
-  const bool incal[5] = {INCALU, INCALV, INCALP, INCALT, INPRO};
+  const SolvSel solvers = c;
+  const Relax relax = c;
+  const Sweeps sweeps = c;
+  const int maxit = c.MAXIT, imon = c.IMON, jmon = c.JMON, ipref = c.IPREF, jpref = c.JPREF, nitpri = c.NITPRI,
+            nstpri = c.NSTPRI;
+  const float sormax = c.SORMAX;
+  const bool incal[5] = {c.INCALU, c.INCALV, c.INCALP, c.INCALT, c.INPRO};
   script.type("s");
   for (int q = 0; q < 9; ++q) script.type("n").key(kKeyEnter);
   script.type("s");
@@ -123,26 +121,26 @@ TEST_F(ProbMenuTest, DialogueKeepsEveryValueOnNoOrOnEnter) {
     for (int p = 0; p < prompts[q]; ++p) script.key(kKeyEnter);
   }
   script.type("m");
-  PROBMENU(startScreen);
+  PROBMENU(c, startScreen);
   EXPECT_TRUE(script.empty());
   EXPECT_NE(seenWith("Alter Solution Parameters ... "), nullptr);
   EXPECT_NE(seenWith("Time print index ? "), nullptr);
-  EXPECT_EQ(RELAX.URFU, relax.URFU);
-  EXPECT_EQ(RELAX.URFT, relax.URFT);
-  EXPECT_EQ(SWEEPS.LITERP, sweeps.LITERP);
-  EXPECT_EQ(SOLVSEL.ISOLU, solvers.ISOLU);
-  EXPECT_EQ(MAXIT, maxit);
-  EXPECT_EQ(SORMAX, sormax);
-  EXPECT_EQ(IMON, imon);
-  EXPECT_EQ(JMON, jmon);
-  EXPECT_EQ(IPREF, ipref);
-  EXPECT_EQ(JPREF, jpref);
-  EXPECT_EQ(NITPRI, nitpri);
-  EXPECT_EQ(NSTPRI, nstpri);
-  const bool now[5] = {INCALU, INCALV, INCALP, INCALT, INPRO};
+  EXPECT_EQ(c.URFU, relax.URFU);
+  EXPECT_EQ(c.URFT, relax.URFT);
+  EXPECT_EQ(c.LITERP, sweeps.LITERP);
+  EXPECT_EQ(c.ISOLU, solvers.ISOLU);
+  EXPECT_EQ(c.MAXIT, maxit);
+  EXPECT_EQ(c.SORMAX, sormax);
+  EXPECT_EQ(c.IMON, imon);
+  EXPECT_EQ(c.JMON, jmon);
+  EXPECT_EQ(c.IPREF, ipref);
+  EXPECT_EQ(c.JPREF, jpref);
+  EXPECT_EQ(c.NITPRI, nitpri);
+  EXPECT_EQ(c.NSTPRI, nstpri);
+  const bool now[5] = {c.INCALU, c.INCALV, c.INCALP, c.INCALT, c.INPRO};
   for (int k = 0; k < 5; ++k) EXPECT_EQ(now[k], incal[k]) << k;
-  EXPECT_FALSE(FRESH);  // the run goes on with the settings
-  EXPECT_EQ(NITER, 3);
+  EXPECT_FALSE(c.FRESH);  // the run goes on with the settings
+  EXPECT_EQ(c.NITER, 3);
 }
 
 TEST_F(ProbMenuTest, DialogueChangesWhatIsTypedWithinItsRange) {
@@ -154,11 +152,11 @@ TEST_F(ProbMenuTest, DialogueChangesWhatIsTypedWithinItsRange) {
   script.type("y").key(kKeyEnter).type("12").key(kKeyEnter);             // MAXIT
   for (int q = 0; q < 3; ++q) script.type("n").key(kKeyEnter);
   script.type("m");
-  PROBMENU(startScreen);
-  EXPECT_FLOAT_EQ(URFU, 0.5F);
-  EXPECT_EQ(IMON, 7);
-  EXPECT_EQ(JMON, 24);
-  EXPECT_EQ(MAXIT, 12);
+  PROBMENU(c, startScreen);
+  EXPECT_FLOAT_EQ(c.URFU, 0.5F);
+  EXPECT_EQ(c.IMON, 7);
+  EXPECT_EQ(c.JMON, 24);
+  EXPECT_EQ(c.MAXIT, 12);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/shell.hpp"
+#include "core/flowstate.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "../ui/kit_fixture.hpp"
@@ -22,7 +23,7 @@ class ShellTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    resetFlowState();
+    c = FlowCase{};
     resetMainMenuActions();
   }
   void TearDown() override {
@@ -58,6 +59,7 @@ class ShellTest : public KitTest {
   }
 
   test::ScratchDir dir_;  // the working folder of the test
+  FlowCase& c = FLOWCASE;  // the case the program runs on
 };
 
 }  // namespace kav

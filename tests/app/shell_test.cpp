@@ -22,7 +22,7 @@ constexpr const char* kMenuTitle = "[ Main Menu   ]";
 TEST_F(ShellTest, EscInTheStartUpAboutBoxEndsBeforeTheProblemIsRead) {
   // No PROB.INP here: reading it would throw.
   script.key(kKeyEsc);
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   ASSERT_EQ(script.seen.size(), 1u);
   const ScreenImage& about = script.seen[0];
   EXPECT_EQ(rowOf(about, 6, 16, 35), "                K A V I T R O N    ");
@@ -46,7 +46,7 @@ TEST_F(ShellTest, StartUpAboutGoesOnAfterAKeyOrThreeSeconds) {
     if (way == 1) script.type("x");
     if (way == 2) script.key(kKeyEnter);
     exitKeys();
-    EXPECT_EQ(MAIN(), 0) << way;
+    EXPECT_EQ(MAIN(c), 0) << way;
     ASSERT_GE(script.seen.size(), 2u);
     const ScreenImage& menu = script.seen[1];
     EXPECT_EQ(rowOf(menu, 4, 32, 17), "+" + std::string(kMenuTitle) + "+") << dumpOf(menu);
@@ -55,8 +55,8 @@ TEST_F(ShellTest, StartUpAboutGoesOnAfterAKeyOrThreeSeconds) {
     EXPECT_EQ(rowOf(menu, 22, 0, 28), "|##Save & load flow fields##");
     EXPECT_EQ(rowOf(menu, 0, 0, 80).find("KAVITRON : 2D Laminar Flow"), 26u);
     EXPECT_EQ(rowOf(menu, 22, 3, 43).find("Press ESC"), std::string::npos);
-    EXPECT_TRUE(FRESH);
-    EXPECT_EQ(NPTX, 48);  // the problem was read
+    EXPECT_TRUE(c.FRESH);
+    EXPECT_EQ(c.NPTX, 48);  // the problem was read
     EXPECT_TRUE(script.empty());
   }
 }
@@ -66,7 +66,7 @@ TEST_F(ShellTest, AboutFromTheMenuIgnoresEsc) {
   script.pause().type("a").key(kKeyEsc);  // Esc only closes it
   script.type("a").pause();               // and so does waiting
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   ASSERT_EQ(script.seen.size(), 8u);
   for (int i : {2, 4}) {
     EXPECT_TRUE(showsText(script.seen[i], kAboutTitle)) << i;
@@ -84,7 +84,7 @@ TEST_F(ShellTest, HelpAndTheSubMenus) {
   script.type("e").type("m");  // "e" is Edit Prob, never Exit
   script.type("v").type("m");  // the view menu, likewise
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   const ScreenImage* help = seenWith("Help file not found...");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(rowOf(*help, 8, 28, 22), "Help file not found...");  // window 8, centred
@@ -106,7 +106,7 @@ TEST_F(ShellTest, ExitAnsweredNoStaysAndBracketAnswersYes) {
   script.pause();
   script.key(kKeyEnd).key(kKeyEnter).key(kKeyRight).key(kKeyEnter);  // "[ No  ]"
   script.key(kKeyEnd).key(kKeyEnter).type("[");                      // "[ Yes ]"
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   EXPECT_TRUE(script.empty());
   const ScreenImage* box = seenWith("Exit from KAVITRON?");
   ASSERT_NE(box, nullptr);
@@ -126,17 +126,17 @@ struct SolveLog {
 TEST_F(ShellTest, SolveRecomputesTheGeometryFirstThenPausesAtTheEnd) {
   writeProblem();
   SolveLog::calls = 0;
-  mainMenuActions().solve = [](SolveMonitor& monitor) {
+  mainMenuActions().solve = [](FlowCase& c, SolveMonitor& monitor) {
     ++SolveLog::calls;
-    SolveLog::reinitSeen = REINIT;
-    SolveLog::geomSeen = NPTXM1;
+    SolveLog::reinitSeen = c.REINIT;
+    SolveLog::geomSeen = c.NPTXM1;
     monitor.progress(" last line of the run");
     monitor.finished(SolveEnd::IterationLimit);
     return SolveEnd::IterationLimit;
   };
   script.pause().type("s").pause().type("x");  // the pause discards type-ahead
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   EXPECT_EQ(SolveLog::calls, 1);
   EXPECT_FALSE(SolveLog::reinitSeen);
   EXPECT_EQ(SolveLog::geomSeen, 47);  // GEOM ran before the driver
@@ -149,7 +149,7 @@ TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
   writeProblem({{51, "3"}});  // MAXIT: three iterations, then the warning
   script.pause().type("s").pause().type("x");
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(rowOf(*end, 4, 23, 32), "Calculating... ESC for main menu") << dumpOf(*end);
@@ -162,8 +162,8 @@ TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
   // How the solve ended, on the row above the pause's empty row.
   EXPECT_EQ(rowOf(*end, 17, 6, 51), "Stopped at the iteration limit 3 (largest residual ") << dumpOf(*end);
   EXPECT_EQ(rowOf(*end, 19, 6, 28), "Press any key to continue...");
-  EXPECT_EQ(NITER, 3);
-  EXPECT_FALSE(FRESH);
+  EXPECT_EQ(c.NITER, 3);
+  EXPECT_FALSE(c.FRESH);
   EXPECT_TRUE(std::filesystem::exists("RESULT."));
 }
 
@@ -175,11 +175,11 @@ TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
   script.type("s").key(kKeyEnter);
   exitKeys();
   SolveLog::calls = 0;
-  mainMenuActions().solve = [](SolveMonitor& monitor) {
-    if (++SolveLog::calls == 2) NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
+  mainMenuActions().solve = [](FlowCase& c, SolveMonitor& monitor) {
+    if (++SolveLog::calls == 2) c.NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
     return CONTRO(cavityCase(), monitor);
   };
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   EXPECT_TRUE(showsText(*end, "Diverged at iteration 1")) << dumpOf(*end);
@@ -187,7 +187,7 @@ TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "the run's iteration counter is at 2147483647, its largest")) << dumpOf(*box);
   EXPECT_TRUE(showsText(*box, "Reset the problem to start anew."));
-  EXPECT_EQ(NITER, INT_MAX);
+  EXPECT_EQ(c.NITER, INT_MAX);
   EXPECT_EQ(countSeen("Press any key to continue..."), 1);
 }
 
@@ -197,15 +197,15 @@ TEST_F(ShellTest, EscStopsTheRealDriverAndTheNextSolveGoesOn) {
   script.pause().type("s").key(kKeyEsc).pause();
   script.type("s").key(kKeyEsc).pause();
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
-  EXPECT_EQ(NITER, 2);  // one iteration in each solve
+  EXPECT_EQ(MAIN(c), 0);
+  EXPECT_EQ(c.NITER, 2);  // one iteration in each solve
   EXPECT_EQ(countSeen("Press any key to continue..."), 0);
 }
 
 TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
   writeProblem();
   SolveLog::polls = 0;
-  mainMenuActions().solve = [](SolveMonitor& monitor) {
+  mainMenuActions().solve = [](FlowCase&, SolveMonitor& monitor) {
     monitor.started();
     for (int i = 0; i < 100000; ++i) {
       monitor.progress(" Iteration :");
@@ -220,20 +220,20 @@ TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
   };
   script.pause().type("s").key(kKeyEsc).pause();
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   EXPECT_EQ(SolveLog::polls, 1);
   EXPECT_EQ(countSeen("Press any key to continue..."), 0);
 }
 
 TEST_F(ShellTest, FileErrorInAMenuBecomesAMessageAndTheProgramGoesOn) {
   writeProblem();
-  mainMenuActions().solve = [](SolveMonitor&) -> SolveEnd { throw FileError("RESULT.", "Permission denied"); };
-  mainMenuActions().fileMenu = [] {
+  mainMenuActions().solve = [](FlowCase&, SolveMonitor&) -> SolveEnd { throw FileError("RESULT.", "Permission denied"); };
+  mainMenuActions().fileMenu = [](FlowCase&) {
     throw FileError("PHIDAT.SAV", "line 3: expected a number for the field values of UVEL, found nothing at all");
   };
   script.pause().type("s").key(kKeyEnter).type("f").key(kKeyEnter);
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   const ScreenImage* box = seenWith("Cannot use the file RESULT.");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "Permission denied"));
@@ -250,7 +250,7 @@ TEST_F(ShellTest, ReportNamingTheProblemFileIsToldInABoxAndNothingIsWritten) {
   const std::string problem = test::readFile("PROB.INP");
   script.pause().type("s").key(kKeyEnter);
   exitKeys();
-  EXPECT_EQ(MAIN(), 0);
+  EXPECT_EQ(MAIN(c), 0);
   const ScreenImage* box = seenWith("Cannot use the file PROB.INP");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "is the problem file; the report is not written over it"));
@@ -270,27 +270,27 @@ TEST_F(ShellTest, GridCheckPasses48AndStops49) {
       // 50 characters: the full stop does not fit.
       {"49", "49", "Grid points in X and Y are larger than MAX allowed"},
   };
-  for (const Case& c : cases) {
-    resetFlowState();
+  for (const Case& g : cases) {
+    c = FlowCase{};
     script.seen.clear();
-    writeProblem({{kLineNPTX, c.nptx}, {kLineNPTY, c.npty}});
+    writeProblem({{kLineNPTX, g.nptx}, {kLineNPTY, g.npty}});
     script.pause();
-    if (c.first) {
+    if (g.first) {
       script.key(kKeyEnter);
-      EXPECT_EQ(MAIN(), 1) << c.nptx << " " << c.npty;
+      EXPECT_EQ(MAIN(c), 1) << g.nptx << " " << g.npty;
       const ScreenImage* box = seenWith("Edit PROB.INP to fix this and re-run KAVITRN.");
       ASSERT_NE(box, nullptr);
       // Centred on the longest line in the message window (inside from column 10).
-      const int first = static_cast<int>(std::string(c.first).size());
+      const int first = static_cast<int>(std::string(g.first).size());
       const int x = (59 - std::max(first, 45)) / 2;
-      EXPECT_EQ(rowOf(*box, 8, 10 + x, first), c.first) << dumpOf(*box);
+      EXPECT_EQ(rowOf(*box, 8, 10 + x, first), g.first) << dumpOf(*box);
       EXPECT_EQ(rowOf(*box, 8, 10 + x + first, 1), " ");
       EXPECT_EQ(rowOf(*box, 10, 10 + x, 26), "Max gridsize : [ 48 x  48]");
       EXPECT_EQ(countSeen(kMenuTitle), 0);
       EXPECT_EQ(row(8), std::string(80, ' '));
     } else {
       exitKeys();
-      EXPECT_EQ(MAIN(), 0);
+      EXPECT_EQ(MAIN(c), 0);
       EXPECT_EQ(countSeen("MAX allowed"), 0);
     }
     EXPECT_TRUE(script.empty());
@@ -299,16 +299,16 @@ TEST_F(ShellTest, GridCheckPasses48AndStops49) {
 
 TEST_F(ShellTest, GridCheckRunsAgainAfterTheProblemMenu) {
   writeProblem();
-  mainMenuActions().problemMenu = [](const ScreenBuffer&) { NPTX = 49; };
+  mainMenuActions().problemMenu = [](FlowCase& c, const ScreenBuffer&) { c.NPTX = 49; };
   script.pause().type("e").key(kKeyEnter);
-  EXPECT_EQ(MAIN(), 1);
+  EXPECT_EQ(MAIN(c), 1);
   EXPECT_NE(seenWith("Grid points in X is larger than MAX allowed."), nullptr);
 }
 
 TEST_F(ShellTest, ProblemFileErrorsAtStartUpNameTheFileAndLine) {
   script.pause();
   try {
-    MAIN();
+    MAIN(c);
     FAIL() << "no PROB.INP, and no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.file(), "PROB.INP");
@@ -316,7 +316,7 @@ TEST_F(ShellTest, ProblemFileErrorsAtStartUpNameTheFileAndLine) {
   writeProblem({{kLineNPTX, "many"}});
   script.pause();
   try {
-    MAIN();
+    MAIN(c);
     FAIL() << "a bad line, and no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.file(), "PROB.INP");

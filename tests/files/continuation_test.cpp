@@ -67,7 +67,7 @@ TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
 
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(10));
-  reinitIfPending();  // the main loop's, after the first menu choice
+  reinitIfPending(FLOWCASE);  // the main loop's, after the first menu choice
   for (int I : {1, 10, NPTX}) {
     EXPECT_EQ(VISC(I, 3), VISREF);
     EXPECT_EQ(DENS(I, 3), DENREF);
@@ -77,9 +77,9 @@ TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
 
   test::resetAllState();
   test::loadExample("mixed-convection", withLimit(10));
-  reinitIfPending();
+  reinitIfPending(FLOWCASE);
   INFIELD("START.SAV");
-  reinitIfPending();
+  reinitIfPending(FLOWCASE);
   test::solve();
   ASSERT_EQ(NITER, 10);
   for (int I = 1; I <= NPTX; ++I) {
