@@ -12,7 +12,6 @@
 #include "app/shell.hpp"
 #include "core/flowstate.hpp"
 #include "common/units.hpp"
-#include "core/flowstate.hpp"
 #include "../ui/kit_fixture.hpp"
 #include "support/scratch.hpp"
 #include "ui/keys.hpp"
