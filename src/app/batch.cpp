@@ -115,7 +115,7 @@ int runBatch(const Options& opts) {
     const auto started = std::chrono::steady_clock::now();
     for (int n = 0; n < opts.solves; ++n) {
       reinitIfPending();
-      end = CONTRO(cavityCase(), monitor);
+      end = CONTRO(FLOWCASE, cavityCase(), monitor);
       if (end == SolveEnd::Interrupted || end == SolveEnd::Diverged) break;
     }
     const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;

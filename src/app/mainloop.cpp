@@ -43,7 +43,7 @@ const MainItem kMainMenu[] = {
     {" Exit  ", "End KAVITRON session      ", 999},
 };
 
-SolveEnd solveCavity(SolveMonitor& monitor) { return CONTRO(cavityCase(), monitor); }
+SolveEnd solveCavity(SolveMonitor& monitor) { return CONTRO(FLOWCASE, cavityCase(), monitor); }
 
 MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, solveCavity};
 

@@ -8,7 +8,7 @@ namespace kav {
 
 void reinitIfPending() {
   if (!REINIT) return;
-  STARTSTATE(cavityCase());
+  STARTSTATE(FLOWCASE, cavityCase());
   REINIT = false;
 }
 

@@ -177,7 +177,7 @@ TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
   SolveLog::calls = 0;
   mainMenuActions().solve = [](SolveMonitor& monitor) {
     if (++SolveLog::calls == 2) NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
-    return CONTRO(cavityCase(), monitor);
+    return CONTRO(FLOWCASE, cavityCase(), monitor);
   };
   EXPECT_EQ(MAIN(), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");

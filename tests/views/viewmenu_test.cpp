@@ -60,7 +60,7 @@ class ViewMenuTest : public KitTest {
     WININIT();
     NPTX = NPTY = 7;
     for (int k = 1; k <= 7; ++k) XNODE(k) = YNODE(k) = static_cast<float>(k) - 1.5F;
-    GEOM();
+    GEOM(FLOWCASE);
     ZOOMINIT(currentCaseView(), PLOTWIN);
     for (int i = 1; i <= 7; ++i) {
       for (int j = 1; j <= 7; ++j) {
