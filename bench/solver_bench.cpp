@@ -72,11 +72,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace kav {
 namespace {
 
-// Reads examples/NAME.inp with some lines replaced, in a scratch folder.
-void loadProblem(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
-  resetFlowState();
-  CASEPAR = CasePar{};
-  GRIDPAR = GridPar{};
+// Reads examples/NAME.inp with some lines replaced, in a scratch folder, into a fresh
+// case: the one the problem reader fills.
+FlowCase& loadProblem(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
+  FlowCase& c = FLOWCASE;
+  c = FlowCase{};
   std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/" + name + ".inp");
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -85,6 +85,7 @@ void loadProblem(const std::string& name, const std::vector<std::pair<int, std::
   for (const auto& l : lines) s << l << "\n";
   std::istringstream problem(s.str());
   readProblem(problem, "PROB.INP");
+  return c;
 }
 
 // Watches a solve as a quiet batch run does: no progress lines, Ctrl-C asked after
@@ -97,9 +98,9 @@ class BenchMonitor final : public SolveMonitor {
   void finished(SolveEnd) override {}
 };
 
-SolveEnd solve() {
+SolveEnd solve(FlowCase& c) {
   BenchMonitor monitor;
-  return CONTRO(cavityCase(), monitor);
+  return CONTRO(c, cavityCase(), monitor);
 }
 
 struct ScratchFolder {
@@ -125,15 +126,15 @@ void BM_MixedConvectionIteration(benchmark::State& state) {
   ScratchFolder scratch;
   auto edits = kOneSweepEach;
   edits.push_back({51, "1"});
-  loadProblem("mixed-convection", edits);
-  solve();  // a fresh start sets up fields, geometry and properties
+  FlowCase& c = loadProblem("mixed-convection", edits);
+  solve(c);  // a fresh start sets up fields, geometry and properties
   const CaseHooks& cavity = cavityCase();
   for (auto _ : state) {
     // The body of the driver's iteration loop, less its report and progress lines.
-    CALCU(cavity);
-    CALCV(cavity);
-    CALCP(cavity);
-    CALCT(cavity);
+    CALCU(c, cavity);
+    CALCV(c, cavity);
+    CALCP(c, cavity);
+    CALCT(c, cavity);
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("48 x 48, U V P T, one sweep each");
@@ -144,19 +145,19 @@ BENCHMARK(BM_MixedConvectionIteration)->Unit(benchmark::kMicrosecond);
 // up to four for the pressure correction), from the field after 100 iterations.
 void BM_LidDrivenIteration(benchmark::State& state) {
   ScratchFolder scratch;
-  loadProblem("lid-driven", {{51, "100"}});
-  solve();
+  FlowCase& c = loadProblem("lid-driven", {{51, "100"}});
+  solve(c);
   // Every timed iteration starts from this field: run on, the solve would converge
   // and the pressure correction need fewer passes than it does in a real solve.
-  const FlowFld start = FLOWFLD;
+  const FlowFld start = c;
   const CaseHooks& cavity = cavityCase();
   for (auto _ : state) {
     state.PauseTiming();
-    FLOWFLD = start;
+    static_cast<FlowFld&>(c) = start;
     state.ResumeTiming();
-    CALCU(cavity);
-    CALCV(cavity);
-    CALCP(cavity);
+    CALCU(c, cavity);
+    CALCV(c, cavity);
+    CALCP(c, cavity);
   }
   state.SetItemsProcessed(state.iterations());
   state.SetLabel("48 x 48, U V P");
@@ -198,10 +199,10 @@ void BM_LidDrivenSteadySolve(benchmark::State& state) {
   int iterations = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    loadProblem("lid-driven", {{53, "1.0E-5"}});
+    FlowCase& c = loadProblem("lid-driven", {{53, "1.0E-5"}});
     state.ResumeTiming();
-    solve();
-    iterations = NITER;
+    solve(c);
+    iterations = c.NITER;
   }
   state.counters["outer_iterations"] = iterations;
   state.SetLabel("48 x 48 to SORMAX 1.0E-5");
@@ -219,13 +220,13 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
   for (auto _ : state) {
     auto edits = kOneSweepEach;
     edits.push_back({51, "1"});
-    loadProblem("mixed-convection", edits);
+    FlowCase& c = loadProblem("mixed-convection", edits);
     long a0 = g_allocations.load();
-    solve();
+    solve(c);
     long one = g_allocations.load() - a0;
-    MAXIT = NITER + 101;
+    c.MAXIT = c.NITER + 101;
     long a1 = g_allocations.load();
-    solve();
+    solve(c);
     long many = g_allocations.load() - a1;
     perIteration = (many - one) / 100;
     benchmark::DoNotOptimize(perIteration);
@@ -249,12 +250,13 @@ void BM_FineGridRe1000(benchmark::State& state) {
   const std::string stretch = std::to_string(static_cast<double>(state.range(0)) / 1000.0);
   for (auto _ : state) {
     state.PauseTiming();
-    loadProblem("lid-driven", {{19, "130"}, {21, "130"}, {23, stretch}, {25, stretch}, {44, "1000.0"},
-                               {51, "100000"}, {106, "65"}, {108, "65"}, {110, "1000000"}});
-    SCHEME = Convection::Central;
+    FlowCase& c = loadProblem("lid-driven", {{19, "130"}, {21, "130"}, {23, stretch}, {25, stretch},
+                                             {44, "1000.0"}, {51, "100000"}, {106, "65"}, {108, "65"},
+                                             {110, "1000000"}});
+    c.SCHEME = Convection::Central;
     state.ResumeTiming();
-    solve();
-    iterations = NITER;
+    solve(c);
+    iterations = c.NITER;
   }
   du = largestDeviation(uCentreLine(), published::kBotellaU);
   dv = largestDeviation(vCentreLine(), published::kBotellaV);
@@ -272,8 +274,7 @@ BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchma
 // vorticity of the VTK file and field table, on the converged 48 x 48 Re 100 field.
 void BM_SummaryAndStreamFunction(benchmark::State& state) {
   ScratchFolder scratch;
-  loadProblem("lid-driven", {});
-  solve();
+  solve(loadProblem("lid-driven", {}));
   Field psi, vort;
   for (auto _ : state) {
     std::string text = summaryText(RunOutcome{SolveEnd::Converged, 0, 0.0});

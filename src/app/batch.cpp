@@ -111,11 +111,11 @@ int runBatch(FlowCase& c, const Options& opts) {
     }
     HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
-    ConsoleMonitor monitor(opts.quiet);
+    ConsoleMonitor monitor(c, opts.quiet);
     const auto started = std::chrono::steady_clock::now();
     for (int n = 0; n < opts.solves; ++n) {
       reinitIfPending(c);
-      end = CONTRO(cavityCase(), monitor);
+      end = CONTRO(c, cavityCase(), monitor);
       if (end == SolveEnd::Interrupted || end == SolveEnd::Diverged) break;
     }
     const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/flowstate.hpp"
 #include "ui/keys.hpp"
 
 namespace kav {
@@ -10,10 +11,10 @@ namespace kav {
 bool ConsoleMonitor::stopRequested() { return ESCPRESSED(); }
 
 void ConsoleMonitor::finished(SolveEnd end) {
-  std::printf("%s\n", outcomeLine(end, "Ctrl-C").c_str());
+  std::printf("%s\n", outcomeLine(c_, end, "Ctrl-C").c_str());
   if (end == SolveEnd::Diverged) {
     std::fflush(stdout);
-    std::fprintf(stderr, "kavitron: %s\n", outcomeLine(end).c_str());
+    std::fprintf(stderr, "kavitron: %s\n", outcomeLine(c_, end).c_str());
   }
 }
 

@@ -9,15 +9,18 @@
 
 namespace kav {
 
+struct FlowCase;
+
 class ConsoleMonitor final : public SolveMonitor {
  public:
-  explicit ConsoleMonitor(bool quiet) : quiet_(quiet) {}
+  ConsoleMonitor(const FlowCase& c, bool quiet) : c_(c), quiet_(quiet) {}
   bool showsProgress() const override { return !quiet_; }
   void progress(std::string_view line) override { console_.writeLine(line); }
   bool stopRequested() override;
   void finished(SolveEnd end) override;
 
  private:
+  const FlowCase& c_;  // the case solved, for its outcome line
   bool quiet_;
   ConsoleSink console_;
 };

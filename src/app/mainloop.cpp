@@ -43,13 +43,13 @@ const MainItem kMainMenu[] = {
     {" Exit  ", "End KAVITRON session      ", 999},
 };
 
-SolveEnd solveCavity(FlowCase& /*c*/, SolveMonitor& monitor) { return CONTRO(cavityCase(), monitor); }
+SolveEnd solveCavity(FlowCase& c, SolveMonitor& monitor) { return CONTRO(c, cavityCase(), monitor); }
 
 MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, solveCavity};
 
 void solve(FlowCase& c) {
   CURSOROFF();
-  ScreenMonitor monitor;
+  ScreenMonitor monitor(c);
   try {
     g_actions.solve(c, monitor);
   } catch (const SolveRefused& e) {

@@ -8,7 +8,7 @@ namespace kav {
 
 void reinitIfPending(FlowCase& c) {
   if (!c.REINIT) return;
-  STARTSTATE(cavityCase());
+  STARTSTATE(c, cavityCase());
   c.REINIT = false;
 }
 

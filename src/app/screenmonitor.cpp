@@ -4,6 +4,7 @@
 
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
+#include "core/flowstate.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
 #include "ui/screencells.hpp"
@@ -22,7 +23,7 @@ bool ScreenMonitor::stopRequested() { return ESCPRESSED(); }
 // user has seen them; Esc goes straight back to the menu.
 void ScreenMonitor::finished(SolveEnd end) {
   if (end == SolveEnd::Interrupted) return;
-  writeUnit(WCALC, std::string(" ").append(outcomeLine(end)));
+  writeUnit(WCALC, std::string(" ").append(outcomeLine(c_, end)));
   PAUSEW(WCALC);
   CURSOROFF();
 }

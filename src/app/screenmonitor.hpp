@@ -7,13 +7,19 @@
 
 namespace kav {
 
+struct FlowCase;
+
 class ScreenMonitor final : public SolveMonitor {
  public:
+  explicit ScreenMonitor(const FlowCase& c) : c_(c) {}
   void started() override;
   bool showsProgress() const override { return true; }
   void progress(std::string_view line) override;
   bool stopRequested() override;
   void finished(SolveEnd end) override;
+
+ private:
+  const FlowCase& c_;  // the case solved, for its outcome line
 };
 
 }  // namespace kav

@@ -16,8 +16,8 @@ inline float hybrid(float F, float D) { return std::max(std::fabs(F) * 0.5F, D);
 // Calls f with the time switch as a compile-time constant (std::true_type when
 // steady), so that an equation's cell loop is compiled without the switch in it.
 template <class F>
-void withTimeSwitch(F f) {
-  if (STEADY) {
+void withTimeSwitch(const FlowCase& c, F f) {
+  if (c.STEADY) {
     f(std::true_type{});
   } else {
     f(std::false_type{});
@@ -31,34 +31,34 @@ struct ScalarCell {
   float AN, AS, AEW, VOL;
   float DENN, DENSS, DENE, DENW;
 };
-inline ScalarCell scalarCell(int I, int J) {
-  ScalarCell c;
-  c.AN = RADV(J + 1) * CVDX(I);
-  c.AS = RADV(J) * CVDX(I);
-  c.AEW = RADN(J) * CVDY(J);
-  c.VOL = RADN(J) * CVDY(J) * CVDX(I);
-  c.DENN = 0.5F * (DENS(I, J) + DENS(I, J + 1));
-  c.DENSS = 0.5F * (DENS(I, J) + DENS(I, J - 1));
-  c.DENE = 0.5F * (DENS(I, J) + DENS(I + 1, J));
-  c.DENW = 0.5F * (DENS(I, J) + DENS(I - 1, J));
-  return c;
+inline ScalarCell scalarCell(const FlowCase& c, int I, int J) {
+  ScalarCell cell;
+  cell.AN = c.RADV(J + 1) * c.CVDX(I);
+  cell.AS = c.RADV(J) * c.CVDX(I);
+  cell.AEW = c.RADN(J) * c.CVDY(J);
+  cell.VOL = c.RADN(J) * c.CVDY(J) * c.CVDX(I);
+  cell.DENN = 0.5F * (c.DENS(I, J) + c.DENS(I, J + 1));
+  cell.DENSS = 0.5F * (c.DENS(I, J) + c.DENS(I, J - 1));
+  cell.DENE = 0.5F * (c.DENS(I, J) + c.DENS(I + 1, J));
+  cell.DENW = 0.5F * (c.DENS(I, J) + c.DENS(I - 1, J));
+  return cell;
 }
 
 // The four neighbour coefficients of cell (I, J) from the face flow rates and
 // conductances, by the hybrid scheme. Inline, so that the assembly loops vectorise.
-inline void hybridCoefficients(int I, int J, float CN, float CS, float CE, float CW, float DN, float DS, float DE,
-                               float DW) {
-  COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
-  COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
-  COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
-  COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
+inline void hybridCoefficients(FlowCase& c, int I, int J, float CN, float CS, float CE, float CW, float DN, float DS,
+                               float DE, float DW) {
+  c.COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
+  c.COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
+  c.COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
+  c.COEFW(I, J) = hybrid(CW, DW) + CW * 0.5F;
 }
 
 // Calls f with the convection scheme as a compile-time constant, so that the hybrid
 // cell loops are compiled exactly as without the choice.
 template <class F>
-void withScheme(F f) {
-  switch (SCHEME) {
+void withScheme(const FlowCase& c, F f) {
+  switch (c.SCHEME) {
     case Convection::Hybrid: f(std::integral_constant<Convection, Convection::Hybrid>{}); break;
     case Convection::Central: f(std::integral_constant<Convection, Convection::Central>{}); break;
     case Convection::Quick: f(std::integral_constant<Convection, Convection::Quick>{}); break;
@@ -111,10 +111,10 @@ inline float wallGradientCorrection(float A, float B, float D1, float D2) {
 // central coefficient, the residual sum of the current field (pinned cells divided by
 // BIG times the cell volume RADCELL(J)*CVX(I)*CVY(J)) and under-relaxation. With DCOEF
 // given, the velocity-correction coefficient takes its SIMPLEC-type form too.
-float relaxAndSum(Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART, const Line& RADCELL,
-                  const Line& CVX, const Line& CVY);
+float relaxAndSum(FlowCase& c, Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART,
+                  const Line& RADCELL, const Line& CVX, const Line& CVY);
 
 // ISOL 1: line-by-line, 2: strongly implicit, anything else: no solve.
-void solveWith(int ISOL, int ISTART, int JSTART, Field& PHI, int LITER, float TOL);
+void solveWith(FlowCase& c, int ISOL, int ISTART, int JSTART, Field& PHI, int LITER, float TOL);
 
 }  // namespace kav

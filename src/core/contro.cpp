@@ -32,14 +32,14 @@ void toReportAndMonitor(SolveMonitor& monitor, std::string_view s) {
   if (monitor.showsProgress()) monitor.progress(s);
 }
 
-void printFields() {
-  if (INCALU) PRINT(1, 1, NPTX, NPTY, XSTAGU, YNODE, UVEL, TITLU);
-  if (INCALV) PRINT(1, 1, NPTX, NPTY, XNODE, YSTAGV, VVEL, TITLV);
-  if (INCALP) PRINT(1, 1, NPTX, NPTY, XNODE, YNODE, PRESS, TITLP);
-  if (INCALT) PRINT(1, 1, NPTX, NPTY, XNODE, YNODE, TEMP, TITLT);
+void printFields(const FlowCase& c) {
+  if (c.INCALU) PRINT(1, 1, c.NPTX, c.NPTY, c.XSTAGU, c.YNODE, c.UVEL, c.TITLU);
+  if (c.INCALV) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YSTAGV, c.VVEL, c.TITLV);
+  if (c.INCALP) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.PRESS, c.TITLP);
+  if (c.INCALT) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.TEMP, c.TITLT);
 }
 
-void iterationHeading() {
+void iterationHeading(const FlowCase& c) {
   writeUnit(LUREP, "");
   writeUnit(LUREP, "");
   TextLine L;
@@ -47,9 +47,9 @@ void iterationHeading() {
       .add("I-----ABSOLUTE RESIDUAL SOURCE SUMS-----I  ")
       .add("I----FIELD VALUES AT LOCATION ")
       .add("(")
-      .I(IMON, 2)
+      .I(c.IMON, 2)
       .add(",")
-      .I(JMON, 2)
+      .I(c.JMON, 2)
       .add(")---I");
   writeUnit(LUREP, L);
   L.clear();
@@ -59,139 +59,141 @@ void iterationHeading() {
   writeUnit(LUREP, "");
 }
 
-void timeStepHeading(SolveMonitor& monitor) {
+void timeStepHeading(const FlowCase& c, SolveMonitor& monitor) {
   TextLine L;
-  L.add(" IT=").I(NTSTEP, 5).add("   TIME=").E(TIMEV, 10, 3);
+  L.add(" IT=").I(c.NTSTEP, 5).add("   TIME=").E(c.TIMEV, 10, 3);
   toReportAndMonitor(monitor, "");
   toReportAndMonitor(monitor, "");
   toReportAndMonitor(monitor, L.view());
 }
 
-void reportLine() {
+void reportLine(const FlowCase& c) {
   TextLine L;
-  L.add(" ").I(NITER, 3).blanks(4);
-  L.E(RESU, 10, 3).E(RESV, 10, 3).E(RESM, 10, 3).E(REST, 10, 3).blanks(3);
-  L.E(UVEL(IMON, JMON), 10, 3).E(VVEL(IMON, JMON), 10, 3).E(PRESS(IMON, JMON), 10, 3).E(TEMP(IMON, JMON), 10, 3);
+  L.add(" ").I(c.NITER, 3).blanks(4);
+  L.E(c.RESU, 10, 3).E(c.RESV, 10, 3).E(c.RESM, 10, 3).E(c.REST, 10, 3).blanks(3);
+  L.E(c.UVEL(c.IMON, c.JMON), 10, 3).E(c.VVEL(c.IMON, c.JMON), 10, 3);
+  L.E(c.PRESS(c.IMON, c.JMON), 10, 3).E(c.TEMP(c.IMON, c.JMON), 10, 3);
   writeUnit(LUREP, L);
 }
 
-void progressLine(SolveMonitor& monitor, int labelColumn, const char* label, float residual, char var,
-                  float value) {
+void progressLine(const FlowCase& c, SolveMonitor& monitor, int labelColumn, const char* label, float residual,
+                  char var, float value) {
   TextLine L;
   L.column(labelColumn).add(label).E(residual, 11, 3);
-  L.column(42).add(std::string_view(&var, 1)).add("(").I(IMON, 3).add(",").I(JMON, 3).add(") : ").E(value, 11, 3);
+  L.column(42).add(std::string_view(&var, 1)).add("(").I(c.IMON, 3).add(",").I(c.JMON, 3);
+  L.add(") : ").E(value, 11, 3);
   monitor.progress(L.view());
 }
 
-void progressLines(SolveMonitor& monitor) {
+void progressLines(const FlowCase& c, SolveMonitor& monitor) {
   if (!monitor.showsProgress()) return;  // nobody to show them to (batch --quiet): not formatted
   monitor.progress("");
   TextLine L;
-  L.column(15).add("Iteration : ").I(NITER, 4);
+  L.column(15).add("Iteration : ").I(c.NITER, 4);
   monitor.progress(L.view());
-  if (INCALP) progressLine(monitor, 7, "Pressure Residual : ", RESM, 'P', PRESS(IMON, JMON));
-  if (INCALU) progressLine(monitor, 5, "U-Momentum Residual : ", RESU, 'U', UVEL(IMON, JMON));
-  if (INCALV) progressLine(monitor, 5, "V-Momentum Residual : ", RESV, 'V', VVEL(IMON, JMON));
-  if (INCALT) progressLine(monitor, 4, "Temperature Residual : ", REST, 'T', TEMP(IMON, JMON));
+  if (c.INCALP) progressLine(c, monitor, 7, "Pressure Residual : ", c.RESM, 'P', c.PRESS(c.IMON, c.JMON));
+  if (c.INCALU) progressLine(c, monitor, 5, "U-Momentum Residual : ", c.RESU, 'U', c.UVEL(c.IMON, c.JMON));
+  if (c.INCALV) progressLine(c, monitor, 5, "V-Momentum Residual : ", c.RESV, 'V', c.VVEL(c.IMON, c.JMON));
+  if (c.INCALT) progressLine(c, monitor, 4, "Temperature Residual : ", c.REST, 'T', c.TEMP(c.IMON, c.JMON));
 }
 
-void freshFields() {
-  for (int J = 1; J <= NPTY; ++J) {
-    for (int I = 1; I <= NPTX; ++I) {
-      UVEL(I, J) = VVEL(I, J) = PRESS(I, J) = TEMP(I, J) = PCORR(I, J) = 0.0F;
-      DENS(I, J) = DENREF;
-      VISC(I, J) = VISREF;
-      DIFT(I, J) = VISREF / PRANDL;
+void freshFields(FlowCase& c) {
+  for (int J = 1; J <= c.NPTY; ++J) {
+    for (int I = 1; I <= c.NPTX; ++I) {
+      c.UVEL(I, J) = c.VVEL(I, J) = c.PRESS(I, J) = c.TEMP(I, J) = c.PCORR(I, J) = 0.0F;
+      c.DENS(I, J) = c.DENREF;
+      c.VISC(I, J) = c.VISREF;
+      c.DIFT(I, J) = c.VISREF / c.PRANDL;
     }
   }
 }
 
 // A NaN or an infinity in a residual sum or at the monitoring node: the run has
 // diverged and no further iteration can bring it back.
-bool monitoredFinite() {
-  return std::isfinite(RESU) && std::isfinite(RESV) && std::isfinite(RESM) && std::isfinite(REST) &&
-         std::isfinite(UVEL(IMON, JMON)) && std::isfinite(VVEL(IMON, JMON)) && std::isfinite(PRESS(IMON, JMON)) &&
-         std::isfinite(TEMP(IMON, JMON));
+bool monitoredFinite(const FlowCase& c) {
+  return std::isfinite(c.RESU) && std::isfinite(c.RESV) && std::isfinite(c.RESM) && std::isfinite(c.REST) &&
+         std::isfinite(c.UVEL(c.IMON, c.JMON)) && std::isfinite(c.VVEL(c.IMON, c.JMON)) &&
+         std::isfinite(c.PRESS(c.IMON, c.JMON)) && std::isfinite(c.TEMP(c.IMON, c.JMON));
 }
 
-void divergenceWarning() {
+void divergenceWarning(const FlowCase& c) {
   writeUnit(LUREP, "");
   writeUnit(LUREP, " *** WARNING ***");
-  writeUnit(LUREP, std::string(" ").append(outcomeLine(SolveEnd::Diverged)));
+  writeUnit(LUREP, std::string(" ").append(outcomeLine(c, SolveEnd::Diverged)));
   writeUnit(LUREP, "");
 }
 
 // Every solve counts on by at least one iteration (one time step when time marching);
 // a counter at the largest int has no number left to count on with.
-void checkCounterRoom() {
-  if ((STEADY ? NITER : NTSTEP) < INT_MAX) return;
-  throw SolveRefused(std::string("the run's ") + (STEADY ? "iteration" : "time-step") + " counter is at " +
+void checkCounterRoom(const FlowCase& c) {
+  if ((c.STEADY ? c.NITER : c.NTSTEP) < INT_MAX) return;
+  throw SolveRefused(std::string("the run's ") + (c.STEADY ? "iteration" : "time-step") + " counter is at " +
                      std::to_string(INT_MAX) + ", its largest");
 }
 
-void startTimeStep(SolveMonitor& monitor) {
-  NTSTEP = NTSTEP + 1;
-  TIMEV = TIMEV + DTSTEP;
-  timeStepHeading(monitor);
-  for (int J = 1; J <= NPTY; ++J) {
-    for (int I = 1; I <= NPTX; ++I) {
-      UVELO(I, J) = UVEL(I, J);
-      VVELO(I, J) = VVEL(I, J);
-      TEMPO(I, J) = TEMP(I, J);
-      DENSO(I, J) = DENS(I, J);
+void startTimeStep(FlowCase& c, SolveMonitor& monitor) {
+  c.NTSTEP = c.NTSTEP + 1;
+  c.TIMEV = c.TIMEV + c.DTSTEP;
+  timeStepHeading(c, monitor);
+  for (int J = 1; J <= c.NPTY; ++J) {
+    for (int I = 1; I <= c.NPTX; ++I) {
+      c.UVELO(I, J) = c.UVEL(I, J);
+      c.VVELO(I, J) = c.VVEL(I, J);
+      c.TEMPO(I, J) = c.TEMP(I, J);
+      c.DENSO(I, J) = c.DENS(I, J);
     }
   }
-  NITER = 0;
+  c.NITER = 0;
 }
 
 }  // namespace
 
-void STARTSTATE(const CaseHooks& hooks) {
-  if (FRESH) freshFields();
-  GEOM();
-  hooks.INIT(FLOWCASE);
-  hooks.PROPS(FLOWCASE);
+void STARTSTATE(FlowCase& c, const CaseHooks& hooks) {
+  if (c.FRESH) freshFields(c);
+  GEOM(c);
+  hooks.INIT(c);
+  hooks.PROPS(c);
 }
 
-SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
-  checkCounterRoom();
+SolveEnd CONTRO(FlowCase& c, const CaseHooks& hooks, SolveMonitor& monitor) {
+  checkCounterRoom(c);
   monitor.started();
   // A continued run's report goes on from the report of its earlier solves.
-  hooks.openReport(FLOWCASE, !FRESH);
+  hooks.openReport(c, !c.FRESH);
   ReportGuard guard;
 
-  if (FRESH || REINIT) STARTSTATE(hooks);
-  if (FRESH) {
-    hooks.USROUT(FLOWCASE, 1);
-    printFields();
+  if (c.FRESH || c.REINIT) STARTSTATE(c, hooks);
+  if (c.FRESH) {
+    hooks.USROUT(c, 1);
+    printFields(c);
   }
-  FRESH = false;
-  REINIT = false;
+  c.FRESH = false;
+  c.REINIT = false;
 
   SolveEnd decision = SolveEnd::Converged;
-  reserveHistory();
+  reserveHistory(c);
   for (;;) {
-    if (!STEADY) startTimeStep(monitor);
-    iterationHeading();
+    if (!c.STEADY) startTimeStep(c, monitor);
+    iterationHeading(c);
     for (;;) {
-      NITER = NITER + 1;
-      if (INCALU) CALCU(hooks);
-      if (INCALV) CALCV(hooks);
-      if (INCALP) CALCP(hooks);
-      if (INCALT) CALCT(hooks);
-      if (INPRO) hooks.PROPS(FLOWCASE);
+      c.NITER = c.NITER + 1;
+      if (c.INCALU) CALCU(c, hooks);
+      if (c.INCALV) CALCV(c, hooks);
+      if (c.INCALP) CALCP(c, hooks);
+      if (c.INCALT) CALCT(c, hooks);
+      if (c.INPRO) hooks.PROPS(c);
 
-      RESM = RESM / RNORMM;
-      RESU = RESU / RNORMU;
-      RESV = RESV / RNORMV;
-      REST = REST / RNORMT;
-      appendHistory();
+      c.RESM = c.RESM / c.RNORMM;
+      c.RESU = c.RESU / c.RNORMU;
+      c.RESV = c.RESV / c.RNORMV;
+      c.REST = c.REST / c.RNORMT;
+      appendHistory(c);
 
-      reportLine();
-      progressLines(monitor);
+      reportLine(c);
+      progressLines(c, monitor);
 
-      if (!monitoredFinite()) {
-        divergenceWarning();
+      if (!monitoredFinite(c)) {
+        divergenceWarning(c);
         closeUnit(LUREP);
         monitor.finished(SolveEnd::Diverged);
         return SolveEnd::Diverged;
@@ -203,11 +205,11 @@ SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
       }
 
       // Every residual must be at most SORMAX.
-      bool converged = RESU <= SORMAX && RESV <= SORMAX && RESM <= SORMAX && REST <= SORMAX;
+      bool converged = c.RESU <= c.SORMAX && c.RESV <= c.SORMAX && c.RESM <= c.SORMAX && c.REST <= c.SORMAX;
       bool more = false;
       if (converged) {
         decision = SolveEnd::Converged;
-      } else if (NITER >= MAXIT) {
+      } else if (c.NITER >= c.MAXIT) {
         toReportAndMonitor(monitor, "");
         toReportAndMonitor(monitor, " *** WARNING ***");
         toReportAndMonitor(monitor, " CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS");
@@ -217,21 +219,21 @@ SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor) {
         more = true;
       }
 
-      hooks.USROUT(FLOWCASE, 2);
-      if (NITER % NITPRI == 0) {
-        printFields();
-        if (more) iterationHeading();
+      hooks.USROUT(c, 2);
+      if (c.NITER % c.NITPRI == 0) {
+        printFields(c);
+        if (more) iterationHeading(c);
       }
       if (!more) break;
     }
-    hooks.USROUT(FLOWCASE, 3);
-    if (NTSTEP % NSTPRI == 0 && NITER % NITPRI != 0) printFields();
-    if (STEADY || NTSTEP >= NTSMAX) break;
+    hooks.USROUT(c, 3);
+    if (c.NTSTEP % c.NSTPRI == 0 && c.NITER % c.NITPRI != 0) printFields(c);
+    if (c.STEADY || c.NTSTEP >= c.NTSMAX) break;
   }
 
-  hooks.USROUT(FLOWCASE, 4);
+  hooks.USROUT(c, 4);
   closeUnit(LUREP);
-  hooks.endOfRun(FLOWCASE);
+  hooks.endOfRun(c);
   monitor.finished(decision);
   return decision;
 }

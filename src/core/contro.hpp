@@ -14,14 +14,14 @@ class SolveRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One solve ("Solve Prob") of the case of hooks: a fresh run or the continuation of
-// the last one, until convergence or the iteration limit (per time step when time
-// marching), a stop the monitor asks for, or a residual or monitored value that is no
-// longer finite. File failures raise FileError with the report file closed.
-SolveEnd CONTRO(const CaseHooks& hooks, SolveMonitor& monitor);
+// One solve ("Solve Prob") of the case c with its hooks: a fresh run or the
+// continuation of its last one, until convergence or the iteration limit (per time
+// step when time marching), a stop the monitor asks for, or a residual or monitored
+// value that is no longer finite. File failures raise FileError with the report file closed.
+SolveEnd CONTRO(FlowCase& c, const CaseHooks& hooks, SolveMonitor& monitor);
 
 // The state a solve starts from: when FRESH, the fields and properties of a new run;
 // then the geometry, the case's initial and boundary conditions and its properties.
-void STARTSTATE(const CaseHooks& hooks);
+void STARTSTATE(FlowCase& c, const CaseHooks& hooks);
 
 }  // namespace kav

@@ -5,9 +5,10 @@
 
 namespace kav {
 
-void CALCU(const CaseHooks& hooks);  // U momentum: hybrid scheme, SIMPLEC-type velocity-correction coefficient
-void CALCV(const CaseHooks& hooks);  // V momentum
-void CALCP(const CaseHooks& hooks);  // pressure correction: corrects UVEL, VVEL and PRESS, leaves RESM
-void CALCT(const CaseHooks& hooks);  // energy
+// U momentum: hybrid scheme, SIMPLEC-type velocity-correction coefficient
+void CALCU(FlowCase& c, const CaseHooks& hooks);
+void CALCV(FlowCase& c, const CaseHooks& hooks);  // V momentum
+void CALCP(FlowCase& c, const CaseHooks& hooks);  // pressure correction: corrects UVEL, VVEL and PRESS, leaves RESM
+void CALCT(FlowCase& c, const CaseHooks& hooks);  // energy
 
 }  // namespace kav

@@ -4,66 +4,66 @@
 
 namespace kav {
 
-void GEOM() {
-  NPTXM1 = NPTX - 1;
-  NPTYM1 = NPTY - 1;
+void GEOM(FlowCase& c) {
+  c.NPTXM1 = c.NPTX - 1;
+  c.NPTYM1 = c.NPTY - 1;
 
-  for (int J = 1; J <= NPTY; ++J) RADN(J) = AXISYM ? YNODE(J) : 1.0F;
+  for (int J = 1; J <= c.NPTY; ++J) c.RADN(J) = c.AXISYM ? c.YNODE(J) : 1.0F;
 
-  DXW(1) = 0.0F;
-  DXE(NPTX) = 0.0F;
-  for (int I = 1; I <= NPTXM1; ++I) {
-    DXE(I) = XNODE(I + 1) - XNODE(I);
-    DXW(I + 1) = DXE(I);
+  c.DXW(1) = 0.0F;
+  c.DXE(c.NPTX) = 0.0F;
+  for (int I = 1; I <= c.NPTXM1; ++I) {
+    c.DXE(I) = c.XNODE(I + 1) - c.XNODE(I);
+    c.DXW(I + 1) = c.DXE(I);
   }
-  DYS(1) = 0.0F;
-  DYN(NPTY) = 0.0F;
-  for (int J = 1; J <= NPTYM1; ++J) {
-    DYN(J) = YNODE(J + 1) - YNODE(J);
-    DYS(J + 1) = DYN(J);
-  }
-
-  CVDX(1) = 0.0F;
-  CVDX(NPTX) = 0.0F;
-  for (int I = 2; I <= NPTXM1; ++I) CVDX(I) = 0.5F * (DXE(I) + DXW(I));
-  CVDY(1) = 0.0F;
-  CVDY(NPTY) = 0.0F;
-  for (int J = 2; J <= NPTYM1; ++J) CVDY(J) = 0.5F * (DYN(J) + DYS(J));
-
-  XSTAGU(1) = 0.0F;
-  for (int I = 2; I <= NPTX; ++I) XSTAGU(I) = 0.5F * (XNODE(I) + XNODE(I - 1));
-
-  DXWU(1) = 0.0F;
-  DXWU(2) = 0.0F;
-  DXEU(1) = 0.0F;
-  DXEU(NPTX) = 0.0F;
-  for (int I = 2; I <= NPTXM1; ++I) {
-    DXEU(I) = XSTAGU(I + 1) - XSTAGU(I);
-    DXWU(I + 1) = DXEU(I);
-  }
-  CVDXU(1) = 0.0F;
-  CVDXU(2) = 0.0F;
-  for (int I = 3; I <= NPTXM1; ++I) CVDXU(I) = 0.5F * (DXEU(I) + DXWU(I));
-
-  YSTAGV(1) = 0.0F;
-  RADV(1) = 0.0F;
-  for (int J = 2; J <= NPTY; ++J) {
-    RADV(J) = 0.5F * (RADN(J) + RADN(J - 1));
-    RADVM(J) = 0.5F * (RADV(J) + RADV(J - 1));
-    YSTAGV(J) = 0.5F * (YNODE(J) + YNODE(J - 1));
+  c.DYS(1) = 0.0F;
+  c.DYN(c.NPTY) = 0.0F;
+  for (int J = 1; J <= c.NPTYM1; ++J) {
+    c.DYN(J) = c.YNODE(J + 1) - c.YNODE(J);
+    c.DYS(J + 1) = c.DYN(J);
   }
 
-  DYSV(1) = 0.0F;
-  DYSV(2) = 0.0F;
-  DYNV(NPTY) = 0.0F;
-  for (int J = 2; J <= NPTYM1; ++J) {
-    DYNV(J) = YSTAGV(J + 1) - YSTAGV(J);
-    DYSV(J + 1) = DYNV(J);
+  c.CVDX(1) = 0.0F;
+  c.CVDX(c.NPTX) = 0.0F;
+  for (int I = 2; I <= c.NPTXM1; ++I) c.CVDX(I) = 0.5F * (c.DXE(I) + c.DXW(I));
+  c.CVDY(1) = 0.0F;
+  c.CVDY(c.NPTY) = 0.0F;
+  for (int J = 2; J <= c.NPTYM1; ++J) c.CVDY(J) = 0.5F * (c.DYN(J) + c.DYS(J));
+
+  c.XSTAGU(1) = 0.0F;
+  for (int I = 2; I <= c.NPTX; ++I) c.XSTAGU(I) = 0.5F * (c.XNODE(I) + c.XNODE(I - 1));
+
+  c.DXWU(1) = 0.0F;
+  c.DXWU(2) = 0.0F;
+  c.DXEU(1) = 0.0F;
+  c.DXEU(c.NPTX) = 0.0F;
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    c.DXEU(I) = c.XSTAGU(I + 1) - c.XSTAGU(I);
+    c.DXWU(I + 1) = c.DXEU(I);
   }
-  CVDYV(1) = 0.0F;
-  CVDYV(2) = 0.0F;
-  CVDYV(NPTY) = 0.0F;
-  for (int J = 3; J <= NPTYM1; ++J) CVDYV(J) = 0.5F * (DYNV(J) + DYSV(J));
+  c.CVDXU(1) = 0.0F;
+  c.CVDXU(2) = 0.0F;
+  for (int I = 3; I <= c.NPTXM1; ++I) c.CVDXU(I) = 0.5F * (c.DXEU(I) + c.DXWU(I));
+
+  c.YSTAGV(1) = 0.0F;
+  c.RADV(1) = 0.0F;
+  for (int J = 2; J <= c.NPTY; ++J) {
+    c.RADV(J) = 0.5F * (c.RADN(J) + c.RADN(J - 1));
+    c.RADVM(J) = 0.5F * (c.RADV(J) + c.RADV(J - 1));
+    c.YSTAGV(J) = 0.5F * (c.YNODE(J) + c.YNODE(J - 1));
+  }
+
+  c.DYSV(1) = 0.0F;
+  c.DYSV(2) = 0.0F;
+  c.DYNV(c.NPTY) = 0.0F;
+  for (int J = 2; J <= c.NPTYM1; ++J) {
+    c.DYNV(J) = c.YSTAGV(J + 1) - c.YSTAGV(J);
+    c.DYSV(J + 1) = c.DYNV(J);
+  }
+  c.CVDYV(1) = 0.0F;
+  c.CVDYV(2) = 0.0F;
+  c.CVDYV(c.NPTY) = 0.0F;
+  for (int J = 3; J <= c.NPTYM1; ++J) c.CVDYV(J) = 0.5F * (c.DYNV(J) + c.DYSV(J));
 }
 
 }  // namespace kav

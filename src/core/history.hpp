@@ -7,6 +7,8 @@
 
 namespace kav {
 
+struct FlowCase;
+
 struct HistoryRow {
   int NTSTEP, NITER;
   float RESU, RESV, RESM, REST;  // normalised residuals
@@ -22,9 +24,9 @@ inline ResidualHistory HISTORY;
 
 // Before the iteration loop: room for every iteration the solve may still run, at most
 // kHistoryRoom rows in all.
-void reserveHistory();
+void reserveHistory(const FlowCase& c);
 // In the loop, after the residuals are normalised.
-void appendHistory();
+void appendHistory(const FlowCase& c);
 
 constexpr std::size_t kHistoryRoom = std::size_t{1} << 22;
 

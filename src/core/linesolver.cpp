@@ -10,45 +10,46 @@ namespace kav {
 namespace {
 
 // The recurrence factors P and T of a line depend only on the coefficients, which do
-// not change during one ADISOL call: they are computed once per call, so every pass is
+// not change during one ADISOL call: they are computed once per call (LINEWORK's PI
+// and TI of the north-south lines, PJ and TJ of the west-east ones), so every pass is
 // left with the two multiply-add chains of Q and the back substitution.
-Field& g_PI = LINEWORK.PI;  // north-south lines
-Field& g_TI = LINEWORK.TI;
-Field& g_PJ = LINEWORK.PJ;  // west-east lines
-Field& g_TJ = LINEWORK.TJ;
 
 // The lines are independent of each other, so the loops are exchanged: each step of
 // the recurrence is taken for all lines at once, across memory in factorI (where it
 // vectorises) and as independent divisions in flight in factorJ. Each line's
 // arithmetic is as in a line-by-line loop.
-KAV_VECTOR_CLONES void factorI(int ISTART, int JSTART, int IEND, int JEND) {
+KAV_VECTOR_CLONES void factorI(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND) {
+  Field& factorP = c.LINEWORK.PI;
+  Field& factorT = c.LINEWORK.TI;
   for (int I = ISTART; I <= IEND; ++I) {
-    float T = 1.0F / (COEFP(I, JSTART) - COEFS(I, JSTART) * 0.0F);
-    g_TI(I, JSTART) = T;
-    g_PI(I, JSTART) = COEFN(I, JSTART) * T;
+    float T = 1.0F / (c.COEFP(I, JSTART) - c.COEFS(I, JSTART) * 0.0F);
+    factorT(I, JSTART) = T;
+    factorP(I, JSTART) = c.COEFN(I, JSTART) * T;
   }
   for (int J = JSTART + 1; J <= JEND; ++J) {
 #pragma GCC ivdep
     for (int I = ISTART; I <= IEND; ++I) {
-      float T = 1.0F / (COEFP(I, J) - COEFS(I, J) * g_PI(I, J - 1));
-      g_TI(I, J) = T;
-      g_PI(I, J) = COEFN(I, J) * T;
+      float T = 1.0F / (c.COEFP(I, J) - c.COEFS(I, J) * factorP(I, J - 1));
+      factorT(I, J) = T;
+      factorP(I, J) = c.COEFN(I, J) * T;
     }
   }
 }
 
-KAV_VECTOR_CLONES void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
+KAV_VECTOR_CLONES void factorJ(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND) {
+  Field& factorP = c.LINEWORK.PJ;
+  Field& factorT = c.LINEWORK.TJ;
   for (int J = JSTART; J <= JEND; ++J) {
-    float T = 1.0F / (COEFP(ISTART, J) - COEFW(ISTART, J) * 0.0F);
-    g_TJ(ISTART, J) = T;
-    g_PJ(ISTART, J) = COEFE(ISTART, J) * T;
+    float T = 1.0F / (c.COEFP(ISTART, J) - c.COEFW(ISTART, J) * 0.0F);
+    factorT(ISTART, J) = T;
+    factorP(ISTART, J) = c.COEFE(ISTART, J) * T;
   }
   for (int I = ISTART + 1; I <= IEND; ++I) {
 #pragma GCC ivdep
     for (int J = JSTART; J <= JEND; ++J) {
-      float T = 1.0F / (COEFP(I, J) - COEFW(I, J) * g_PJ(I - 1, J));
-      g_TJ(I, J) = T;
-      g_PJ(I, J) = COEFE(I, J) * T;
+      float T = 1.0F / (c.COEFP(I, J) - c.COEFW(I, J) * factorP(I - 1, J));
+      factorT(I, J) = T;
+      factorP(I, J) = c.COEFE(I, J) * T;
     }
   }
 }
@@ -56,10 +57,10 @@ KAV_VECTOR_CLONES void factorJ(int ISTART, int JSTART, int IEND, int JEND) {
 // The value of the previous node is carried in q (forward) and p (back), so the chains
 // never wait on memory; Q keeps the forward values for the back substitution. Every
 // array is walked by one offset k, as all fields share the capacity's layout.
-void sweepI(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
-  float* Q = LINEWORK.Q.data();  // Q[J - 1] for node J
-  const float *ce = COEFE.data(), *cw = COEFW.data(), *sc = SRCCON.data(), *cs = COEFS.data();
-  const float *t = g_TI.data(), *pf = g_PI.data();
+void sweepI(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
+  float* Q = c.LINEWORK.Q.data();  // Q[J - 1] for node J
+  const float *ce = c.COEFE.data(), *cw = c.COEFW.data(), *sc = c.SRCCON.data(), *cs = c.COEFS.data();
+  const float *t = c.LINEWORK.TI.data(), *pf = c.LINEWORK.PI.data();
   float* phi = PHI.data();
   const std::ptrdiff_t s = PHI.rows();
   for (int I = ISTART; I <= IEND; ++I) {
@@ -78,10 +79,10 @@ void sweepI(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
   }
 }
 
-void sweepJ(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
-  float* Q = LINEWORK.Q.data();  // Q[I - 1] for node I
-  const float *cn = COEFN.data(), *cs = COEFS.data(), *sc = SRCCON.data(), *cw = COEFW.data();
-  const float *t = g_TJ.data(), *pf = g_PJ.data();
+void sweepJ(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
+  float* Q = c.LINEWORK.Q.data();  // Q[I - 1] for node I
+  const float *cn = c.COEFN.data(), *cs = c.COEFS.data(), *sc = c.SRCCON.data(), *cw = c.COEFW.data();
+  const float *t = c.LINEWORK.TJ.data(), *pf = c.LINEWORK.PJ.data();
   float* phi = PHI.data();
   const std::ptrdiff_t s = PHI.rows();
   for (int J = JSTART; J <= JEND; ++J) {
@@ -102,21 +103,21 @@ void sweepJ(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
 
 // The residual of every cell, in memory order so that it vectorises; then their sum in
 // its own order (I outer).
-KAV_VECTOR_CLONES void cellResiduals(int ISTART, int JSTART, int IEND, int JEND, const Field& PHI) {
-  Field& R = LINEWORK.ABSRES;
+KAV_VECTOR_CLONES void cellResiduals(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, const Field& PHI) {
+  Field& R = c.LINEWORK.ABSRES;
   for (int J = JSTART; J <= JEND; ++J) {
 #pragma GCC ivdep
     for (int I = ISTART; I <= IEND; ++I) {
-      R(I, J) = std::fabs(COEFN(I, J) * PHI(I, J + 1) + COEFS(I, J) * PHI(I, J - 1) +
-                          COEFE(I, J) * PHI(I + 1, J) + COEFW(I, J) * PHI(I - 1, J) + SRCCON(I, J) -
-                          COEFP(I, J) * PHI(I, J));
+      R(I, J) = std::fabs(c.COEFN(I, J) * PHI(I, J + 1) + c.COEFS(I, J) * PHI(I, J - 1) +
+                          c.COEFE(I, J) * PHI(I + 1, J) + c.COEFW(I, J) * PHI(I - 1, J) + c.SRCCON(I, J) -
+                          c.COEFP(I, J) * PHI(I, J));
     }
   }
 }
 
-float residualSum(int ISTART, int JSTART, int IEND, int JEND, const Field& PHI) {
-  cellResiduals(ISTART, JSTART, IEND, JEND, PHI);
-  const Field& R = LINEWORK.ABSRES;
+float residualSum(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, const Field& PHI) {
+  cellResiduals(c, ISTART, JSTART, IEND, JEND, PHI);
+  const Field& R = c.LINEWORK.ABSRES;
   float sum = 0.0F;
   for (int I = ISTART; I <= IEND; ++I) {
     for (int J = JSTART; J <= JEND; ++J) sum += R(I, J);
@@ -126,21 +127,21 @@ float residualSum(int ISTART, int JSTART, int IEND, int JEND, const Field& PHI) 
 
 }  // namespace
 
-void LISOLI(int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
-  factorI(ISTART, JSTART, IEND, JEND);
-  sweepI(ISTART, JSTART, IEND, JEND, PHI);
+void LISOLI(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, Field& PHI) {
+  factorI(c, ISTART, JSTART, IEND, JEND);
+  sweepI(c, ISTART, JSTART, IEND, JEND, PHI);
 }
 
-void ADISOL(int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, float TOL) {
-  factorI(ISTART, JSTART, IEND, JEND);
-  factorJ(ISTART, JSTART, IEND, JEND);
+void ADISOL(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, float TOL) {
+  factorI(c, ISTART, JSTART, IEND, JEND);
+  factorJ(c, ISTART, JSTART, IEND, JEND);
   int pass = 0;
   for (;;) {
     ++pass;
-    sweepI(ISTART, JSTART, IEND, JEND, PHI);
-    sweepJ(ISTART, JSTART, IEND, JEND, PHI);
+    sweepI(c, ISTART, JSTART, IEND, JEND, PHI);
+    sweepJ(c, ISTART, JSTART, IEND, JEND, PHI);
     // The residual only decides whether another pass runs: none after the last one.
-    if (pass >= LITER || residualSum(ISTART, JSTART, IEND, JEND, PHI) <= TOL) return;
+    if (pass >= LITER || residualSum(c, ISTART, JSTART, IEND, JEND, PHI) <= TOL) return;
   }
 }
 

@@ -5,10 +5,12 @@
 
 namespace kav {
 
+struct FlowCase;
+
 // Passes until the absolute residual sum is at most TOL or LITER passes are made;
 // at least one pass always.
-void ADISOL(int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, float TOL);
+void ADISOL(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER, float TOL);
 // One set of north-south line solutions, west to east.
-void LISOLI(int ISTART, int JSTART, int IEND, int JEND, Field& PHI);
+void LISOLI(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, Field& PHI);
 
 }  // namespace kav

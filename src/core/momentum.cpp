@@ -11,163 +11,167 @@ namespace {
 // J outer and I inner (the arrays are I-fastest) with the switches fixed at compile
 // time, so that the cell loops vectorise; each cell's arithmetic is as written.
 template <bool Steady, Convection Scheme>
-KAV_VECTOR_CLONES void assembleU() {
-  for (int J = 2; J <= NPTYM1; ++J) {
+KAV_VECTOR_CLONES void assembleU(FlowCase& c) {
+  for (int J = 2; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
-    for (int I = 3; I <= NPTXM1; ++I) {
-      float AN = RADV(J + 1) * CVDXU(I);
-      float AS = RADV(J) * CVDXU(I);
-      float AEW = RADN(J) * CVDY(J);
-      float VOL = RADN(J) * CVDXU(I) * CVDY(J);
+    for (int I = 3; I <= c.NPTXM1; ++I) {
+      float AN = c.RADV(J + 1) * c.CVDXU(I);
+      float AS = c.RADV(J) * c.CVDXU(I);
+      float AEW = c.RADN(J) * c.CVDY(J);
+      float VOL = c.RADN(J) * c.CVDXU(I) * c.CVDY(J);
 
-      float GN = 0.5F * (DENS(I, J + 1) + DENS(I, J)) * VVEL(I, J + 1);
-      float GNW = 0.5F * (DENS(I - 1, J) + DENS(I - 1, J + 1)) * VVEL(I - 1, J + 1);
-      float GS = 0.5F * (DENS(I, J - 1) + DENS(I, J)) * VVEL(I, J);
-      float GSW = 0.5F * (DENS(I - 1, J) + DENS(I - 1, J - 1)) * VVEL(I - 1, J);
-      float GE = 0.5F * (DENS(I + 1, J) + DENS(I, J)) * UVEL(I + 1, J);
-      float GP = 0.5F * (DENS(I, J) + DENS(I - 1, J)) * UVEL(I, J);
-      float GW = 0.5F * (DENS(I - 1, J) + DENS(I - 2, J)) * UVEL(I - 1, J);
+      float GN = 0.5F * (c.DENS(I, J + 1) + c.DENS(I, J)) * c.VVEL(I, J + 1);
+      float GNW = 0.5F * (c.DENS(I - 1, J) + c.DENS(I - 1, J + 1)) * c.VVEL(I - 1, J + 1);
+      float GS = 0.5F * (c.DENS(I, J - 1) + c.DENS(I, J)) * c.VVEL(I, J);
+      float GSW = 0.5F * (c.DENS(I - 1, J) + c.DENS(I - 1, J - 1)) * c.VVEL(I - 1, J);
+      float GE = 0.5F * (c.DENS(I + 1, J) + c.DENS(I, J)) * c.UVEL(I + 1, J);
+      float GP = 0.5F * (c.DENS(I, J) + c.DENS(I - 1, J)) * c.UVEL(I, J);
+      float GW = 0.5F * (c.DENS(I - 1, J) + c.DENS(I - 2, J)) * c.UVEL(I - 1, J);
 
       float CN = 0.5F * (GN + GNW) * AN;
       float CS = 0.5F * (GS + GSW) * AS;
       float CE = 0.5F * (GE + GP) * AEW;
       float CW = 0.5F * (GP + GW) * AEW;
 
-      float VISN = 0.25F * (VISC(I, J) + VISC(I, J + 1) + VISC(I - 1, J) + VISC(I - 1, J + 1));
-      float VISS = 0.25F * (VISC(I, J) + VISC(I, J - 1) + VISC(I - 1, J) + VISC(I - 1, J - 1));
-      float DN = VISN * AN / DYN(J);
-      float DS = VISS * AS / DYS(J);
-      float DE = VISC(I, J) * AEW / DXEU(I);
-      float DW = VISC(I - 1, J) * AEW / DXWU(I);
+      float VISN = 0.25F * (c.VISC(I, J) + c.VISC(I, J + 1) + c.VISC(I - 1, J) + c.VISC(I - 1, J + 1));
+      float VISS = 0.25F * (c.VISC(I, J) + c.VISC(I, J - 1) + c.VISC(I - 1, J) + c.VISC(I - 1, J - 1));
+      float DN = VISN * AN / c.DYN(J);
+      float DS = VISS * AS / c.DYS(J);
+      float DE = c.VISC(I, J) * AEW / c.DXEU(I);
+      float DW = c.VISC(I - 1, J) * AEW / c.DXWU(I);
 
-      hybridCoefficients(I, J, CN, CS, CE, CW, DN, DS, DE, DW);
+      hybridCoefficients(c, I, J, CN, CS, CE, CW, DN, DS, DE, DW);
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
       if constexpr (!Steady) {
-        SMPNEW = 0.5F * (DENS(I, J) + DENS(I - 1, J)) * VOL / DTSTEP;
-        SMPOLD = 0.5F * (DENSO(I, J) + DENSO(I - 1, J)) * VOL / DTSTEP;
+        SMPNEW = 0.5F * (c.DENS(I, J) + c.DENS(I - 1, J)) * VOL / c.DTSTEP;
+        SMPOLD = 0.5F * (c.DENSO(I, J) + c.DENSO(I - 1, J)) * VOL / c.DTSTEP;
       }
-      float SU = SMPOLD * UVELO(I, J);
+      float SU = SMPOLD * c.UVELO(I, J);
       float SP = -SMPOLD;
 
       float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
       float MPOS = std::max(0.0F, MOUT);
-      SU += MPOS * UVEL(I, J);
+      SU += MPOS * c.UVEL(I, J);
       SP -= MPOS;
 
-      DCOEFU(I, J) = AEW;
-      SU += DCOEFU(I, J) * (PRESS(I - 1, J) - PRESS(I, J));
+      c.DCOEFU(I, J) = AEW;
+      SU += c.DCOEFU(I, J) * (c.PRESS(I - 1, J) - c.PRESS(I, J));
 
-      SU += (VISC(I, J) * (UVEL(I + 1, J) - UVEL(I, J)) / CVDX(I) -
-             VISC(I - 1, J) * (UVEL(I, J) - UVEL(I - 1, J)) / CVDX(I - 1)) /
-            CVDXU(I) * VOL;
+      SU += (c.VISC(I, J) * (c.UVEL(I + 1, J) - c.UVEL(I, J)) / c.CVDX(I) -
+             c.VISC(I - 1, J) * (c.UVEL(I, J) - c.UVEL(I - 1, J)) / c.CVDX(I - 1)) /
+            c.CVDXU(I) * VOL;
 
-      float DVN = (VVEL(I, J + 1) - VVEL(I - 1, J + 1)) * RADV(J + 1) / DXW(I);
-      float DVS = (VVEL(I, J) - VVEL(I - 1, J)) * RADV(J) / DXW(I);
-      SU += (VISN * DVN - VISS * DVS) / CVDY(J) / RADN(J) * VOL;
+      float DVN = (c.VVEL(I, J + 1) - c.VVEL(I - 1, J + 1)) * c.RADV(J + 1) / c.DXW(I);
+      float DVS = (c.VVEL(I, J) - c.VVEL(I - 1, J)) * c.RADV(J) / c.DXW(I);
+      SU += (VISN * DVN - VISS * DVS) / c.CVDY(J) / c.RADN(J) * VOL;
       if constexpr (Scheme != Convection::Hybrid)
-        SU -= deferredCorrection<Scheme>(UVEL, I, J, 3, NPTXM1, 2, NPTYM1, CN, CS, CE, CW, DN, DS, DE, DW);
+        SU -= deferredCorrection<Scheme>(c.UVEL, I, J, 3, c.NPTXM1, 2, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
+                                         DW);
 
-      SRCCON(I, J) = SU;
-      SRCLIN(I, J) = SP;
+      c.SRCCON(I, J) = SU;
+      c.SRCLIN(I, J) = SP;
     }
   }
 }
 
 template <bool Steady, bool Axisym, Convection Scheme>
-KAV_VECTOR_CLONES void assembleV() {
-  for (int J = 3; J <= NPTYM1; ++J) {
+KAV_VECTOR_CLONES void assembleV(FlowCase& c) {
+  for (int J = 3; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
-    for (int I = 2; I <= NPTXM1; ++I) {
-      float AN = RADVM(J + 1) * CVDX(I);
-      float AS = RADVM(J) * CVDX(I);
-      float AEW = RADV(J) * CVDYV(J);
-      float VOL = RADV(J) * CVDX(I) * CVDYV(J);
+    for (int I = 2; I <= c.NPTXM1; ++I) {
+      float AN = c.RADVM(J + 1) * c.CVDX(I);
+      float AS = c.RADVM(J) * c.CVDX(I);
+      float AEW = c.RADV(J) * c.CVDYV(J);
+      float VOL = c.RADV(J) * c.CVDX(I) * c.CVDYV(J);
 
-      float GN = 0.5F * (DENS(I, J + 1) + DENS(I, J)) * VVEL(I, J + 1);
-      float GP = 0.5F * (DENS(I, J) + DENS(I, J - 1)) * VVEL(I, J);
-      float GS = 0.5F * (DENS(I, J - 1) + DENS(I, J - 2)) * VVEL(I, J - 1);
-      float GE = 0.5F * (DENS(I + 1, J) + DENS(I, J)) * UVEL(I + 1, J);
-      float GSE = 0.5F * (DENS(I, J - 1) + DENS(I + 1, J - 1)) * UVEL(I + 1, J - 1);
-      float GW = 0.5F * (DENS(I, J) + DENS(I - 1, J)) * UVEL(I, J);
-      float GSW = 0.5F * (DENS(I, J - 1) + DENS(I - 1, J - 1)) * UVEL(I, J - 1);
+      float GN = 0.5F * (c.DENS(I, J + 1) + c.DENS(I, J)) * c.VVEL(I, J + 1);
+      float GP = 0.5F * (c.DENS(I, J) + c.DENS(I, J - 1)) * c.VVEL(I, J);
+      float GS = 0.5F * (c.DENS(I, J - 1) + c.DENS(I, J - 2)) * c.VVEL(I, J - 1);
+      float GE = 0.5F * (c.DENS(I + 1, J) + c.DENS(I, J)) * c.UVEL(I + 1, J);
+      float GSE = 0.5F * (c.DENS(I, J - 1) + c.DENS(I + 1, J - 1)) * c.UVEL(I + 1, J - 1);
+      float GW = 0.5F * (c.DENS(I, J) + c.DENS(I - 1, J)) * c.UVEL(I, J);
+      float GSW = 0.5F * (c.DENS(I, J - 1) + c.DENS(I - 1, J - 1)) * c.UVEL(I, J - 1);
 
       float CN = 0.5F * (GN + GP) * AN;
       float CS = 0.5F * (GP + GS) * AS;
       float CE = 0.5F * (GE + GSE) * AEW;
       float CW = 0.5F * (GW + GSW) * AEW;
 
-      float VISE = 0.25F * (VISC(I, J) + VISC(I + 1, J) + VISC(I, J - 1) + VISC(I + 1, J - 1));
-      float VISW = 0.25F * (VISC(I, J) + VISC(I - 1, J) + VISC(I, J - 1) + VISC(I - 1, J - 1));
-      float DN = VISC(I, J) * AN / DYNV(J);
-      float DS = VISC(I, J - 1) * AS / DYSV(J);
-      float DE = VISE * AEW / DXE(I);
-      float DW = VISW * AEW / DXW(I);
+      float VISE = 0.25F * (c.VISC(I, J) + c.VISC(I + 1, J) + c.VISC(I, J - 1) + c.VISC(I + 1, J - 1));
+      float VISW = 0.25F * (c.VISC(I, J) + c.VISC(I - 1, J) + c.VISC(I, J - 1) + c.VISC(I - 1, J - 1));
+      float DN = c.VISC(I, J) * AN / c.DYNV(J);
+      float DS = c.VISC(I, J - 1) * AS / c.DYSV(J);
+      float DE = VISE * AEW / c.DXE(I);
+      float DW = VISW * AEW / c.DXW(I);
 
-      hybridCoefficients(I, J, CN, CS, CE, CW, DN, DS, DE, DW);
+      hybridCoefficients(c, I, J, CN, CS, CE, CW, DN, DS, DE, DW);
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
       if constexpr (!Steady) {
-        SMPNEW = 0.5F * (DENS(I, J) + DENS(I, J - 1)) * VOL / DTSTEP;
-        SMPOLD = 0.5F * (DENSO(I, J) + DENSO(I, J - 1)) * VOL / DTSTEP;
+        SMPNEW = 0.5F * (c.DENS(I, J) + c.DENS(I, J - 1)) * VOL / c.DTSTEP;
+        SMPOLD = 0.5F * (c.DENSO(I, J) + c.DENSO(I, J - 1)) * VOL / c.DTSTEP;
       }
-      float SU = SMPOLD * VVELO(I, J);
+      float SU = SMPOLD * c.VVELO(I, J);
       float SP = -SMPOLD;
 
       float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
       float MPOS = std::max(0.0F, MOUT);
-      SU += MPOS * VVEL(I, J);
+      SU += MPOS * c.VVEL(I, J);
       SP -= MPOS;
 
-      DCOEFV(I, J) = 0.5F * (AN + AS);
-      SU += DCOEFV(I, J) * (PRESS(I, J - 1) - PRESS(I, J));
+      c.DCOEFV(I, J) = 0.5F * (AN + AS);
+      SU += c.DCOEFV(I, J) * (c.PRESS(I, J - 1) - c.PRESS(I, J));
 
-      if constexpr (Axisym) SP -= VISC(I, J) * VOL / (RADV(J) * RADV(J));
+      if constexpr (Axisym) SP -= c.VISC(I, J) * VOL / (c.RADV(J) * c.RADV(J));
 
-      SU += (VISE * (UVEL(I + 1, J) - UVEL(I + 1, J - 1)) / DYS(J) -
-             VISW * (UVEL(I, J) - UVEL(I, J - 1)) / DYS(J)) /
-            CVDX(I) * VOL;
+      SU += (VISE * (c.UVEL(I + 1, J) - c.UVEL(I + 1, J - 1)) / c.DYS(J) -
+             VISW * (c.UVEL(I, J) - c.UVEL(I, J - 1)) / c.DYS(J)) /
+            c.CVDX(I) * VOL;
 
-      SU += (VISC(I, J) * RADN(J) * (VVEL(I, J + 1) - VVEL(I, J)) / CVDY(J) -
-             VISC(I, J - 1) * RADN(J - 1) * (VVEL(I, J) - VVEL(I, J - 1)) / CVDY(J - 1)) /
-            (RADN(J) * CVDY(J)) * VOL;
+      SU += (c.VISC(I, J) * c.RADN(J) * (c.VVEL(I, J + 1) - c.VVEL(I, J)) / c.CVDY(J) -
+             c.VISC(I, J - 1) * c.RADN(J - 1) * (c.VVEL(I, J) - c.VVEL(I, J - 1)) / c.CVDY(J - 1)) /
+            (c.RADN(J) * c.CVDY(J)) * VOL;
       if constexpr (Scheme != Convection::Hybrid)
-        SU -= deferredCorrection<Scheme>(VVEL, I, J, 2, NPTXM1, 3, NPTYM1, CN, CS, CE, CW, DN, DS, DE, DW);
+        SU -= deferredCorrection<Scheme>(c.VVEL, I, J, 2, c.NPTXM1, 3, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
+                                         DW);
 
-      SRCCON(I, J) = SU;
-      SRCLIN(I, J) = SP;
+      c.SRCCON(I, J) = SU;
+      c.SRCLIN(I, J) = SP;
     }
   }
 }
 
 }  // namespace
 
-void CALCU(const CaseHooks& hooks) {
-  withTimeSwitch([](auto steady) { withScheme([steady](auto scheme) { assembleU<steady(), scheme()>(); }); });
+void CALCU(FlowCase& c, const CaseHooks& hooks) {
+  withTimeSwitch(c, [&c](auto steady) {
+    withScheme(c, [&c, steady](auto scheme) { assembleU<steady(), scheme()>(c); });
+  });
 
-  hooks.MODU(FLOWCASE);
+  hooks.MODU(c);
 
-  RESU = relaxAndSum(UVEL, &DCOEFU, URFU, 3, 2, RADN, CVDXU, CVDY);
-  solveWith(ISOLU, 3, 2, UVEL, LITERU, TOLU);
+  c.RESU = relaxAndSum(c, c.UVEL, &c.DCOEFU, c.URFU, 3, 2, c.RADN, c.CVDXU, c.CVDY);
+  solveWith(c, c.ISOLU, 3, 2, c.UVEL, c.LITERU, c.TOLU);
 }
 
-void CALCV(const CaseHooks& hooks) {
-  withTimeSwitch([](auto steady) {
-    withScheme([steady](auto scheme) {
-      if (AXISYM) {
-        assembleV<steady(), true, scheme()>();
+void CALCV(FlowCase& c, const CaseHooks& hooks) {
+  withTimeSwitch(c, [&c](auto steady) {
+    withScheme(c, [&c, steady](auto scheme) {
+      if (c.AXISYM) {
+        assembleV<steady(), true, scheme()>(c);
       } else {
-        assembleV<steady(), false, scheme()>();
+        assembleV<steady(), false, scheme()>(c);
       }
     });
   });
 
-  hooks.MODV(FLOWCASE);
+  hooks.MODV(c);
 
-  RESV = relaxAndSum(VVEL, &DCOEFV, URFV, 2, 3, RADV, CVDX, CVDYV);
-  solveWith(ISOLV, 2, 3, VVEL, LITERV, TOLV);
+  c.RESV = relaxAndSum(c, c.VVEL, &c.DCOEFV, c.URFV, 2, 3, c.RADV, c.CVDX, c.CVDYV);
+  solveWith(c, c.ISOLV, 2, 3, c.VVEL, c.LITERV, c.TOLV);
 }
 
 }  // namespace kav

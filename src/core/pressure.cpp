@@ -13,68 +13,68 @@ namespace {
 // J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
 // time, so that the cell loop vectorises; each cell's arithmetic is as written.
 template <bool Steady>
-KAV_VECTOR_CLONES void assembleP() {
-  for (int J = 2; J <= NPTYM1; ++J) {
+KAV_VECTOR_CLONES void assembleP(FlowCase& c) {
+  for (int J = 2; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
-    for (int I = 2; I <= NPTXM1; ++I) {
-      const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(I, J);
+    for (int I = 2; I <= c.NPTXM1; ++I) {
+      const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(c, I, J);
 
-      COEFN(I, J) = DENN * AN * DCOEFV(I, J + 1);
-      COEFS(I, J) = DENSS * AS * DCOEFV(I, J);
-      COEFE(I, J) = DENE * AEW * DCOEFU(I + 1, J);
-      COEFW(I, J) = DENW * AEW * DCOEFU(I, J);
+      c.COEFN(I, J) = DENN * AN * c.DCOEFV(I, J + 1);
+      c.COEFS(I, J) = DENSS * AS * c.DCOEFV(I, J);
+      c.COEFE(I, J) = DENE * AEW * c.DCOEFU(I + 1, J);
+      c.COEFW(I, J) = DENW * AEW * c.DCOEFU(I, J);
 
-      float CN = DENN * VVEL(I, J + 1) * AN;
-      float CS = DENSS * VVEL(I, J) * AS;
-      float CE = DENE * UVEL(I + 1, J) * AEW;
-      float CW = DENW * UVEL(I, J) * AEW;
+      float CN = DENN * c.VVEL(I, J + 1) * AN;
+      float CS = DENSS * c.VVEL(I, J) * AS;
+      float CE = DENE * c.UVEL(I + 1, J) * AEW;
+      float CW = DENW * c.UVEL(I, J) * AEW;
 
       float SMPNEW = 0.0F;
       float SMPOLD = 0.0F;
       if constexpr (!Steady) {
-        SMPNEW = DENS(I, J) * VOL / DTSTEP;
-        SMPOLD = DENSO(I, J) * VOL / DTSTEP;
+        SMPNEW = c.DENS(I, J) * VOL / c.DTSTEP;
+        SMPOLD = c.DENSO(I, J) * VOL / c.DTSTEP;
       }
       float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
-      SRCLIN(I, J) = 0.0F;
-      SRCCON(I, J) = -MOUT;
+      c.SRCLIN(I, J) = 0.0F;
+      c.SRCCON(I, J) = -MOUT;
     }
   }
 }
 
 }  // namespace
 
-void CALCP(const CaseHooks& hooks) {
-  withTimeSwitch([](auto steady) { assembleP<steady()>(); });
+void CALCP(FlowCase& c, const CaseHooks& hooks) {
+  withTimeSwitch(c, [&c](auto steady) { assembleP<steady()>(c); });
   // The mass residual in its own order of summation (I outer), from -MOUT.
-  RESM = 0.0F;
-  for (int I = 2; I <= NPTXM1; ++I)
-    for (int J = 2; J <= NPTYM1; ++J) RESM += std::fabs(SRCCON(I, J));
+  c.RESM = 0.0F;
+  for (int I = 2; I <= c.NPTXM1; ++I)
+    for (int J = 2; J <= c.NPTYM1; ++J) c.RESM += std::fabs(c.SRCCON(I, J));
 
-  hooks.MODP(FLOWCASE);
+  hooks.MODP(c);
 
-  for (int J = 2; J <= NPTYM1; ++J)
+  for (int J = 2; J <= c.NPTYM1; ++J)
 #pragma GCC ivdep
-    for (int I = 2; I <= NPTXM1; ++I)
-      COEFP(I, J) = COEFN(I, J) + COEFS(I, J) + COEFE(I, J) + COEFW(I, J) - SRCLIN(I, J);
+    for (int I = 2; I <= c.NPTXM1; ++I)
+      c.COEFP(I, J) = c.COEFN(I, J) + c.COEFS(I, J) + c.COEFE(I, J) + c.COEFW(I, J) - c.SRCLIN(I, J);
 
-  solveWith(ISOLP, 2, 2, PCORR, LITERP, TOLP);
+  solveWith(c, c.ISOLP, 2, 2, c.PCORR, c.LITERP, c.TOLP);
 
   // The first U and V nodes are on the walls and are not corrected. (The ivdep marks
   // here and in the cell loops: separate arrays, no cell reading another's result.)
-  for (int J = 2; J <= NPTYM1; ++J)
+  for (int J = 2; J <= c.NPTYM1; ++J)
 #pragma GCC ivdep
-    for (int I = 3; I <= NPTXM1; ++I) UVEL(I, J) += DCOEFU(I, J) * (PCORR(I - 1, J) - PCORR(I, J));
-  for (int J = 3; J <= NPTYM1; ++J)
+    for (int I = 3; I <= c.NPTXM1; ++I) c.UVEL(I, J) += c.DCOEFU(I, J) * (c.PCORR(I - 1, J) - c.PCORR(I, J));
+  for (int J = 3; J <= c.NPTYM1; ++J)
 #pragma GCC ivdep
-    for (int I = 2; I <= NPTXM1; ++I) VVEL(I, J) += DCOEFV(I, J) * (PCORR(I, J - 1) - PCORR(I, J));
+    for (int I = 2; I <= c.NPTXM1; ++I) c.VVEL(I, J) += c.DCOEFV(I, J) * (c.PCORR(I, J - 1) - c.PCORR(I, J));
 
-  float PREF = PCORR(IPREF, JPREF);
-  for (int J = 2; J <= NPTYM1; ++J) {
+  float PREF = c.PCORR(c.IPREF, c.JPREF);
+  for (int J = 2; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
-    for (int I = 2; I <= NPTXM1; ++I) {
-      PRESS(I, J) += URFP * (PCORR(I, J) - PREF);
-      PCORR(I, J) = 0.0F;
+    for (int I = 2; I <= c.NPTXM1; ++I) {
+      c.PRESS(I, J) += c.URFP * (c.PCORR(I, J) - PREF);
+      c.PCORR(I, J) = 0.0F;
     }
   }
 }

@@ -5,7 +5,9 @@
 
 namespace kav {
 
+struct FlowCase;
+
 // Exactly LITER iterations on the assembled system (none when LITER <= 0).
-void SIMSOL(int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER);
+void SIMSOL(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND, Field& PHI, int LITER);
 
 }  // namespace kav

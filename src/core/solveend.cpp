@@ -10,14 +10,14 @@
 namespace kav {
 namespace {
 
-std::string residualText() {
-  std::string r = formE(largestResidual(), 10, 3);
+std::string residualText(const FlowCase& c) {
+  std::string r = formE(largestResidual(c), 10, 3);
   r.erase(0, r.find_first_not_of(' '));
   return " (largest residual " + r + ")";
 }
 
-std::string stepText(const char* joint) {
-  return STEADY ? std::string() : std::string(joint) + "time step " + std::to_string(NTSTEP);
+std::string stepText(const FlowCase& c, const char* joint) {
+  return c.STEADY ? std::string() : std::string(joint) + "time step " + std::to_string(c.NTSTEP);
 }
 
 }  // namespace
@@ -36,24 +36,25 @@ const char* solveEndName(SolveEnd end) {
   return "unknown";
 }
 
-float largestResidual() {
+float largestResidual(const FlowCase& c) {
   float largest = 0.0F;
-  for (float r : {RESU, RESV, RESM, REST}) largest = std::isnan(r) || std::isnan(largest) ? NAN : std::max(largest, r);
+  for (float r : {c.RESU, c.RESV, c.RESM, c.REST})
+    largest = std::isnan(r) || std::isnan(largest) ? NAN : std::max(largest, r);
   return largest;
 }
 
-std::string outcomeLine(SolveEnd end, const char* stopKey) {
-  const std::string n = std::to_string(NITER);
+std::string outcomeLine(const FlowCase& c, SolveEnd end, const char* stopKey) {
+  const std::string n = std::to_string(c.NITER);
   switch (end) {
     case SolveEnd::Converged:
-      return "Converged after " + n + (NITER == 1 ? " iteration" : " iterations") + stepText(" in ") +
-             residualText();
+      return "Converged after " + n + (c.NITER == 1 ? " iteration" : " iterations") + stepText(c, " in ") +
+             residualText(c);
     case SolveEnd::IterationLimit:
-      return "Stopped at the iteration limit " + n + stepText(" in ") + residualText();
+      return "Stopped at the iteration limit " + n + stepText(c, " in ") + residualText(c);
     case SolveEnd::Interrupted:
-      return std::string("Stopped by ") + stopKey + " at iteration " + n + stepText(" of ");
+      return std::string("Stopped by ") + stopKey + " at iteration " + n + stepText(c, " of ");
     case SolveEnd::Diverged:
-      return "Diverged at iteration " + n + stepText(" of ");
+      return "Diverged at iteration " + n + stepText(c, " of ");
   }
   return {};
 }

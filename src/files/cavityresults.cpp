@@ -164,7 +164,7 @@ CavityQuantities cavityQuantities() {
 
   for (int J = 2; J <= NPTYM1; ++J) {
     for (int I = 2; I <= NPTXM1; ++I) {
-      const ScalarCell c = scalarCell(I, J);
+      const ScalarCell c = scalarCell(FLOWCASE, I, J);
       float MOUT = c.DENN * VVEL(I, J + 1) * c.AN - c.DENSS * VVEL(I, J) * c.AS + c.DENE * UVEL(I + 1, J) * c.AEW -
                    c.DENW * UVEL(I, J) * c.AEW;
       if (!STEADY) MOUT += (DENS(I, J) - DENSO(I, J)) * c.VOL / DTSTEP;

@@ -67,7 +67,7 @@ std::string summaryText(const RunOutcome& outcome) {
   o["residual_v"] = num(RESV);
   o["residual_mass"] = num(RESM);
   o["residual_energy"] = num(REST);
-  o["largest_residual"] = num(largestResidual());  // null when a residual is not a number
+  o["largest_residual"] = num(largestResidual(FLOWCASE));  // null when a residual is not a number
   o["wall_time_s"] = outcome.wallTime;
 
   const CavityQuantities cq = cavityQuantities();

@@ -177,7 +177,7 @@ TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
   SolveLog::calls = 0;
   mainMenuActions().solve = [](FlowCase& c, SolveMonitor& monitor) {
     if (++SolveLog::calls == 2) c.NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
-    return CONTRO(cavityCase(), monitor);
+    return CONTRO(c, cavityCase(), monitor);
   };
   EXPECT_EQ(MAIN(c), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");

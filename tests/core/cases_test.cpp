@@ -17,34 +17,35 @@ namespace {
 class CaseTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
+  FlowCase& c = FLOWCASE;  // the case the example loader reads into
   void SetUp() override { test::resetAllState(); }
 
   // Largest mass imbalance of a scalar cell relative to the lid's flow rate.
-  static float worstCellImbalance() {
+  float worstCellImbalance() const {
     float worst = 0.0F;
-    for (int I = 2; I <= NPTXM1; ++I) {
-      for (int J = 2; J <= NPTYM1; ++J) {
-        float out = (UVEL(I + 1, J) - UVEL(I, J)) * RADN(J) * CVDY(J) +
-                    (VVEL(I, J + 1) * RADV(J + 1) - VVEL(I, J) * RADV(J)) * CVDX(I);
+    for (int I = 2; I <= c.NPTXM1; ++I) {
+      for (int J = 2; J <= c.NPTYM1; ++J) {
+        float out = (c.UVEL(I + 1, J) - c.UVEL(I, J)) * c.RADN(J) * c.CVDY(J) +
+                    (c.VVEL(I, J + 1) * c.RADV(J + 1) - c.VVEL(I, J) * c.RADV(J)) * c.CVDX(I);
         worst = std::max(worst, std::fabs(out));
       }
     }
-    return worst / (UTOP * LBOX);
+    return worst / (c.UTOP * c.LBOX);
   }
 
   // U on the vertical centre line and V on the horizontal one, read at their extremes.
   struct Extremes {
     float umin, yumin, vmax, xvmax, vmin, xvmin;
   };
-  static Extremes centreLineExtremes() {
-    int IMID = NPTX / 2 + 1;
-    int JMID = NPTY / 2 + 1;
+  Extremes centreLineExtremes() const {
+    int IMID = c.NPTX / 2 + 1;
+    int JMID = c.NPTY / 2 + 1;
     Extremes e{1e9F, 0, -1e9F, 0, 1e9F, 0};
-    for (int J = 2; J <= NPTYM1; ++J)
-      if (UVEL(IMID, J) < e.umin) e.umin = UVEL(IMID, J), e.yumin = YNODE(J);
-    for (int I = 2; I <= NPTXM1; ++I) {
-      if (VVEL(I, JMID) > e.vmax) e.vmax = VVEL(I, JMID), e.xvmax = XNODE(I);
-      if (VVEL(I, JMID) < e.vmin) e.vmin = VVEL(I, JMID), e.xvmin = XNODE(I);
+    for (int J = 2; J <= c.NPTYM1; ++J)
+      if (c.UVEL(IMID, J) < e.umin) e.umin = c.UVEL(IMID, J), e.yumin = c.YNODE(J);
+    for (int I = 2; I <= c.NPTXM1; ++I) {
+      if (c.VVEL(I, JMID) > e.vmax) e.vmax = c.VVEL(I, JMID), e.xvmax = c.XNODE(I);
+      if (c.VVEL(I, JMID) < e.vmin) e.vmin = c.VVEL(I, JMID), e.xvmin = c.XNODE(I);
     }
     return e;
   }
@@ -57,13 +58,13 @@ TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
                                          {39, "F"}, {12, "3.0"}, {14, "1.0"}, {51, "500"}, {53, "1.0E-6"},
                                          {95, "3"}});
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 2; J <= NPTYM1; ++J) {
-      float want = TBOT + (TTOP - TBOT) * YNODE(J) / HBOX;
-      EXPECT_NEAR(TEMP(I, J), want, 2e-5F) << I << "," << J;
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    for (int J = 2; J <= c.NPTYM1; ++J) {
+      float want = c.TBOT + (c.TTOP - c.TBOT) * c.YNODE(J) / c.HBOX;
+      EXPECT_NEAR(c.TEMP(I, J), want, 2e-5F) << I << "," << J;
     }
   }
-  for (int I = 1; I <= NPTX; ++I) EXPECT_EQ(UVEL(I, 5), 0.0F);
+  for (int I = 1; I <= c.NPTX; ++I) EXPECT_EQ(c.UVEL(I, 5), 0.0F);
 }
 
 // Lid-driven cavity at Re = 100 against Ghia, Ghia & Shin (1982), J. Comput. Phys. 48,
@@ -83,9 +84,9 @@ TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
   // Converged means every cell conserves mass.
   EXPECT_LT(worstCellImbalance(), 1e-5F);
   // The primary vortex: U runs against the lid low in the cavity and with it above.
-  int IMID = NPTX / 2 + 1;
-  EXPECT_LT(UVEL(IMID, 10), 0.0F);
-  EXPECT_GT(UVEL(IMID, NPTYM1), 0.0F);
+  int IMID = c.NPTX / 2 + 1;
+  EXPECT_LT(c.UVEL(IMID, 10), 0.0F);
+  EXPECT_GT(c.UVEL(IMID, c.NPTYM1), 0.0F);
 }
 
 // Mixed convection, hot lid over a cold bottom: at steady state the heat entering
@@ -94,9 +95,10 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
   test::loadExample("mixed-convection");
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
   float in = 0.0F, out = 0.0F;
-  for (int I = 2; I <= NPTXM1; ++I) {
-    in += DIFT(I, NPTYM1) * CVDX(I) * (TTOP - TEMP(I, NPTYM1)) / (YSTAGV(NPTY) - YNODE(NPTYM1));
-    out += DIFT(I, 2) * CVDX(I) * (TEMP(I, 2) - TBOT) / (YNODE(2) - YSTAGV(2));
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    in += c.DIFT(I, c.NPTYM1) * c.CVDX(I) * (c.TTOP - c.TEMP(I, c.NPTYM1)) /
+          (c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1));
+    out += c.DIFT(I, 2) * c.CVDX(I) * (c.TEMP(I, 2) - c.TBOT) / (c.YNODE(2) - c.YSTAGV(2));
   }
   EXPECT_GT(in, 0.0F);
   EXPECT_NEAR(in, out, 0.005F * in);
@@ -104,12 +106,12 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
   // Buoyancy is on and the layering is stable (hot over cold): it keeps the lid's
   // vortex out of the lower cavity, where the flow of the same run without buoyancy
   // is stronger.
-  int IMID = NPTX / 2 + 1;
-  float stratified = std::fabs(UVEL(IMID, 12));
+  int IMID = c.NPTX / 2 + 1;
+  float stratified = std::fabs(c.UVEL(IMID, 12));
   test::resetAllState();
   test::loadExample("mixed-convection", {{46, "0.0"}});
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
-  EXPECT_LT(stratified, 0.5F * std::fabs(UVEL(IMID, 12)));
+  EXPECT_LT(stratified, 0.5F * std::fabs(c.UVEL(IMID, 12)));
 }
 
 // Time marching: a fresh run of three steps computes steps 1, 2 and 3; every further
@@ -117,14 +119,14 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
 TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
   test::loadExample("time-marching", {{30, "3"}});
   test::solve();
-  EXPECT_EQ(NTSTEP, 3);
-  EXPECT_FLOAT_EQ(TIMEV, 0.3F);
+  EXPECT_EQ(c.NTSTEP, 3);
+  EXPECT_FLOAT_EQ(c.TIMEV, 0.3F);
   std::string report = test::readFile("TRANS.");
   for (const char* step : {" IT=    1   TIME= 1.000E-01", " IT=    2   TIME= 2.000E-01", " IT=    3   TIME= 3.000E-01"})
     EXPECT_NE(report.find(step), std::string::npos) << step;
   EXPECT_EQ(report.find(" IT=    4"), std::string::npos);
   test::solve();
-  EXPECT_EQ(NTSTEP, 4);
+  EXPECT_EQ(c.NTSTEP, 4);
   report = test::readFile("TRANS.");
   EXPECT_NE(report.find(" IT=    4   TIME= 4.000E-01"), std::string::npos);
   EXPECT_EQ(report.find(" IT=    5"), std::string::npos);
@@ -135,22 +137,22 @@ TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
 TEST_F(CaseTest, InterruptedRunContinuesIterationForIteration) {
   test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
   test::solve();
-  ASSERT_EQ(NITER, 40);
-  Field u = UVEL, t = TEMP;
+  ASSERT_EQ(c.NITER, 40);
+  Field u = c.UVEL, t = c.TEMP;
 
   test::resetAllState();
   test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
   test::TestMonitor stopping;
   stopping.stopAtPoll = 1;
   EXPECT_EQ(test::solve(stopping), SolveEnd::Interrupted);
-  EXPECT_EQ(NITER, 1);
-  EXPECT_FALSE(FRESH);
+  EXPECT_EQ(c.NITER, 1);
+  EXPECT_FALSE(c.FRESH);
   test::solve();
-  EXPECT_EQ(NITER, 40);
-  for (int I = 1; I <= NPTX; ++I) {
-    for (int J = 1; J <= NPTY; ++J) {
-      EXPECT_EQ(UVEL(I, J), u(I, J));
-      EXPECT_EQ(TEMP(I, J), t(I, J));
+  EXPECT_EQ(c.NITER, 40);
+  for (int I = 1; I <= c.NPTX; ++I) {
+    for (int J = 1; J <= c.NPTY; ++J) {
+      EXPECT_EQ(c.UVEL(I, J), u(I, J));
+      EXPECT_EQ(c.TEMP(I, J), t(I, J));
     }
   }
 }
@@ -161,11 +163,12 @@ TEST_F(CaseTest, EverySolverChoiceConverges) {
     const char* example;
     const char* solver;
   } cases[] = {{"lid-driven", "1"}, {"lid-driven", "2"}, {"axisymmetric", "1"}, {"axisymmetric", "2"}};
-  for (const auto& c : cases) {
+  for (const auto& run : cases) {
     test::resetAllState();
-    test::loadExample(c.example, {{78, c.solver}, {80, c.solver}, {82, c.solver}, {84, c.solver}, {51, "5000"}});
-    EXPECT_EQ(test::solve(), SolveEnd::Converged) << c.example << " solver " << c.solver;
-    EXPECT_LT(worstCellImbalance(), 1e-4F) << c.example << " solver " << c.solver;
+    test::loadExample(run.example,
+                      {{78, run.solver}, {80, run.solver}, {82, run.solver}, {84, run.solver}, {51, "5000"}});
+    EXPECT_EQ(test::solve(), SolveEnd::Converged) << run.example << " solver " << run.solver;
+    EXPECT_LT(worstCellImbalance(), 1e-4F) << run.example << " solver " << run.solver;
   }
 }
 
@@ -183,16 +186,16 @@ TEST_F(CaseTest, DivergedRunStopsAtOnce) {
     test::resetAllState();
     std::filesystem::remove("RESULT.");
     test::loadExample("lid-driven", edits);
-    ASSERT_EQ(MAXIT, 2000);
+    ASSERT_EQ(c.MAXIT, 2000);
     ASSERT_EQ(test::solve(), SolveEnd::Diverged);
-    EXPECT_LT(NITER, 10);
-    const bool finite = std::isfinite(RESU) && std::isfinite(RESV) && std::isfinite(RESM) &&
-                        std::isfinite(UVEL(IMON, JMON)) && std::isfinite(VVEL(IMON, JMON)) &&
-                        std::isfinite(PRESS(IMON, JMON));
+    EXPECT_LT(c.NITER, 10);
+    const bool finite = std::isfinite(c.RESU) && std::isfinite(c.RESV) && std::isfinite(c.RESM) &&
+                        std::isfinite(c.UVEL(c.IMON, c.JMON)) && std::isfinite(c.VVEL(c.IMON, c.JMON)) &&
+                        std::isfinite(c.PRESS(c.IMON, c.JMON));
     EXPECT_FALSE(finite);
     std::string report = test::readFile("RESULT.");
     const std::string end = "NaN 5.000E-01\r\n\r\n *** WARNING ***\r\n Diverged at iteration " +
-                            std::to_string(NITER) + "\r\n\r\n";
+                            std::to_string(c.NITER) + "\r\n\r\n";
     ASSERT_GE(report.size(), end.size());
     EXPECT_EQ(report.substr(report.size() - end.size()), end);
     EXPECT_FALSE(std::filesystem::exists("RESULT.VEL"));  // no data files of a diverged run
@@ -206,30 +209,30 @@ TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
                                                           {53, "1.0E-6"}};
   test::loadExample("lid-driven", grid);
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
-  const Field u = UVEL, v = VVEL;
-  const int iterations = NITER;
-  const float visref = VISREF, rnormm = RNORMM, rnormu = RNORMU;
+  const Field u = c.UVEL, v = c.VVEL;
+  const int iterations = c.NITER;
+  const float visref = c.VISREF, rnormm = c.RNORMM, rnormu = c.RNORMU;
 
   test::resetAllState();
   auto reversed = grid;
   reversed.push_back({10, "-1.0"});
   test::loadExample("lid-driven", reversed);
-  EXPECT_EQ(VISREF, visref);
+  EXPECT_EQ(c.VISREF, visref);
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
   // The residuals are measured against the lid's speed, whichever way it moves.
-  EXPECT_EQ(RNORMM, rnormm);
-  EXPECT_EQ(RNORMU, rnormu);
-  EXPECT_NEAR(NITER, iterations, iterations / 10);
+  EXPECT_EQ(c.RNORMM, rnormm);
+  EXPECT_EQ(c.RNORMU, rnormu);
+  EXPECT_NEAR(c.NITER, iterations, iterations / 10);
   // U lives on the faces XSTAGU(2..NPTX), V on the nodes: x -> LBOX - x maps face I to
   // face NPTX + 2 - I and node I to node NPTX + 1 - I.
   float worst = 0.0F;
-  for (int J = 2; J <= NPTYM1; ++J) {
-    for (int I = 2; I <= NPTX; ++I) worst = std::max(worst, std::fabs(UVEL(I, J) + u(NPTX + 2 - I, J)));
-    for (int I = 2; I <= NPTXM1; ++I) worst = std::max(worst, std::fabs(VVEL(I, J) - v(NPTX + 1 - I, J)));
+  for (int J = 2; J <= c.NPTYM1; ++J) {
+    for (int I = 2; I <= c.NPTX; ++I) worst = std::max(worst, std::fabs(c.UVEL(I, J) + u(c.NPTX + 2 - I, J)));
+    for (int I = 2; I <= c.NPTXM1; ++I) worst = std::max(worst, std::fabs(c.VVEL(I, J) - v(c.NPTX + 1 - I, J)));
   }
   EXPECT_LT(worst, 1e-5F);
-  int IMID = NPTX / 2 + 1;
-  EXPECT_GT(UVEL(IMID, 5), 0.0F);  // the return flow low in the cavity runs in +x now
+  int IMID = c.NPTX / 2 + 1;
+  EXPECT_GT(c.UVEL(IMID, 5), 0.0F);  // the return flow low in the cavity runs in +x now
 }
 
 // Every solve counts on by at least one iteration (one time step when time marching):
@@ -241,17 +244,17 @@ TEST_F(CaseTest, CounterAtTheLargestIntRefusesTheSolve) {
     test::loadExample(steady ? "lid-driven" : "time-marching",
                       {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {51, "5"}, {30, "1"}});
     test::solve();
-    int& counter = steady ? NITER : NTSTEP;
+    int& counter = steady ? c.NITER : c.NTSTEP;
     counter = INT_MAX - 1;
-    MAXIT = steady ? 5 : MAXIT;
+    c.MAXIT = steady ? 5 : c.MAXIT;
     test::solve();  // one more iteration (one more time step) fits
     ASSERT_EQ(counter, INT_MAX);
-    const std::string report = test::readFile(REPFIL.str());
-    const Field u = UVEL;
+    const std::string report = test::readFile(c.REPFIL.str());
+    const Field u = c.UVEL;
     EXPECT_THROW(test::solve(), SolveRefused);
     EXPECT_EQ(counter, INT_MAX);
-    EXPECT_EQ(test::readFile(REPFIL.str()), report);
-    EXPECT_EQ(std::memcmp(u.data(), UVEL.data(), sizeof(float) * static_cast<size_t>(u.rows() * u.cols())), 0);
+    EXPECT_EQ(test::readFile(c.REPFIL.str()), report);
+    EXPECT_EQ(std::memcmp(u.data(), c.UVEL.data(), sizeof(float) * static_cast<size_t>(u.rows() * u.cols())), 0);
   }
 }
 

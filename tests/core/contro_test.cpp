@@ -69,6 +69,7 @@ Log times(int n, const Log& l) {
 class ControTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
+  FlowCase& c = FLOWCASE;  // the case the example loader reads into
   void SetUp() override {
     test::resetAllState();
     g_log.clear();
@@ -84,30 +85,30 @@ class ControTest : public ::testing::Test {
 // run only when the solve ran to its end, and every solve finished once.
 TEST_F(ControTest, SteadyRunsCallTheHooksAndTheMonitorInOrder) {
   load("mixed-convection", {{51, "3"}});
-  INPRO = true;
+  c.INPRO = true;
   const Log iteration = {"MODU", "MODV", "MODP", "MODT", "PROPS", "poll", "USROUT 2"};
   LoggingMonitor toTheEnd;
-  EXPECT_EQ(CONTRO(kLogged, toTheEnd), SolveEnd::IterationLimit);
+  EXPECT_EQ(CONTRO(c, kLogged, toTheEnd), SolveEnd::IterationLimit);
   EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1"}) + times(3, iteration) +
                        Log({"USROUT 3", "USROUT 4", "end of run", "finished iteration_limit"}));
 
   g_log.clear();
-  MAXIT = 10;
+  c.MAXIT = 10;
   LoggingMonitor stopping(2);
-  EXPECT_EQ(CONTRO(kLogged, stopping), SolveEnd::Interrupted);
+  EXPECT_EQ(CONTRO(c, kLogged, stopping), SolveEnd::Interrupted);
   EXPECT_EQ(g_log, Log({"started", "report continued"}) + iteration +
                        Log({"MODU", "MODV", "MODP", "MODT", "PROPS", "poll", "finished interrupted"}));
-  EXPECT_EQ(NITER, 5);
+  EXPECT_EQ(c.NITER, 5);
 }
 
 // Time marching: every time step's iterations, then the time step's hook; a run that
 // diverges stops before the poll and writes no end-of-run files.
 TEST_F(ControTest, TimeStepsAndDivergenceCallTheHooksInOrder) {
   load("time-marching", {{30, "2"}, {51, "2"}, {53, "0"}});
-  ASSERT_FALSE(INCALT);
+  ASSERT_FALSE(c.INCALT);
   const Log iteration = {"MODU", "MODV", "MODP", "poll", "USROUT 2"};
   LoggingMonitor monitor;
-  CONTRO(kLogged, monitor);
+  CONTRO(c, kLogged, monitor);
   EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1"}) +
                        times(2, times(2, iteration) + Log({"USROUT 3"})) +
                        Log({"USROUT 4", "end of run", "finished iteration_limit"}));
@@ -116,7 +117,7 @@ TEST_F(ControTest, TimeStepsAndDivergenceCallTheHooksInOrder) {
   g_log.clear();
   load("lid-driven", {{35, "F"}, {37, "F"}});  // pressure only: NaN in the first iteration
   LoggingMonitor diverging;
-  EXPECT_EQ(CONTRO(kLogged, diverging), SolveEnd::Diverged);
+  EXPECT_EQ(CONTRO(c, kLogged, diverging), SolveEnd::Diverged);
   EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1", "MODP", "finished diverged"}));
 }
 

@@ -33,25 +33,26 @@ TEST(SolveEnd, OutcomeLinesAndNames) {
       {SolveEnd::Interrupted, false, 4, "Stopped by ESC at iteration 4 of time step 20", "interrupted"},
       {SolveEnd::Diverged, false, 2, "Diverged at iteration 2 of time step 20", "diverged"},
   };
-  for (const auto& c : cases) {
-    resetFlowState();
-    STEADY = c.steady;
-    NTSTEP = 20;
-    NITER = c.niter;
+  for (const auto& row : cases) {
+    FlowCase c;
+    c.STEADY = row.steady;
+    c.NTSTEP = 20;
+    c.NITER = row.niter;
     // The largest of the four, wherever it is.
-    RESU = 1.0E-6F;
-    RESV = 9.5E-6F;
-    RESM = 2.0E-6F;
-    REST = 0.0F;
-    EXPECT_EQ(outcomeLine(c.end), c.line);
-    EXPECT_STREQ(solveEndName(c.end), c.name);
+    c.RESU = 1.0E-6F;
+    c.RESV = 9.5E-6F;
+    c.RESM = 2.0E-6F;
+    c.REST = 0.0F;
+    EXPECT_EQ(outcomeLine(c, row.end), row.line);
+    EXPECT_STREQ(solveEndName(row.end), row.name);
   }
-  resetFlowState();
-  NITER = 9;
-  EXPECT_EQ(outcomeLine(SolveEnd::Interrupted, "Ctrl-C"), "Stopped by Ctrl-C at iteration 9");
-  REST = 3.25F;
-  EXPECT_EQ(largestResidual(), 3.25F);
-  EXPECT_EQ(outcomeLine(SolveEnd::IterationLimit), "Stopped at the iteration limit 9 (largest residual 3.250E+00)");
+  FlowCase c;
+  c.NITER = 9;
+  EXPECT_EQ(outcomeLine(c, SolveEnd::Interrupted, "Ctrl-C"), "Stopped by Ctrl-C at iteration 9");
+  c.REST = 3.25F;
+  EXPECT_EQ(largestResidual(c), 3.25F);
+  EXPECT_EQ(outcomeLine(c, SolveEnd::IterationLimit),
+            "Stopped at the iteration limit 9 (largest residual 3.250E+00)");
 }
 
 }  // namespace

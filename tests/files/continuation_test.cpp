@@ -40,7 +40,7 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   test::loadExample("mixed-convection", withLimit(15));
   INFIELD("HALF.SAV");
   EXPECT_EQ(MAXIT, 30);
-  GEOM();
+  GEOM(FLOWCASE);
   INIT(FLOWCASE);
   PROPS(FLOWCASE);
   REINIT = false;

@@ -27,7 +27,7 @@ class StreamFunction : public ::testing::Test {
 };
 
 TEST_F(StreamFunction, PlanarUniformFlowGivesAPlaneOfStreamFunction) {
-  GEOM();
+  GEOM(FLOWCASE);
   // u = 2, v = 3: psi rises with y at 2 and falls with x at 3, from the bottom-left
   // face corner; each node's value sits at its cell's north face.
   uniform(2.0F, 3.0F);
@@ -50,7 +50,7 @@ TEST_F(StreamFunction, PlanarUniformFlowGivesAPlaneOfStreamFunction) {
 }
 
 TEST_F(StreamFunction, BottomRunningValueUsesTheFirstTwoInteriorRows) {
-  GEOM();
+  GEOM(FLOWCASE);
   UVEL.fill(0.0F);
   VVEL.fill(0.0F);
   for (int I = 1; I <= 6; ++I) VVEL(I, 2) = 1.0F, VVEL(I, 3) = 3.0F;  // their mean, 2, counts
@@ -61,7 +61,7 @@ TEST_F(StreamFunction, BottomRunningValueUsesTheFirstTwoInteriorRows) {
 
 TEST_F(StreamFunction, AxisymmetricColumnsStartFromTheAxis) {
   AXISYM = true;
-  GEOM();
+  GEOM(FLOWCASE);
   uniform(2.0F, 3.0F);  // the radial velocity plays no part
   CALPSI();
   for (int I = 2; I <= 5; ++I) {

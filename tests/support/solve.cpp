@@ -1,6 +1,7 @@
 #include "support/solve.hpp"
 
 #include "app/cavitycase.hpp"
+#include "core/flowstate.hpp"
 
 namespace kav::test {
 
@@ -9,6 +10,6 @@ SolveEnd solve() {
   return solve(nobody);
 }
 
-SolveEnd solve(SolveMonitor& monitor) { return CONTRO(cavityCase(), monitor); }
+SolveEnd solve(SolveMonitor& monitor) { return CONTRO(FLOWCASE, cavityCase(), monitor); }
 
 }  // namespace kav::test

@@ -62,7 +62,7 @@ class ViewMenuTest : public KitTest {
     WININIT();
     c.NPTX = c.NPTY = 7;
     for (int k = 1; k <= 7; ++k) c.XNODE(k) = c.YNODE(k) = static_cast<float>(k) - 1.5F;
-    GEOM();
+    GEOM(c);
     ZOOMINIT(caseView(c), PLOTWIN);
     for (int i = 1; i <= 7; ++i) {
       for (int j = 1; j <= 7; ++j) {
