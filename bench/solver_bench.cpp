@@ -84,7 +84,7 @@ void loadProblem(const std::string& name, const std::vector<std::pair<int, std::
   std::ostringstream s;
   for (const auto& l : lines) s << l << "\n";
   std::istringstream problem(s.str());
-  readProblem(problem, "PROB.INP");
+  readProblem(FLOWCASE, problem, "PROB.INP");
 }
 
 // Watches a solve as a quiet batch run does: no progress lines, Ctrl-C asked after
@@ -256,9 +256,9 @@ void BM_FineGridRe1000(benchmark::State& state) {
     solve();
     iterations = NITER;
   }
-  du = largestDeviation(uCentreLine(), published::kBotellaU);
-  dv = largestDeviation(vCentreLine(), published::kBotellaV);
-  psi = cavityQuantities().psiMin.value;
+  du = largestDeviation(uCentreLine(FLOWCASE), published::kBotellaU);
+  dv = largestDeviation(vCentreLine(FLOWCASE), published::kBotellaV);
+  psi = cavityQuantities(FLOWCASE).psiMin.value;
   state.counters["outer_iterations"] = iterations;
   state.counters["max_du_BP"] = du;
   state.counters["max_dv_BP"] = dv;
@@ -276,8 +276,8 @@ void BM_SummaryAndStreamFunction(benchmark::State& state) {
   solve();
   Field psi, vort;
   for (auto _ : state) {
-    std::string text = summaryText(RunOutcome{SolveEnd::Converged, 0, 0.0});
-    nodeStreamAndVorticity(psi, vort);
+    std::string text = summaryText(FLOWCASE, RunOutcome{SolveEnd::Converged, 0, 0.0});
+    nodeStreamAndVorticity(FLOWCASE, psi, vort);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(psi.data());
     benchmark::DoNotOptimize(vort.data());

@@ -71,9 +71,9 @@ bool writePictures(const std::vector<PlotRequest>& plots) {
 // The summary, the VTK file and the tables asked for.
 bool writeResults(const Options& opts, const RunOutcome& outcome) {
   bool ok = true;
-  if (!opts.summary.empty()) ok = writeOne([&] { writeSummary(outcome, opts.summary); }) && ok;
-  if (!opts.vtk.empty()) ok = writeOne([&] { writeVtk(opts.vtk); }) && ok;
-  for (const Options::Csv& c : opts.csvs) ok = writeOne([&] { writeCsv(c.kind, c.file); }) && ok;
+  if (!opts.summary.empty()) ok = writeOne([&] { writeSummary(FLOWCASE, outcome, opts.summary); }) && ok;
+  if (!opts.vtk.empty()) ok = writeOne([&] { writeVtk(FLOWCASE, opts.vtk); }) && ok;
+  for (const Options::Csv& c : opts.csvs) ok = writeOne([&] { writeCsv(FLOWCASE, c.kind, c.file); }) && ok;
   return ok;
 }
 
@@ -95,7 +95,7 @@ int runBatch(const Options& opts) {
 
   int status = 1;
   try {
-    INPUT();
+    INPUT(FLOWCASE);
     std::vector<std::string> grid = gridCheckMessage();
     if (!grid.empty()) {
       for (const std::string& l : grid) std::fprintf(stderr, "kavitron: %s\n", l.c_str());
@@ -107,7 +107,7 @@ int runBatch(const Options& opts) {
     if (!opts.load.empty()) {
       reinitIfPending();
       FLDIN = FIELDNAME(opts.load);
-      INFIELD(FLDIN.str());
+      INFIELD(FLOWCASE, FLDIN.str());
     }
     HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
@@ -124,12 +124,12 @@ int runBatch(const Options& opts) {
       std::fprintf(stderr, "kavitron: %s: not saved, the run diverged\n", opts.save.c_str());
     } else if (!opts.save.empty()) {
       FLDOUT = FIELDNAME(opts.save);
-      OUTFIELD(FLDOUT.str());
+      OUTFIELD(FLOWCASE, FLDOUT.str());
     }
     for (const Options::Export& x : opts.exports) {
       const std::string base = EXPBASE(x.name);
       for (const ExportFile& f : exportFiles(x.variable)) {
-        f.write(base);
+        f.write(FLOWCASE, base);
         if (!opts.quiet) std::printf("File [%s%s] created.\n", base.c_str(), f.label);
       }
     }

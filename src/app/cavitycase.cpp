@@ -16,8 +16,8 @@ namespace {
 void openReport(FlowCase& /*c*/, bool continued) { openReplacementUnit(LUREP, REPFIL.str(), OldContent::Report, continued); }
 
 void endOfRun(FlowCase& /*c*/) {
-  if (SVFLD) OUTFIELD(FLDOUT.str());
-  OUTDATA();
+  if (SVFLD) OUTFIELD(FLOWCASE, FLDOUT.str());
+  OUTDATA(FLOWCASE);
 }
 
 constexpr CaseHooks kCavity{INIT, PROPS, MODU, MODV, MODP, MODT, USROUT, openReport, endOfRun};

@@ -112,7 +112,7 @@ int MAIN() {
       values.push_back(it.value);
     }
     ABOUT(true, screen);
-    INPUT();
+    INPUT(FLOWCASE);
     TESTGRD(screen);
     FRESH = true;
     REINIT = true;

@@ -24,7 +24,7 @@ namespace {
 // Choices 1 and 2: the problem as the file now says, and the next solve starts anew.
 // The grid is checked before anything (the sketch, the geometry) uses it.
 void resetProblem(const ScreenBuffer& screen) {
-  INPUT();
+  INPUT(FLOWCASE);
   TESTGRD(screen);
   NITER = 0;
   NTSTEP = 0;

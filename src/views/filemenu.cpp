@@ -36,7 +36,7 @@ void loadField() {
     return;
   }
   const Text12 chosen = FIELDNAME(shown);
-  INFIELD(chosen.str());
+  INFIELD(FLOWCASE, chosen.str());
   FLDIN = chosen;
   note("Flow field read in... ");
 }
@@ -54,7 +54,7 @@ void saveField() {
   // The name that failed is not offered again as the default: FLDOUT changes only
   // once the save is done.
   const Text12 target = name.empty() ? FLDOUT : FIELDNAME(name);
-  OUTFIELD(target.str());
+  OUTFIELD(FLOWCASE, target.str());
   FLDOUT = target;
   note("Flow field saved... ");
 }
@@ -77,7 +77,7 @@ void variableFiles() {
     const std::string base = EXPBASE(typed);
     try {
       for (const ExportFile& f : exportFiles(IVAR)) {
-        f.write(base);
+        f.write(FLOWCASE, base);
         writeUnit(WINPUT, " File [" + base + f.label + "] created.");
       }
     } catch (const FileError& e) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/flowstate.hpp"
 #include "files/streamfunction.hpp"
 #include "graphics/cairorender.hpp"
 #include "graphics/reportplots.hpp"
@@ -52,7 +53,7 @@ DisplayList screenPicture(const PictureSpec& spec) {
   const bool streamFunction = spec.kind == PictureSpec::STREAMLINES ||
                               ((spec.kind == PictureSpec::CONTOUR || spec.kind == PictureSpec::CONTOURF) &&
                                spec.IVAR == kVarPsi);
-  if (streamFunction) CALPSI();
+  if (streamFunction) CALPSI(FLOWCASE, STRFN);
   const CaseView C = currentCaseView();
   switch (spec.kind) {
     case PictureSpec::VECTORS:

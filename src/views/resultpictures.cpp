@@ -52,8 +52,8 @@ struct Residuals {
 
 // The computed centre lines and the published points of this case, if any.
 struct CentreLines {
-  CentreLine u = uCentreLine();
-  CentreLine v = vCentreLine();
+  CentreLine u = uCentreLine(FLOWCASE);
+  CentreLine v = vCentreLine(FLOWCASE);
   std::vector<Scaled> keep;
   std::vector<PlotSeries> uRef, vRef;
   explicit CentreLines(bool upper) {

@@ -93,7 +93,7 @@ void profilePlots(const Line& XPROF, int NPROF) {
 void streamlinePlot() {
   WCLEAR(WINPUT);
   askContours();
-  CALPSI();
+  CALPSI(FLOWCASE, STRFN);
   SHOWPLOT(STREAMLINES(currentCaseView(), PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
 }
 

@@ -22,7 +22,7 @@ class ProbMenuTest : public ShellTest {
     CASEPAR = CasePar{};
     GRIDPAR = GridPar{};
     writeProblem({{51, "3"}});
-    INPUT();
+    INPUT(FLOWCASE);
     WININIT();
   }
   ScreenBuffer startScreen;  // what a grid check that ends the program puts back

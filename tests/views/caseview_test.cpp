@@ -52,9 +52,9 @@ TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
   const test::ScratchDir dir;  // the solve writes its report and data files here
   test::resetAllState();
   resetPlotState();
-  test::loadExample("mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
+  test::loadExample(FLOWCASE, "mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
   test::solve();
-  CALPSI();
+  CALPSI(FLOWCASE, STRFN);
   ZOOMINIT(currentCaseView(), PLOTWIN);
   PLOTWIN.IWIN1 += 1;  // a window smaller than the interior, so that it counts too
   PLOTSET.GRIDLN = true;
