@@ -84,7 +84,7 @@ FlowCase& loadProblem(const std::string& name, const std::vector<std::pair<int, 
   std::ostringstream s;
   for (const auto& l : lines) s << l << "\n";
   std::istringstream problem(s.str());
-  readProblem(problem, "PROB.INP");
+  readProblem(c, problem, "PROB.INP");
   return c;
 }
 
@@ -258,9 +258,9 @@ void BM_FineGridRe1000(benchmark::State& state) {
     solve(c);
     iterations = c.NITER;
   }
-  du = largestDeviation(uCentreLine(), published::kBotellaU);
-  dv = largestDeviation(vCentreLine(), published::kBotellaV);
-  psi = cavityQuantities().psiMin.value;
+  du = largestDeviation(uCentreLine(FLOWCASE), published::kBotellaU);
+  dv = largestDeviation(vCentreLine(FLOWCASE), published::kBotellaV);
+  psi = cavityQuantities(FLOWCASE).psiMin.value;
   state.counters["outer_iterations"] = iterations;
   state.counters["max_du_BP"] = du;
   state.counters["max_dv_BP"] = dv;
@@ -277,8 +277,8 @@ void BM_SummaryAndStreamFunction(benchmark::State& state) {
   solve(loadProblem("lid-driven", {}));
   Field psi, vort;
   for (auto _ : state) {
-    std::string text = summaryText(RunOutcome{SolveEnd::Converged, 0, 0.0});
-    nodeStreamAndVorticity(psi, vort);
+    std::string text = summaryText(FLOWCASE, RunOutcome{SolveEnd::Converged, 0, 0.0});
+    nodeStreamAndVorticity(FLOWCASE, psi, vort);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(psi.data());
     benchmark::DoNotOptimize(vort.data());

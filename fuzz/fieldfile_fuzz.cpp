@@ -24,23 +24,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kav;
-  resetFlowState();
-  NPTX = NPTY = 5;
-  STEADY = size % 2 == 0;  // both header layouts get their share
-  MAXIT = NTSMAX = 10;
-  UVEL(2, 2) = 7.0F;
+  FlowCase c;
+  c.NPTX = c.NPTY = 5;
+  c.STEADY = size % 2 == 0;  // both header layouts get their share
+  c.MAXIT = c.NTSMAX = 10;
+  c.UVEL(2, 2) = 7.0F;
   std::FILE* f = std::fopen("F.SAV", "wb");
   if (!f) std::abort();
   if (size) std::fwrite(data, 1, size, f);
   std::fclose(f);
   try {
-    INFIELD("F.SAV");
+    INFIELD(c, "F.SAV");
   } catch (const FileError&) {
-    if (NPTX != 5 || NPTY != 5 || MAXIT != 10 || NTSMAX != 10 || NITER != 0 || NTSTEP != 0) __builtin_trap();
-    if (UVEL(2, 2) != 7.0F || FRESH != true) __builtin_trap();
+    if (c.NPTX != 5 || c.NPTY != 5 || c.MAXIT != 10 || c.NTSMAX != 10 || c.NITER != 0 || c.NTSTEP != 0)
+      __builtin_trap();
+    if (c.UVEL(2, 2) != 7.0F || c.FRESH != true) __builtin_trap();
     return 0;
   }
-  if (NPTX != 5 || NPTY != 5 || FRESH || !REINIT) __builtin_trap();
-  if (NITER < 0 || NTSTEP < 0 || MAXIT < 10 || NTSMAX < 10) __builtin_trap();
+  if (c.NPTX != 5 || c.NPTY != 5 || c.FRESH || !c.REINIT) __builtin_trap();
+  if (c.NITER < 0 || c.NTSTEP < 0 || c.MAXIT < 10 || c.NTSMAX < 10) __builtin_trap();
   return 0;
 }

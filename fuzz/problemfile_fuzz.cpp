@@ -10,21 +10,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kav;
-  resetFlowState();
-  CASEPAR = CasePar{};
-  GRIDPAR = GridPar{};
+  FlowCase c;
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   try {
-    readProblem(in, "PROB.INP");
+    readProblem(c, in, "PROB.INP");
   } catch (const FileError&) {
     // Refused: the start-up state must be untouched.
-    if (NPTX != 3 || NPTY != 3 || XNODE(1) != -0.5F) __builtin_trap();
+    if (c.NPTX != 3 || c.NPTY != 3 || c.XNODE(1) != -0.5F) __builtin_trap();
     return 0;
   }
   // Accepted: what the solver indexes with is inside the arrays.
-  if (NPTX < 3 || NPTY < 3) __builtin_trap();
-  if (IMON < 2 || IMON > NPTX - 1 || JMON < 2 || JMON > NPTY - 1) __builtin_trap();
-  if (IPREF < 2 || IPREF > NPTX - 1 || JPREF < 2 || JPREF > NPTY - 1) __builtin_trap();
-  if (NITPRI < 1 || NSTPRI < 1) __builtin_trap();
+  if (c.NPTX < 3 || c.NPTY < 3) __builtin_trap();
+  if (c.IMON < 2 || c.IMON > c.NPTX - 1 || c.JMON < 2 || c.JMON > c.NPTY - 1) __builtin_trap();
+  if (c.IPREF < 2 || c.IPREF > c.NPTX - 1 || c.JPREF < 2 || c.JPREF > c.NPTY - 1) __builtin_trap();
+  if (c.NITPRI < 1 || c.NSTPRI < 1) __builtin_trap();
   return 0;
 }

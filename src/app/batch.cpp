@@ -69,11 +69,11 @@ bool writePictures(FlowCase& c, const std::vector<PlotRequest>& plots) {
 }
 
 // The summary, the VTK file and the tables asked for.
-bool writeResults(const Options& opts, const RunOutcome& outcome) {
+bool writeResults(const FlowCase& c, const Options& opts, const RunOutcome& outcome) {
   bool ok = true;
-  if (!opts.summary.empty()) ok = writeOne([&] { writeSummary(outcome, opts.summary); }) && ok;
-  if (!opts.vtk.empty()) ok = writeOne([&] { writeVtk(opts.vtk); }) && ok;
-  for (const Options::Csv& csv : opts.csvs) ok = writeOne([&] { writeCsv(csv.kind, csv.file); }) && ok;
+  if (!opts.summary.empty()) ok = writeOne([&] { writeSummary(c, outcome, opts.summary); }) && ok;
+  if (!opts.vtk.empty()) ok = writeOne([&] { writeVtk(c, opts.vtk); }) && ok;
+  for (const Options::Csv& csv : opts.csvs) ok = writeOne([&] { writeCsv(c, csv.kind, csv.file); }) && ok;
   return ok;
 }
 
@@ -95,7 +95,7 @@ int runBatch(FlowCase& c, const Options& opts) {
 
   int status = 1;
   try {
-    INPUT();
+    INPUT(c);
     std::vector<std::string> grid = gridCheckMessage(c);
     if (!grid.empty()) {
       for (const std::string& l : grid) std::fprintf(stderr, "kavitron: %s\n", l.c_str());
@@ -107,7 +107,7 @@ int runBatch(FlowCase& c, const Options& opts) {
     if (!opts.load.empty()) {
       reinitIfPending(c);
       c.FLDIN = FIELDNAME(opts.load);
-      INFIELD(c.FLDIN.str());
+      INFIELD(c, c.FLDIN.str());
     }
     HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
@@ -124,17 +124,17 @@ int runBatch(FlowCase& c, const Options& opts) {
       std::fprintf(stderr, "kavitron: %s: not saved, the run diverged\n", opts.save.c_str());
     } else if (!opts.save.empty()) {
       c.FLDOUT = FIELDNAME(opts.save);
-      OUTFIELD(c.FLDOUT.str());
+      OUTFIELD(c, c.FLDOUT.str());
     }
     for (const Options::Export& x : opts.exports) {
       const std::string base = EXPBASE(x.name);
       for (const ExportFile& f : exportFiles(x.variable)) {
-        f.write(base);
+        f.write(FLOWCASE, base);
         if (!opts.quiet) std::printf("File [%s%s] created.\n", base.c_str(), f.label);
       }
     }
     std::fflush(stdout);
-    const bool results = writeResults(opts, RunOutcome{end, exitStatus(end), solving.count()});
+    const bool results = writeResults(c, opts, RunOutcome{end, exitStatus(end), solving.count()});
     const bool pictures = writePictures(c, opts.plots);
     status = results && pictures ? exitStatus(end) : 1;
   } catch (const FileError& e) {

@@ -18,8 +18,8 @@ void openReport(FlowCase& c, bool continued) {
 }
 
 void endOfRun(FlowCase& c) {
-  if (c.SVFLD) OUTFIELD(c.FLDOUT.str());
-  OUTDATA();
+  if (c.SVFLD) OUTFIELD(c, c.FLDOUT.str());
+  OUTDATA(c);
 }
 
 constexpr CaseHooks kCavity{INIT, PROPS, MODU, MODV, MODP, MODT, USROUT, openReport, endOfRun};

@@ -112,7 +112,7 @@ int MAIN(FlowCase& c) {
       values.push_back(it.value);
     }
     ABOUT(true, screen);
-    INPUT();
+    INPUT(c);
     TESTGRD(c, screen);
     c.FRESH = true;
     c.REINIT = true;

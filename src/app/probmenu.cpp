@@ -24,7 +24,7 @@ namespace {
 // Choices 1 and 2: the problem as the file now says, and the next solve starts anew.
 // The grid is checked before anything (the sketch, the geometry) uses it.
 void resetProblem(FlowCase& c, const ScreenBuffer& screen) {
-  INPUT();
+  INPUT(c);
   TESTGRD(c, screen);
   c.NITER = 0;
   c.NTSTEP = 0;

@@ -12,6 +12,7 @@
 #include "common/regularfile.hpp"
 #include "common/replace.hpp"
 #include "common/unitnumbers.hpp"
+#include "core/flowstate.hpp"
 #include "problem/input.hpp"
 
 namespace kav {
@@ -56,8 +57,9 @@ void CaseMaker::checkAll(const std::vector<SweepCase>& cases) const {
   for (const SweepCase& c : cases) {
     const std::string name = (fs::path(c.folder) / kProblemFile).string();
     std::istringstream in(problemText(c));
-    readProblem(in, name);  // the sweep itself never solves: its state is free to use
-    const std::vector<std::string> grid = gridCheckMessage(FLOWCASE);
+    FlowCase scratch;  // the sweep itself never solves: a case of its own to read each into
+    readProblem(scratch, in, name);
+    const std::vector<std::string> grid = gridCheckMessage(scratch);
     if (!grid.empty()) throw FileError(name, grid.front());
   }
 }

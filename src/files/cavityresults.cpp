@@ -13,44 +13,51 @@ namespace {
 
 // Where row or column K of a field lies: the outer rows hold the wall values, so they
 // sit on the wall rather than at the mirrored outer node.
-float xAt(int I) { return I == 1 ? XSTAGU(2) : I == NPTX ? XSTAGU(NPTX) : XNODE(I); }
-float yAt(int J) { return J == 1 ? YSTAGV(2) : J == NPTY ? YSTAGV(NPTY) : YNODE(J); }
+float xAt(const FlowCase& c, int I) { return I == 1 ? c.XSTAGU(2) : I == c.NPTX ? c.XSTAGU(c.NPTX) : c.XNODE(I); }
+float yAt(const FlowCase& c, int J) { return J == 1 ? c.YSTAGV(2) : J == c.NPTY ? c.YSTAGV(c.NPTY) : c.YNODE(J); }
 
-// The face K with FACE(K) <= c <= FACE(K + 1) among K = 2..N-1, and the fraction of the
+// The face K with FACE(K) <= x <= FACE(K + 1) among K = 2..N-1, and the fraction of the
 // way from the one to the other.
-void bracket(const Line& FACE, int N, float c, int& K, float& f) {
+void bracket(const Line& FACE, int N, float x, int& K, float& f) {
   K = 2;
-  while (K < N - 1 && FACE(K + 1) < c) ++K;
-  f = (c - FACE(K)) / (FACE(K + 1) - FACE(K));
+  while (K < N - 1 && FACE(K + 1) < x) ++K;
+  f = (x - FACE(K)) / (FACE(K + 1) - FACE(K));
 }
 
 // F along the centre line: the vertical one (columns: F on the x faces, from the bottom
 // up) or the horizontal one (F on the y faces, from the west wall on), interpolated
 // between the two faces on either side of the line.
-CentreLine acrossCentre(const Field& F, bool columns) {
+CentreLine acrossCentre(const FlowCase& c, const Field& F, bool columns) {
   int K = 2;
   float f = 0.0F;
   if (columns) {
-    bracket(XSTAGU, NPTX, 0.5F * LBOX, K, f);
+    bracket(c.XSTAGU, c.NPTX, 0.5F * c.LBOX, K, f);
   } else {
-    bracket(YSTAGV, NPTY, 0.5F * HBOX, K, f);
+    bracket(c.YSTAGV, c.NPTY, 0.5F * c.HBOX, K, f);
   }
-  CentreLine c;
-  for (int M = 1; M <= (columns ? NPTY : NPTX); ++M) {
-    ++c.n;
-    c.pos(c.n) = columns ? yAt(M) : xAt(M);
-    c.val(c.n) = columns ? (1.0F - f) * F(K, M) + f * F(K + 1, M) : (1.0F - f) * F(M, K) + f * F(M, K + 1);
+  CentreLine line;
+  for (int M = 1; M <= (columns ? c.NPTY : c.NPTX); ++M) {
+    ++line.n;
+    line.pos(line.n) = columns ? yAt(c, M) : xAt(c, M);
+    line.val(line.n) = columns ? (1.0F - f) * F(K, M) + f * F(K + 1, M) : (1.0F - f) * F(M, K) + f * F(M, K + 1);
   }
-  return c;
+  return line;
 }
 
-// STRFN(I, J) is the stream function at the cell corner (XSTAGU(I), YSTAGV(J + 1)) for
-// I, J = 2..N-1; the walls carry 0. The streamline plot integrates -u r dy when
-// axisymmetric; the results take the sign of the planar u dy, so that the lid's
-// primary vortex is negative in both geometries.
-float psiCorner(int I, int J) {
-  if (I < 2 || I > NPTXM1 || J < 2 || J > NPTYM1) return 0.0F;
-  return AXISYM ? -STRFN(I, J) : STRFN(I, J);
+// corner(I, J), as CALPSI fills it, is the stream function at the cell corner
+// (XSTAGU(I), YSTAGV(J + 1)) for I, J = 2..N-1; the walls carry 0. The streamline plot
+// integrates -u r dy when axisymmetric; the results take the sign of the planar u dy,
+// so that the lid's primary vortex is negative in both geometries.
+float psiCorner(const FlowCase& c, const Field& corner, int I, int J) {
+  if (I < 2 || I > c.NPTXM1 || J < 2 || J > c.NPTYM1) return 0.0F;
+  return c.AXISYM ? -corner(I, J) : corner(I, J);
+}
+
+// The stream function at the cell corners, in an array of the case's size.
+Field cornerStreamFunction(const FlowCase& c) {
+  Field corner(c.STRFN.rows(), c.STRFN.cols());
+  CALPSI(c, corner);
+  return corner;
 }
 
 // A node's stream function below this share of the primary vortex is rounding left
@@ -58,15 +65,15 @@ float psiCorner(int I, int J) {
 constexpr float kEddyFloor = 1.0E-6F;
 
 // The largest stream function among the corners left (or right) of x = L/2 below y = H/2.
-std::optional<Extremum> bottomEddy(bool left, float floor) {
+std::optional<Extremum> bottomEddy(const FlowCase& c, const Field& corner, bool left, float floor) {
   std::optional<Extremum> best;
-  for (int I = 2; I <= NPTXM1; ++I) {
-    const float x = XSTAGU(I);
-    if (left ? x >= 0.5F * LBOX : x <= 0.5F * LBOX) continue;
-    for (int J = 2; J <= NPTYM1; ++J) {
-      const float y = YSTAGV(J + 1);
-      if (y >= 0.5F * HBOX) break;
-      const float psi = psiCorner(I, J);
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    const float x = c.XSTAGU(I);
+    if (left ? x >= 0.5F * c.LBOX : x <= 0.5F * c.LBOX) continue;
+    for (int J = 2; J <= c.NPTYM1; ++J) {
+      const float y = c.YSTAGV(J + 1);
+      if (y >= 0.5F * c.HBOX) break;
+      const float psi = psiCorner(c, corner, I, J);
       if (psi > floor && (!best || psi > best->value)) best = Extremum{psi, x, y};
     }
   }
@@ -77,64 +84,66 @@ std::optional<Extremum> bottomEddy(bool left, float floor) {
 // the energy equation discretises it (the wall value at the wall, the first node
 // inside): HBOX / (TTOP - TBOT) times the area-weighted mean gradient. None when the
 // wall has no area (the axis).
-std::optional<float> wallNusselt(bool lid) {
-  const int J = lid ? NPTYM1 : 2;
-  const float RAD = lid ? RADV(NPTY) : RADV(2);
-  const float gap = lid ? YSTAGV(NPTY) - YNODE(NPTYM1) : YNODE(2) - YSTAGV(2);
-  const float DIFREF = VISREF / PRANDL;
+std::optional<float> wallNusselt(const FlowCase& c, bool lid) {
+  const int J = lid ? c.NPTYM1 : 2;
+  const float RAD = lid ? c.RADV(c.NPTY) : c.RADV(2);
+  const float gap = lid ? c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1) : c.YNODE(2) - c.YSTAGV(2);
+  const float DIFREF = c.VISREF / c.PRANDL;
   float flux = 0.0F;
   float area = 0.0F;
-  for (int I = 2; I <= NPTXM1; ++I) {
-    const float A = RAD * CVDX(I);
-    const float dT = lid ? TTOP - TEMP(I, J) : TEMP(I, J) - TBOT;
-    flux += DIFT(I, J) / DIFREF * A * dT / gap;
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    const float A = RAD * c.CVDX(I);
+    const float dT = lid ? c.TTOP - c.TEMP(I, J) : c.TEMP(I, J) - c.TBOT;
+    flux += c.DIFT(I, J) / DIFREF * A * dT / gap;
     area += A;
   }
   if (area <= 0.0F) return std::nullopt;
-  return HBOX / (TTOP - TBOT) * flux / area;
+  return c.HBOX / (c.TTOP - c.TBOT) * flux / area;
 }
 
 }  // namespace
 
-CentreLine uCentreLine() { return acrossCentre(UVEL, true); }
-CentreLine vCentreLine() { return acrossCentre(VVEL, false); }
+CentreLine uCentreLine(const FlowCase& c) { return acrossCentre(c, c.UVEL, true); }
+CentreLine vCentreLine(const FlowCase& c) { return acrossCentre(c, c.VVEL, false); }
 
-void nodeStreamAndVorticity(Field& psi, Field& vort) {
-  CALPSI();
-  for (int J = 2; J <= NPTYM1; ++J) {
-    for (int I = 2; I <= NPTXM1; ++I) {
-      psi(I, J) = 0.25F * (psiCorner(I, J) + psiCorner(I + 1, J) + psiCorner(I, J - 1) + psiCorner(I + 1, J - 1));
-      const float dvdx = (vAtNode(I + 1, J) - vAtNode(I - 1, J)) / (xAt(I + 1) - xAt(I - 1));
-      const float dudy = (uAtNode(I, J + 1) - uAtNode(I, J - 1)) / (yAt(J + 1) - yAt(J - 1));
+void nodeStreamAndVorticity(const FlowCase& c, Field& psi, Field& vort) {
+  const Field corner = cornerStreamFunction(c);
+  for (int J = 2; J <= c.NPTYM1; ++J) {
+    for (int I = 2; I <= c.NPTXM1; ++I) {
+      psi(I, J) = 0.25F * (psiCorner(c, corner, I, J) + psiCorner(c, corner, I + 1, J) +
+                           psiCorner(c, corner, I, J - 1) + psiCorner(c, corner, I + 1, J - 1));
+      const float dvdx = (vAtNode(c, I + 1, J) - vAtNode(c, I - 1, J)) / (xAt(c, I + 1) - xAt(c, I - 1));
+      const float dudy = (uAtNode(c, I, J + 1) - uAtNode(c, I, J - 1)) / (yAt(c, J + 1) - yAt(c, J - 1));
       vort(I, J) = dvdx - dudy;
     }
   }
 }
 
-float largestDeviation(const CentreLine& c, const published::Profile& p) {
+float largestDeviation(const CentreLine& line, const published::Profile& p) {
   float worst = 0.0F;
   for (const published::Point& q : p.points) {
     if (q.s <= 0.0F || q.s >= 1.0F) continue;
     int K = 1;
-    while (K < c.n - 1 && c.pos(K + 1) < q.s) ++K;
-    const float f = (q.s - c.pos(K)) / (c.pos(K + 1) - c.pos(K));
-    worst = std::max(worst, std::fabs((1.0F - f) * c.val(K) + f * c.val(K + 1) - q.value));
+    while (K < line.n - 1 && line.pos(K + 1) < q.s) ++K;
+    const float f = (q.s - line.pos(K)) / (line.pos(K + 1) - line.pos(K));
+    worst = std::max(worst, std::fabs((1.0F - f) * line.val(K) + f * line.val(K + 1) - q.value));
   }
   return worst;
 }
 
-CavityQuantities cavityQuantities() {
+CavityQuantities cavityQuantities(const FlowCase& c) {
   CavityQuantities q;
-  CALPSI();
-  q.psiMin = Extremum{psiCorner(2, 2), XSTAGU(2), YSTAGV(3)};
-  for (int J = 2; J <= NPTYM1; ++J)
-    for (int I = 2; I <= NPTXM1; ++I)
-      if (psiCorner(I, J) < q.psiMin.value) q.psiMin = Extremum{psiCorner(I, J), XSTAGU(I), YSTAGV(J + 1)};
+  const Field corner = cornerStreamFunction(c);
+  q.psiMin = Extremum{psiCorner(c, corner, 2, 2), c.XSTAGU(2), c.YSTAGV(3)};
+  for (int J = 2; J <= c.NPTYM1; ++J)
+    for (int I = 2; I <= c.NPTXM1; ++I)
+      if (psiCorner(c, corner, I, J) < q.psiMin.value)
+        q.psiMin = Extremum{psiCorner(c, corner, I, J), c.XSTAGU(I), c.YSTAGV(J + 1)};
   const float floor = kEddyFloor * std::fabs(q.psiMin.value);
-  q.psiBL = bottomEddy(true, floor);
-  q.psiBR = bottomEddy(false, floor);
+  q.psiBL = bottomEddy(c, corner, true, floor);
+  q.psiBR = bottomEddy(c, corner, false, floor);
 
-  const CentreLine u = uCentreLine();
+  const CentreLine u = uCentreLine(c);
   q.uMin = u.val(2);
   q.uMinY = u.pos(2);
   for (int k = 2; k < u.n; ++k) {
@@ -143,7 +152,7 @@ CavityQuantities cavityQuantities() {
       q.uMinY = u.pos(k);
     }
   }
-  const CentreLine v = vCentreLine();
+  const CentreLine v = vCentreLine(c);
   q.vMax = q.vMin = v.val(2);
   q.vMaxX = q.vMinX = v.pos(2);
   for (int k = 2; k < v.n; ++k) {
@@ -157,17 +166,17 @@ CavityQuantities cavityQuantities() {
     }
   }
 
-  if (INCALT && TTOP != TBOT) {
-    q.nuLid = wallNusselt(true);
-    q.nuBottom = wallNusselt(false);
+  if (c.INCALT && c.TTOP != c.TBOT) {
+    q.nuLid = wallNusselt(c, true);
+    q.nuBottom = wallNusselt(c, false);
   }
 
-  for (int J = 2; J <= NPTYM1; ++J) {
-    for (int I = 2; I <= NPTXM1; ++I) {
-      const ScalarCell c = scalarCell(FLOWCASE, I, J);
-      float MOUT = c.DENN * VVEL(I, J + 1) * c.AN - c.DENSS * VVEL(I, J) * c.AS + c.DENE * UVEL(I + 1, J) * c.AEW -
-                   c.DENW * UVEL(I, J) * c.AEW;
-      if (!STEADY) MOUT += (DENS(I, J) - DENSO(I, J)) * c.VOL / DTSTEP;
+  for (int J = 2; J <= c.NPTYM1; ++J) {
+    for (int I = 2; I <= c.NPTXM1; ++I) {
+      const ScalarCell cell = scalarCell(c, I, J);
+      float MOUT = cell.DENN * c.VVEL(I, J + 1) * cell.AN - cell.DENSS * c.VVEL(I, J) * cell.AS +
+                   cell.DENE * c.UVEL(I + 1, J) * cell.AEW - cell.DENW * c.UVEL(I, J) * cell.AEW;
+      if (!c.STEADY) MOUT += (c.DENS(I, J) - c.DENSO(I, J)) * cell.VOL / c.DTSTEP;
       q.massImbalanceMax = std::max(q.massImbalanceMax, std::fabs(MOUT));
     }
   }

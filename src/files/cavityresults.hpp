@@ -10,6 +10,8 @@
 
 namespace kav {
 
+struct FlowCase;
+
 // One velocity component along a centre line: n points from wall to wall, the walls'
 // values first and last, the interior nodes between.
 struct CentreLine {
@@ -20,19 +22,19 @@ struct CentreLine {
 
 // u(y) on the vertical centre line x = LBOX/2 and v(x) on the horizontal one y = HBOX/2,
 // each interpolated linearly between the two staggered faces on either side of the line.
-CentreLine uCentreLine();
-CentreLine vCentreLine();
+CentreLine uCentreLine(const FlowCase& c);
+CentreLine vCentreLine(const FlowCase& c);
 
-// The largest |c - published value| over the published stations between the walls (the
-// wall values left out), c interpolated linearly between its points.
-float largestDeviation(const CentreLine& c, const published::Profile& p);
+// The largest |line - published value| over the published stations between the walls
+// (the wall values left out), line interpolated linearly between its points.
+float largestDeviation(const CentreLine& line, const published::Profile& p);
 
 // Stream function and vorticity at the scalar nodes, interior nodes I, J = 2..N-1.
 // psi is the mean of the four cell corners of the stream function the streamline plot
 // contours (recomputed here, walls 0; when axisymmetric with the sign turned, so that
 // it is the integral of u r dy and the primary vortex negative); vorticity dv/dx - du/dy by central differences
 // of the node velocities, the wall values taken at the walls.
-void nodeStreamAndVorticity(Field& psi, Field& vort);
+void nodeStreamAndVorticity(const FlowCase& c, Field& psi, Field& vort);
 
 struct Extremum {
   float value = 0.0F;
@@ -49,6 +51,6 @@ struct CavityQuantities {
   float massImbalanceMax = 0.0F;       // largest |net outflow| of one scalar cell
 };
 
-CavityQuantities cavityQuantities();
+CavityQuantities cavityQuantities(const FlowCase& c);
 
 }  // namespace kav

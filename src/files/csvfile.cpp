@@ -22,17 +22,17 @@ void row(std::string& out, std::initializer_list<float> values) {
   out += '\n';
 }
 
-void centreline(std::string& out) {
+void centreline(const FlowCase& c, std::string& out) {
   out += "profile,x,y,value\n";
-  const CentreLine u = uCentreLine();
+  const CentreLine u = uCentreLine(c);
   for (int k = 1; k <= u.n; ++k) {
     out += "u,";
-    row(out, {0.5F * LBOX, u.pos(k), u.val(k)});
+    row(out, {0.5F * c.LBOX, u.pos(k), u.val(k)});
   }
-  const CentreLine v = vCentreLine();
+  const CentreLine v = vCentreLine(c);
   for (int k = 1; k <= v.n; ++k) {
     out += "v,";
-    row(out, {v.pos(k), 0.5F * HBOX, v.val(k)});
+    row(out, {v.pos(k), 0.5F * c.HBOX, v.val(k)});
   }
 }
 
@@ -44,13 +44,14 @@ void history(std::string& out) {
   }
 }
 
-void field(std::string& out) {
+void field(const FlowCase& c, std::string& out) {
   out += "x,y,u,v,p,T,psi,vorticity\n";
   Field psi, vort;
-  nodeStreamAndVorticity(psi, vort);
-  for (int J = 2; J <= NPTYM1; ++J)
-    for (int I = 2; I <= NPTXM1; ++I)
-      row(out, {XNODE(I), YNODE(J), uAtNode(I, J), vAtNode(I, J), PRESS(I, J), TEMP(I, J), psi(I, J), vort(I, J)});
+  nodeStreamAndVorticity(c, psi, vort);
+  for (int J = 2; J <= c.NPTYM1; ++J)
+    for (int I = 2; I <= c.NPTXM1; ++I)
+      row(out, {c.XNODE(I), c.YNODE(J), uAtNode(c, I, J), vAtNode(c, I, J), c.PRESS(I, J), c.TEMP(I, J), psi(I, J),
+                vort(I, J)});
 }
 
 }  // namespace
@@ -62,22 +63,22 @@ std::optional<CsvKind> csvKindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string csvText(CsvKind kind) {
+std::string csvText(const FlowCase& c, CsvKind kind) {
   std::string out;
   switch (kind) {
     case CsvKind::Centreline:
-      centreline(out);
+      centreline(c, out);
       break;
     case CsvKind::History:
       history(out);
       break;
     case CsvKind::Field:
-      field(out);
+      field(c, out);
       break;
   }
   return out;
 }
 
-void writeCsv(CsvKind kind, const std::string& path) { replaceFile(path, csvText(kind)); }
+void writeCsv(const FlowCase& c, CsvKind kind, const std::string& path) { replaceFile(path, csvText(c, kind)); }
 
 }  // namespace kav

@@ -7,6 +7,8 @@
 
 namespace kav {
 
+struct FlowCase;
+
 enum class CsvKind {
   Centreline,  // profile,x,y,value: u(y) on x = L/2, then v(x) on y = H/2, wall to wall
   History,     // time_step,iteration, the four normalised residuals, the monitored values
@@ -17,9 +19,9 @@ enum class CsvKind {
 std::optional<CsvKind> csvKindNamed(std::string_view name);
 
 // The table as text.
-std::string csvText(CsvKind kind);
+std::string csvText(const FlowCase& c, CsvKind kind);
 
 // Writes csvText through a temporary and a rename; throws FileError naming path.
-void writeCsv(CsvKind kind, const std::string& path);
+void writeCsv(const FlowCase& c, CsvKind kind, const std::string& path);
 
 }  // namespace kav

@@ -9,35 +9,35 @@
 
 namespace kav {
 
-float uAtNode(int I, int J) {
-  float fx = (XNODE(I) - XNODE(I - 1)) / (XNODE(I + 1) - XNODE(I - 1));
-  return (1.0F - fx) * UVEL(I, J) + fx * UVEL(I + 1, J);
+float uAtNode(const FlowCase& c, int I, int J) {
+  float fx = (c.XNODE(I) - c.XNODE(I - 1)) / (c.XNODE(I + 1) - c.XNODE(I - 1));
+  return (1.0F - fx) * c.UVEL(I, J) + fx * c.UVEL(I + 1, J);
 }
-float vAtNode(int I, int J) {
-  float fy = (YNODE(J) - YNODE(J - 1)) / (YNODE(J + 1) - YNODE(J - 1));
-  return (1.0F - fy) * VVEL(I, J) + fy * VVEL(I, J + 1);
+float vAtNode(const FlowCase& c, int I, int J) {
+  float fy = (c.YNODE(J) - c.YNODE(J - 1)) / (c.YNODE(J + 1) - c.YNODE(J - 1));
+  return (1.0F - fy) * c.VVEL(I, J) + fy * c.VVEL(I, J + 1);
 }
 
 namespace {
 
 // Fills the values written after x and y for node (I, J); returns how many.
-using NodeValues = int (*)(int I, int J, float* v);
+using NodeValues = int (*)(const FlowCase& c, int I, int J, float* v);
 
-std::string writeData(std::string_view base, const char* ext, NodeValues values) {
+std::string writeData(const FlowCase& c, std::string_view base, const char* ext, NodeValues values) {
   std::string file = std::string(base) + ext;
-  if (NPTX < 3 || NPTX > NMAX || NPTY < 3 || NPTY > NMAX) {
-    throw FileError(file, "a grid of " + std::to_string(NPTX) + " x " + std::to_string(NPTY) +
+  if (c.NPTX < 3 || c.NPTX > NMAX || c.NPTY < 3 || c.NPTY > NMAX) {
+    throw FileError(file, "a grid of " + std::to_string(c.NPTX) + " x " + std::to_string(c.NPTY) +
                               " nodes cannot be written (3.." + std::to_string(NMAX) + " each way)");
   }
   openReplacementUnit(LUFLD, file, OldContent::Any);
   try {
     TextLine line;
     float v[2];
-    for (int J = 2; J <= NPTY - 1; ++J) {
-      for (int I = 2; I <= NPTX - 1; ++I) {
+    for (int J = 2; J <= c.NPTY - 1; ++J) {
+      for (int I = 2; I <= c.NPTX - 1; ++I) {
         line.clear();
-        line.data(XNODE(I)).data(YNODE(J));
-        int n = values(I, J, v);
+        line.data(c.XNODE(I)).data(c.YNODE(J));
+        int n = values(c, I, J, v);
         for (int k = 0; k < n; ++k) line.data(v[k]);
         writeUnit(LUFLD, line);
       }
@@ -52,52 +52,52 @@ std::string writeData(std::string_view base, const char* ext, NodeValues values)
 
 }  // namespace
 
-std::string WRVEL(std::string_view base) {
-  return writeData(base, ".VEL", [](int I, int J, float* v) {
-    v[0] = uAtNode(I, J);
-    v[1] = vAtNode(I, J);
+std::string WRVEL(const FlowCase& c, std::string_view base) {
+  return writeData(c, base, ".VEL", [](const FlowCase& c, int I, int J, float* v) {
+    v[0] = uAtNode(c, I, J);
+    v[1] = vAtNode(c, I, J);
     return 2;
   });
 }
 
-std::string WRU(std::string_view base) {
-  return writeData(base, ".U", [](int I, int J, float* v) {
-    v[0] = uAtNode(I, J);
+std::string WRU(const FlowCase& c, std::string_view base) {
+  return writeData(c, base, ".U", [](const FlowCase& c, int I, int J, float* v) {
+    v[0] = uAtNode(c, I, J);
     return 1;
   });
 }
 
-std::string WRV(std::string_view base) {
-  return writeData(base, ".V", [](int I, int J, float* v) {
-    v[0] = vAtNode(I, J);
+std::string WRV(const FlowCase& c, std::string_view base) {
+  return writeData(c, base, ".V", [](const FlowCase& c, int I, int J, float* v) {
+    v[0] = vAtNode(c, I, J);
     return 1;
   });
 }
 
-std::string WRPRS(std::string_view base) {
-  return writeData(base, ".PRS", [](int I, int J, float* v) {
-    v[0] = PRESS(I, J);
+std::string WRPRS(const FlowCase& c, std::string_view base) {
+  return writeData(c, base, ".PRS", [](const FlowCase& c, int I, int J, float* v) {
+    v[0] = c.PRESS(I, J);
     return 1;
   });
 }
 
-std::string WRTMP(std::string_view base) {
-  return writeData(base, ".TMP", [](int I, int J, float* v) {
-    v[0] = TEMP(I, J);
+std::string WRTMP(const FlowCase& c, std::string_view base) {
+  return writeData(c, base, ".TMP", [](const FlowCase& c, int I, int J, float* v) {
+    v[0] = c.TEMP(I, J);
     return 1;
   });
 }
 
-std::string WRDEN(std::string_view base) {
-  return writeData(base, ".DEN", [](int I, int J, float* v) {
-    v[0] = DENS(I, J);
+std::string WRDEN(const FlowCase& c, std::string_view base) {
+  return writeData(c, base, ".DEN", [](const FlowCase& c, int I, int J, float* v) {
+    v[0] = c.DENS(I, J);
     return 1;
   });
 }
 
-std::string WRVIS(std::string_view base) {
-  return writeData(base, ".VIS", [](int I, int J, float* v) {
-    v[0] = VISC(I, J);
+std::string WRVIS(const FlowCase& c, std::string_view base) {
+  return writeData(c, base, ".VIS", [](const FlowCase& c, int I, int J, float* v) {
+    v[0] = c.VISC(I, J);
     return 1;
   });
 }
@@ -118,11 +118,11 @@ std::string EXPBASE(std::string_view name) {
   return std::string(name.substr(0, dot));
 }
 
-void OUTDATA() {
-  const std::string base = DATBASE(REPFIL);
-  if (OUTVEL) WRVEL(base);
-  if (OUTPRS) WRPRS(base);
-  if (OUTTMP) WRTMP(base);
+void OUTDATA(const FlowCase& c) {
+  const std::string base = DATBASE(c.REPFIL);
+  if (c.OUTVEL) WRVEL(c, base);
+  if (c.OUTPRS) WRPRS(c, base);
+  if (c.OUTTMP) WRTMP(c, base);
 }
 
 }  // namespace kav

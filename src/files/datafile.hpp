@@ -13,17 +13,17 @@ namespace kav {
 // u and v interpolated linearly from the staggered faces to node (I, J): uAtNode for
 // I = 2..NPTX-1 (J = 1 and NPTY give the bottom's and the lid's values), vAtNode for
 // J = 2..NPTY-1 (I = 1 and NPTX give the side walls').
-float uAtNode(int I, int J);
-float vAtNode(int I, int J);
+float uAtNode(const FlowCase& c, int I, int J);
+float vAtNode(const FlowCase& c, int I, int J);
 
 // Each writes base + its extension and returns that name; throws FileError naming it.
-std::string WRVEL(std::string_view base);  // ".VEL": u and v interpolated to the node
-std::string WRU(std::string_view base);    // ".U":   u at the node
-std::string WRV(std::string_view base);    // ".V":   v at the node
-std::string WRPRS(std::string_view base);  // ".PRS": PRESS
-std::string WRTMP(std::string_view base);  // ".TMP": TEMP
-std::string WRDEN(std::string_view base);  // ".DEN": DENS
-std::string WRVIS(std::string_view base);  // ".VIS": VISC
+std::string WRVEL(const FlowCase& c, std::string_view base);  // ".VEL": u and v interpolated to the node
+std::string WRU(const FlowCase& c, std::string_view base);    // ".U":   u at the node
+std::string WRV(const FlowCase& c, std::string_view base);    // ".V":   v at the node
+std::string WRPRS(const FlowCase& c, std::string_view base);  // ".PRS": PRESS
+std::string WRTMP(const FlowCase& c, std::string_view base);  // ".TMP": TEMP
+std::string WRDEN(const FlowCase& c, std::string_view base);  // ".DEN": DENS
+std::string WRVIS(const FlowCase& c, std::string_view base);  // ".VIS": VISC
 
 // Base of the end-of-run data files: the first K characters of the report name, K
 // being the position of its first "." less one, or 8 when that is not 1..8. Blanks
@@ -36,6 +36,6 @@ std::string DATBASE(const Text12& repfil);
 std::string EXPBASE(std::string_view name);
 
 // The end-of-run data files that OUTVEL, OUTPRS and OUTTMP ask for, named from REPFIL.
-void OUTDATA();
+void OUTDATA(const FlowCase& c);
 
 }  // namespace kav

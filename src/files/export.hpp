@@ -6,9 +6,11 @@
 
 namespace kav {
 
+struct FlowCase;
+
 struct ExportFile {
-  const char* label;                        // the extension as reported, 4 characters
-  std::string (*write)(std::string_view);   // writes base + extension, returns the name
+  const char* label;                                        // the extension as reported, 4 characters
+  std::string (*write)(const FlowCase&, std::string_view);  // writes base + extension, returns the name
 };
 
 // For variable 1 U, 2 V, 3 pressure, 4 temperature, 5 density, 6 viscosity; empty

@@ -36,10 +36,9 @@ unsigned char* buffer(std::vector<unsigned char>& b, std::size_t n) {
 }
 
 // The arrays of the field records, in file order.
-void fieldOrder(Field* (&f)[kFields]) {
-  Field* order[kFields] = {&UVEL, &VVEL, &PRESS, &TEMP, &VISC, &DENS, &DIFT};
-  for (int k = 0; k < kFields; ++k) f[k] = order[k];
-}
+constexpr Field FlowCase::*kFieldOrder[kFields] = {&FlowCase::UVEL, &FlowCase::VVEL, &FlowCase::PRESS,
+                                                   &FlowCase::TEMP, &FlowCase::VISC, &FlowCase::DENS,
+                                                   &FlowCase::DIFT};
 
 // Smallest mark size n that holds base + (n - 1), base being a multiple of 4.
 int markSize(std::uint32_t base) {
@@ -109,26 +108,25 @@ class Image {
   bool open_ = false;
 };
 
-std::size_t buildImage() {
+std::size_t buildImage(const FlowCase& c) {
   g_out = buffer(g_outBuf, maxFile());
   Image im;
   im.byte(kFieldMarker);
-  im.beginSized(STEADY ? kSteadyHeader : kMarchHeader);
-  im.i32(NPTX);
-  im.i32(NPTY);
-  if (STEADY) {
-    im.i32(NITER);
+  im.beginSized(c.STEADY ? kSteadyHeader : kMarchHeader);
+  im.i32(c.NPTX);
+  im.i32(c.NPTY);
+  if (c.STEADY) {
+    im.i32(c.NITER);
   } else {
-    im.i32(NTSTEP);
-    im.f32(TIMEV);
+    im.i32(c.NTSTEP);
+    im.f32(c.TIMEV);
   }
   im.endRecord();
-  Field* fields[kFields];
-  fieldOrder(fields);
-  for (Field* f : fields) {
+  for (Field FlowCase::*member : kFieldOrder) {
+    const Field& f = c.*member;
     im.beginOpen();
-    for (int J = 1; J <= NPTY; ++J) {
-      for (int I = 1; I <= NPTX; ++I) im.f32((*f)(I, J));
+    for (int J = 1; J <= c.NPTY; ++J) {
+      for (int I = 1; I <= c.NPTX; ++I) im.f32(f(I, J));
     }
     im.endRecord();
   }
@@ -278,20 +276,21 @@ Text12 FIELDNAME(const std::string& name) {
   return Text12(name);
 }
 
-void OUTFIELD(const std::string& name) {
-  if (NPTX < 3 || NPTX > NMAX || NPTY < 3 || NPTY > NMAX) {
-    throw FileError(name, "a grid of " + grid(NPTX, NPTY) + " nodes cannot be saved (3.." + std::to_string(NMAX) + " each way)");
+void OUTFIELD(const FlowCase& c, const std::string& name) {
+  if (c.NPTX < 3 || c.NPTX > NMAX || c.NPTY < 3 || c.NPTY > NMAX) {
+    throw FileError(name, "a grid of " + grid(c.NPTX, c.NPTY) + " nodes cannot be saved (3.." +
+                              std::to_string(NMAX) + " each way)");
   }
-  std::size_t n = buildImage();
+  std::size_t n = buildImage(c);
   FileReplacement out(name, oldContentCheck(OldContent::FlowField));
   out.write(g_out, n);
   out.commit();
 }
 
-void INFIELD(const std::string& name) {
+void INFIELD(FlowCase& c, const std::string& name) {
   if (name.empty()) throw FileError(name, "no file name given");
 
-  // Everything is checked before anything changes: a refused file leaves the state
+  // Everything is checked before anything changes: a refused file leaves the case
   // exactly as it was.
   std::size_t size = readWhole(name);
   if (size == 0) throw FileError(name, "is empty, not a flow-field file");
@@ -313,7 +312,7 @@ void INFIELD(const std::string& name) {
   }
 
   const Record& h = rec[0];
-  if (STEADY) {
+  if (c.STEADY) {
     // A time-marching save also serves a steady problem: its step counts as NITER.
     if (h.len != kSteadyHeader && h.len != kMarchHeader) {
       throw FileError(name, "its header holds " + num(h.len) + " bytes, not 12 or 16");
@@ -327,21 +326,21 @@ void INFIELD(const std::string& name) {
   int nx = getI32(h.p);
   int ny = getI32(h.p + 4);
   int counter = getI32(h.p + 8);
-  float time = STEADY ? 0.0F : getF32(h.p + 12);
+  float time = c.STEADY ? 0.0F : getF32(h.p + 12);
 
   if (nx < 3 || nx > NMAX || ny < 3 || ny > NMAX) {
     throw FileError(name, "its node counts " + grid(nx, ny) + " are outside 3.." + std::to_string(NMAX));
   }
   // The grid positions stay those of the problem, so the fields must match it.
-  if (nx != NPTX || ny != NPTY) {
+  if (nx != c.NPTX || ny != c.NPTY) {
     throw FileError(name, "was saved on a " + grid(nx, ny) + " grid; the problem has " +
-                              grid(NPTX, NPTY) + " nodes");
+                              grid(c.NPTX, c.NPTY) + " nodes");
   }
-  const char* what = STEADY ? "iteration" : "time-step";
+  const char* what = c.STEADY ? "iteration" : "time-step";
   if (counter < 0) throw FileError(name, std::string("its ") + what + " counter is negative");
   // The run goes on to the limit plus the counter, and always by at least one
   // iteration (one time step): that count must fit an int.
-  const int limit = STEADY ? MAXIT : NTSMAX;
+  const int limit = c.STEADY ? c.MAXIT : c.NTSMAX;
   if (static_cast<long long>(std::max(limit, 1)) + counter > INT_MAX) {
     throw FileError(name, std::string("its ") + what + " counter is too large");
   }
@@ -356,26 +355,25 @@ void INFIELD(const std::string& name) {
 
   checkProperties(name, rec, nx, ny);
 
-  NPTX = nx;
-  NPTY = ny;
-  if (STEADY) {
-    NITER = counter;
-    MAXIT += counter;
+  c.NPTX = nx;
+  c.NPTY = ny;
+  if (c.STEADY) {
+    c.NITER = counter;
+    c.MAXIT += counter;
   } else {
-    NTSTEP = counter;
-    TIMEV = time;
-    NTSMAX += counter;
+    c.NTSTEP = counter;
+    c.TIMEV = time;
+    c.NTSMAX += counter;
   }
-  Field* fields[kFields];
-  fieldOrder(fields);
   for (int k = 0; k < kFields; ++k) {
+    Field& f = c.*kFieldOrder[k];
     const unsigned char* p = rec[k + 1].p;
     for (int J = 1; J <= ny; ++J) {
-      for (int I = 1; I <= nx; ++I, p += 4) (*fields[k])(I, J) = getF32(p);
+      for (int I = 1; I <= nx; ++I, p += 4) f(I, J) = getF32(p);
     }
   }
-  REINIT = true;
-  FRESH = false;
+  c.REINIT = true;
+  c.FRESH = false;
 }
 
 }  // namespace kav

@@ -13,14 +13,14 @@ namespace kav {
 // would name another file, so it is refused with a FileError.
 Text12 FIELDNAME(const std::string& name);
 
-// Saves the current fields to the file name. The old file of that name is replaced
+// Saves the case's fields to the file name. The old file of that name is replaced
 // only by a complete new one, and only if it is itself a flow-field file. Throws
 // FileError.
-void OUTFIELD(const std::string& name);
+void OUTFIELD(const FlowCase& c, const std::string& name);
 
-// Loads the fields saved in the file name. The whole file is checked against the
-// current problem first; a file that is refused leaves every member of the state as
-// it was. Throws FileError.
-void INFIELD(const std::string& name);
+// Loads the fields saved in the file name into the case. The whole file is checked
+// against the case's problem first; a file that is refused leaves every member of the
+// case as it was. Throws FileError.
+void INFIELD(FlowCase& c, const std::string& name);
 
 }  // namespace kav

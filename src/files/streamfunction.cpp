@@ -4,22 +4,22 @@
 
 namespace kav {
 
-void CALPSI() {
+void CALPSI(const FlowCase& c, Field& psi) {
   float PSIB = 0.0F;
-  for (int I = 2; I <= NPTX - 1; ++I) {
+  for (int I = 2; I <= c.NPTX - 1; ++I) {
     float PSI = 0.0F;
-    if (I > 2 && !AXISYM) {
-      PSI = PSIB - (XSTAGU(I) - XSTAGU(I - 1)) * (VVEL(I - 1, 2) + VVEL(I - 1, 3)) / 2.0F;
+    if (I > 2 && !c.AXISYM) {
+      PSI = PSIB - (c.XSTAGU(I) - c.XSTAGU(I - 1)) * (c.VVEL(I - 1, 2) + c.VVEL(I - 1, 3)) / 2.0F;
       PSIB = PSI;
     }
-    for (int J = 2; J <= NPTY - 1; ++J) {
-      const float DY = (YNODE(J + 1) - YNODE(J - 1)) / 2.0F;
-      if (AXISYM) {
-        PSI -= UVEL(I, J) * YNODE(J) * DY;
+    for (int J = 2; J <= c.NPTY - 1; ++J) {
+      const float DY = (c.YNODE(J + 1) - c.YNODE(J - 1)) / 2.0F;
+      if (c.AXISYM) {
+        PSI -= c.UVEL(I, J) * c.YNODE(J) * DY;
       } else {
-        PSI += UVEL(I, J) * DY;
+        PSI += c.UVEL(I, J) * DY;
       }
-      STRFN(I, J) = PSI;
+      psi(I, J) = PSI;
     }
   }
 }

@@ -34,43 +34,43 @@ void putEddy(Json& q, const char* key, const std::optional<Extremum>& e) {
 
 }  // namespace
 
-std::string summaryText(const RunOutcome& outcome) {
+std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   Json j;
   j["program"] = "kavitron";
   j["version"] = KAV_VERSION;
-  Json& c = j["case"];
-  c["nptx"] = NPTX;
-  c["npty"] = NPTY;
-  c["lbox"] = num(LBOX);
-  c["hbox"] = num(HBOX);
-  c["utop"] = num(UTOP);
-  c["renum"] = num(RENUM);
-  c["grnum"] = num(GRNUM);
-  c["prandl"] = num(PRANDL);
-  c["steady"] = STEADY;
-  c["axisym"] = AXISYM;
-  c["dtstep"] = num(DTSTEP);
-  c["ntsmax"] = NTSMAX;
-  c["incalu"] = INCALU;
-  c["incalv"] = INCALV;
-  c["incalp"] = INCALP;
-  c["incalt"] = INCALT;
-  c["sormax"] = num(SORMAX);
-  c["maxit"] = MAXIT;
+  Json& p = j["case"];
+  p["nptx"] = c.NPTX;
+  p["npty"] = c.NPTY;
+  p["lbox"] = num(c.LBOX);
+  p["hbox"] = num(c.HBOX);
+  p["utop"] = num(c.UTOP);
+  p["renum"] = num(c.RENUM);
+  p["grnum"] = num(c.GRNUM);
+  p["prandl"] = num(c.PRANDL);
+  p["steady"] = c.STEADY;
+  p["axisym"] = c.AXISYM;
+  p["dtstep"] = num(c.DTSTEP);
+  p["ntsmax"] = c.NTSMAX;
+  p["incalu"] = c.INCALU;
+  p["incalv"] = c.INCALV;
+  p["incalp"] = c.INCALP;
+  p["incalt"] = c.INCALT;
+  p["sormax"] = num(c.SORMAX);
+  p["maxit"] = c.MAXIT;
 
   Json& o = j["outcome"];
   o["status"] = solveEndName(outcome.end);
   o["exit_status"] = outcome.exitStatus;
-  o["iterations"] = NITER;
-  o["time_steps"] = STEADY ? 1 : NTSTEP;
-  o["residual_u"] = num(RESU);
-  o["residual_v"] = num(RESV);
-  o["residual_mass"] = num(RESM);
-  o["residual_energy"] = num(REST);
-  o["largest_residual"] = num(largestResidual(FLOWCASE));  // null when a residual is not a number
+  o["iterations"] = c.NITER;
+  o["time_steps"] = c.STEADY ? 1 : c.NTSTEP;
+  o["residual_u"] = num(c.RESU);
+  o["residual_v"] = num(c.RESV);
+  o["residual_mass"] = num(c.RESM);
+  o["residual_energy"] = num(c.REST);
+  o["largest_residual"] = num(largestResidual(c));  // null when a residual is not a number
   o["wall_time_s"] = outcome.wallTime;
 
-  const CavityQuantities cq = cavityQuantities();
+  const CavityQuantities cq = cavityQuantities(c);
   Json& q = j["quantities"];
   q["psi_min"] = num(cq.psiMin.value);
   q["psi_min_x"] = num(cq.psiMin.x);
@@ -86,10 +86,12 @@ std::string summaryText(const RunOutcome& outcome) {
   q["Nu_lid"] = num(cq.nuLid);
   q["Nu_bottom"] = num(cq.nuBottom);
   q["mass_imbalance_max"] = num(cq.massImbalanceMax);
-  q["Ri"] = num(GRNUM / (RENUM * RENUM));  // the Richardson number, what mixed-convection studies plot against
+  q["Ri"] = num(c.GRNUM / (c.RENUM * c.RENUM));  // the Richardson number, what mixed-convection studies plot against
   return j.dump(2) + "\n";
 }
 
-void writeSummary(const RunOutcome& outcome, const std::string& path) { replaceFile(path, summaryText(outcome)); }
+void writeSummary(const FlowCase& c, const RunOutcome& outcome, const std::string& path) {
+  replaceFile(path, summaryText(c, outcome));
+}
 
 }  // namespace kav

@@ -7,16 +7,18 @@
 
 namespace kav {
 
+struct FlowCase;
+
 struct RunOutcome {
   SolveEnd end = SolveEnd::Converged;
   int exitStatus = 0;
   double wallTime = 0.0;  // seconds spent solving
 };
 
-// The summary of the current state as text (keys in a fixed order, two-space indent).
-std::string summaryText(const RunOutcome& outcome);
+// The summary of the case as text (keys in a fixed order, two-space indent).
+std::string summaryText(const FlowCase& c, const RunOutcome& outcome);
 
 // Writes summaryText through a temporary and a rename; throws FileError naming path.
-void writeSummary(const RunOutcome& outcome, const std::string& path);
+void writeSummary(const FlowCase& c, const RunOutcome& outcome, const std::string& path);
 
 }  // namespace kav

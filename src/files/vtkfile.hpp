@@ -6,9 +6,11 @@
 
 namespace kav {
 
-std::string vtkText();
+struct FlowCase;
+
+std::string vtkText(const FlowCase& c);
 
 // Writes vtkText through a temporary and a rename; throws FileError naming path.
-void writeVtk(const std::string& path);
+void writeVtk(const FlowCase& c, const std::string& path);
 
 }  // namespace kav

@@ -7,112 +7,114 @@
 
 namespace kav {
 
-void INIT(FlowCase& /*c*/) {
-  if (FRESH) {
-    for (int I = 1; I <= NPTX; ++I) UVEL(I, NPTY) = UTOP;
-    float mean = (TTOP + TBOT) / 2.0F;
-    for (int I = 2; I <= NPTXM1; ++I)
-      for (int J = 2; J <= NPTYM1; ++J) TEMP(I, J) = mean;
-    for (int I = 1; I <= NPTX; ++I) {
-      TEMP(I, 1) = TBOT;
-      TEMP(I, NPTY) = TTOP;
+void INIT(FlowCase& c) {
+  if (c.FRESH) {
+    for (int I = 1; I <= c.NPTX; ++I) c.UVEL(I, c.NPTY) = c.UTOP;
+    float mean = (c.TTOP + c.TBOT) / 2.0F;
+    for (int I = 2; I <= c.NPTXM1; ++I)
+      for (int J = 2; J <= c.NPTYM1; ++J) c.TEMP(I, J) = mean;
+    for (int I = 1; I <= c.NPTX; ++I) {
+      c.TEMP(I, 1) = c.TBOT;
+      c.TEMP(I, c.NPTY) = c.TTOP;
     }
   }
   // The lid's speed, whichever way it moves.
-  RNORMM = std::fabs(UTOP) * LBOX;
-  RNORMU = UTOP * UTOP * LBOX;
-  RNORMV = RNORMU;
-  RNORMT = 1.0F;
+  c.RNORMM = std::fabs(c.UTOP) * c.LBOX;
+  c.RNORMU = c.UTOP * c.UTOP * c.LBOX;
+  c.RNORMV = c.RNORMU;
+  c.RNORMT = 1.0F;
 }
 
 void PROPS(FlowCase& /*c*/) {}
 
-void MODU(FlowCase& /*c*/) {
-  float d = YNODE(2) - YSTAGV(2);
-  for (int I = 3; I <= NPTXM1; ++I) {
-    SRCLIN(I, 2) -= VISREF / d * CVDXU(I);
-    COEFS(I, 2) = 0.0F;
+void MODU(FlowCase& c) {
+  float d = c.YNODE(2) - c.YSTAGV(2);
+  for (int I = 3; I <= c.NPTXM1; ++I) {
+    c.SRCLIN(I, 2) -= c.VISREF / d * c.CVDXU(I);
+    c.COEFS(I, 2) = 0.0F;
   }
-  d = YSTAGV(NPTY) - YNODE(NPTYM1);
-  for (int I = 3; I <= NPTXM1; ++I) {
-    float D = VISREF / d * CVDXU(I);
-    SRCLIN(I, NPTYM1) -= D;
-    SRCCON(I, NPTYM1) += D * UTOP;
-    COEFN(I, NPTYM1) = 0.0F;
+  d = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1);
+  for (int I = 3; I <= c.NPTXM1; ++I) {
+    float D = c.VISREF / d * c.CVDXU(I);
+    c.SRCLIN(I, c.NPTYM1) -= D;
+    c.SRCCON(I, c.NPTYM1) += D * c.UTOP;
+    c.COEFN(I, c.NPTYM1) = 0.0F;
   }
-  if (SCHEME != Convection::Hybrid) {
+  if (c.SCHEME != Convection::Hybrid) {
     // The shear on the bottom wall and the lid, to second order: the difference to the
     // one-sided shear above, from the current field.
-    const float b1 = YNODE(2) - YSTAGV(2), b2 = YNODE(3) - YSTAGV(2);
-    const float t1 = YSTAGV(NPTY) - YNODE(NPTYM1), t2 = YSTAGV(NPTY) - YNODE(NPTY - 2);
-    for (int I = 3; I <= NPTXM1; ++I) {
-      SRCCON(I, 2) -= VISREF * CVDXU(I) * wallGradientCorrection(UVEL(I, 2), UVEL(I, 3), b1, b2);
-      SRCCON(I, NPTYM1) -= VISREF * CVDXU(I) *
-                           wallGradientCorrection(UVEL(I, NPTYM1) - UTOP, UVEL(I, NPTY - 2) - UTOP, t1, t2);
+    const float b1 = c.YNODE(2) - c.YSTAGV(2), b2 = c.YNODE(3) - c.YSTAGV(2);
+    const float t1 = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1), t2 = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTY - 2);
+    for (int I = 3; I <= c.NPTXM1; ++I) {
+      c.SRCCON(I, 2) -= c.VISREF * c.CVDXU(I) * wallGradientCorrection(c.UVEL(I, 2), c.UVEL(I, 3), b1, b2);
+      c.SRCCON(I, c.NPTYM1) -=
+          c.VISREF * c.CVDXU(I) *
+          wallGradientCorrection(c.UVEL(I, c.NPTYM1) - c.UTOP, c.UVEL(I, c.NPTY - 2) - c.UTOP, t1, t2);
     }
   }
-  for (int J = 2; J <= NPTYM1; ++J) {
-    UVEL(2, J) = 0.0F;
-    UVEL(NPTX, J) = 0.0F;
-    COEFW(3, J) = 0.0F;
-    COEFE(NPTXM1, J) = 0.0F;
+  for (int J = 2; J <= c.NPTYM1; ++J) {
+    c.UVEL(2, J) = 0.0F;
+    c.UVEL(c.NPTX, J) = 0.0F;
+    c.COEFW(3, J) = 0.0F;
+    c.COEFE(c.NPTXM1, J) = 0.0F;
   }
 }
 
-void MODV(FlowCase& /*c*/) {
-  float d = XSTAGU(NPTX) - XNODE(NPTXM1);
-  for (int J = 3; J <= NPTYM1; ++J) {
-    SRCLIN(NPTXM1, J) -= VISREF / d * CVDYV(J);
-    COEFE(NPTXM1, J) = 0.0F;
+void MODV(FlowCase& c) {
+  float d = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTXM1);
+  for (int J = 3; J <= c.NPTYM1; ++J) {
+    c.SRCLIN(c.NPTXM1, J) -= c.VISREF / d * c.CVDYV(J);
+    c.COEFE(c.NPTXM1, J) = 0.0F;
   }
-  d = XNODE(2) - XSTAGU(2);
-  for (int J = 3; J <= NPTYM1; ++J) {
-    SRCLIN(2, J) -= VISREF / d * CVDYV(J);
-    COEFW(2, J) = 0.0F;
+  d = c.XNODE(2) - c.XSTAGU(2);
+  for (int J = 3; J <= c.NPTYM1; ++J) {
+    c.SRCLIN(2, J) -= c.VISREF / d * c.CVDYV(J);
+    c.COEFW(2, J) = 0.0F;
   }
-  if (SCHEME != Convection::Hybrid) {
+  if (c.SCHEME != Convection::Hybrid) {
     // The shear on the side walls to second order, as for U.
-    const float w1 = XNODE(2) - XSTAGU(2), w2 = XNODE(3) - XSTAGU(2);
-    const float e1 = XSTAGU(NPTX) - XNODE(NPTXM1), e2 = XSTAGU(NPTX) - XNODE(NPTX - 2);
-    for (int J = 3; J <= NPTYM1; ++J) {
-      SRCCON(2, J) -= VISREF * CVDYV(J) * wallGradientCorrection(VVEL(2, J), VVEL(3, J), w1, w2);
-      SRCCON(NPTXM1, J) -= VISREF * CVDYV(J) * wallGradientCorrection(VVEL(NPTXM1, J), VVEL(NPTX - 2, J), e1, e2);
+    const float w1 = c.XNODE(2) - c.XSTAGU(2), w2 = c.XNODE(3) - c.XSTAGU(2);
+    const float e1 = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTXM1), e2 = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTX - 2);
+    for (int J = 3; J <= c.NPTYM1; ++J) {
+      c.SRCCON(2, J) -= c.VISREF * c.CVDYV(J) * wallGradientCorrection(c.VVEL(2, J), c.VVEL(3, J), w1, w2);
+      c.SRCCON(c.NPTXM1, J) -=
+          c.VISREF * c.CVDYV(J) * wallGradientCorrection(c.VVEL(c.NPTXM1, J), c.VVEL(c.NPTX - 2, J), e1, e2);
     }
   }
-  for (int I = 2; I <= NPTXM1; ++I) {
-    VVEL(I, 2) = 0.0F;
-    VVEL(I, NPTY) = 0.0F;
-    COEFS(I, 3) = 0.0F;
-    COEFN(I, NPTYM1) = 0.0F;
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    c.VVEL(I, 2) = 0.0F;
+    c.VVEL(I, c.NPTY) = 0.0F;
+    c.COEFS(I, 3) = 0.0F;
+    c.COEFN(I, c.NPTYM1) = 0.0F;
   }
-  float RI = GRNUM / (RENUM * RENUM);
-  for (int I = 2; I <= NPTXM1; ++I) {
-    for (int J = 3; J <= NPTYM1; ++J) {
-      float T = 0.5F * (TEMP(I, J - 1) + TEMP(I, J));
-      float VOL = RADV(J) * CVDX(I) * CVDYV(J);
-      SRCCON(I, J) += RI * T * VOL;
+  float RI = c.GRNUM / (c.RENUM * c.RENUM);
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    for (int J = 3; J <= c.NPTYM1; ++J) {
+      float T = 0.5F * (c.TEMP(I, J - 1) + c.TEMP(I, J));
+      float VOL = c.RADV(J) * c.CVDX(I) * c.CVDYV(J);
+      c.SRCCON(I, J) += RI * T * VOL;
     }
   }
 }
 
 void MODP(FlowCase& /*c*/) {}
 
-void MODT(FlowCase& /*c*/) {
-  for (int I = 2; I <= NPTXM1; ++I) {
-    float D = DIFT(I, NPTYM1) * CVDX(I) * RADV(NPTY) / (YSTAGV(NPTY) - YNODE(NPTYM1));
-    SRCCON(I, NPTYM1) += D * TTOP;
-    SRCLIN(I, NPTYM1) -= D;
-    COEFN(I, NPTYM1) = 0.0F;
+void MODT(FlowCase& c) {
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    float D = c.DIFT(I, c.NPTYM1) * c.CVDX(I) * c.RADV(c.NPTY) / (c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1));
+    c.SRCCON(I, c.NPTYM1) += D * c.TTOP;
+    c.SRCLIN(I, c.NPTYM1) -= D;
+    c.COEFN(I, c.NPTYM1) = 0.0F;
   }
-  for (int J = 2; J <= NPTYM1; ++J) {
-    COEFE(NPTXM1, J) = 0.0F;
-    COEFW(2, J) = 0.0F;
+  for (int J = 2; J <= c.NPTYM1; ++J) {
+    c.COEFE(c.NPTXM1, J) = 0.0F;
+    c.COEFW(2, J) = 0.0F;
   }
-  for (int I = 2; I <= NPTXM1; ++I) {
-    float D = DIFT(I, 2) * CVDX(I) * RADV(2) / (YNODE(2) - YSTAGV(2));
-    SRCCON(I, 2) += D * TBOT;
-    SRCLIN(I, 2) -= D;
-    COEFS(I, 2) = 0.0F;
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    float D = c.DIFT(I, 2) * c.CVDX(I) * c.RADV(2) / (c.YNODE(2) - c.YSTAGV(2));
+    c.SRCCON(I, 2) += D * c.TBOT;
+    c.SRCLIN(I, 2) -= D;
+    c.COEFS(I, 2) = 0.0F;
   }
 }
 

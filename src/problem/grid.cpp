@@ -74,18 +74,18 @@ void GRID4(Line& X, int NDIM, float X0, float XL, float XC, int I1, int N, float
   }
 }
 
-void DOGRID() {
-  GRID3(XNODE, NMAX, 0.0F, LBOX, 2, NPTX - 1, XSTRCH);
+void DOGRID(FlowCase& c) {
+  GRID3(c.XNODE, NMAX, 0.0F, c.LBOX, 2, c.NPTX - 1, c.XSTRCH);
   // The outer nodes mirror their neighbours in the walls; with fewer than 3 nodes or
   // more than the capacity there is no such pair to mirror.
-  if (NPTX >= 3 && NPTX <= NMAX) {
-    XNODE(1) = -XNODE(2);
-    XNODE(NPTX) = 2.0F * LBOX - XNODE(NPTX - 1);
+  if (c.NPTX >= 3 && c.NPTX <= NMAX) {
+    c.XNODE(1) = -c.XNODE(2);
+    c.XNODE(c.NPTX) = 2.0F * c.LBOX - c.XNODE(c.NPTX - 1);
   }
-  GRID3(YNODE, NMAX, 0.0F, HBOX, 2, NPTY - 1, YSTRCH);
-  if (NPTY >= 3 && NPTY <= NMAX) {
-    YNODE(1) = -YNODE(2);
-    YNODE(NPTY) = 2.0F * HBOX - YNODE(NPTY - 1);
+  GRID3(c.YNODE, NMAX, 0.0F, c.HBOX, 2, c.NPTY - 1, c.YSTRCH);
+  if (c.NPTY >= 3 && c.NPTY <= NMAX) {
+    c.YNODE(1) = -c.YNODE(2);
+    c.YNODE(c.NPTY) = 2.0F * c.HBOX - c.YNODE(c.NPTY - 1);
   }
 }
 

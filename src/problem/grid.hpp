@@ -6,6 +6,8 @@
 
 namespace kav {
 
+struct FlowCase;
+
 // Uniform cell centres.
 void GRID1(Line& X, int NDIM, float X0, float XL, int I1, int N);
 // Geometric progression of gaps with ratio R (0.1 .. 5).
@@ -17,6 +19,6 @@ void GRID4(Line& X, int NDIM, float X0, float XL, float XC, int I1, int N, float
 
 // Places XNODE and YNODE for the cavity: interior nodes by GRID3, outer nodes mirrored
 // in the walls.
-void DOGRID();
+void DOGRID(FlowCase& c);
 
 }  // namespace kav

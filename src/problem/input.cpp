@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "common/error.hpp"
@@ -14,8 +15,8 @@
 namespace kav {
 namespace {
 
-// Everything the file holds, read here first and copied into the live state only
-// when the whole file has been read and found sound.
+// Everything the file holds, read here first and copied into the case only when the
+// whole file has been read and found sound.
 struct ProblemValues {
   float LBOX, HBOX, UTOP, TTOP, TBOT;
   bool AXISYM;
@@ -43,7 +44,20 @@ struct ProblemValues {
 };
 
 using PV = ProblemValues;
-using Target = std::variant<float PV::*, int PV::*, bool PV::*, Text12 PV::*>;
+
+// A value's place among those read, and the member of the case it is copied to.
+template <class T>
+struct Slot {
+  T PV::*read;
+  T FlowCase::*store;
+};
+using Target = std::variant<Slot<float>, Slot<int>, Slot<bool>, Slot<Text12>>;
+
+template <class T>
+Target slot(T PV::*read, std::type_identity_t<T FlowCase::*> store) {
+  return Slot<T>{read, store};
+}
+
 // A check returns what is wrong with a value just read, or nullptr.
 using Check = const char* (*)(const PV&);
 
@@ -61,79 +75,87 @@ const char* interior(int v, int count, const char* what) {
   return (v >= 2 && v <= count - 1) ? nullptr : what;
 }
 
-// The layout of the file: every value line, in the order it is read. Lines not
-// listed (title, headings, labels) are skipped unread.
+// The layout of the file: every value line, in the order it is read, and the member of
+// the case it sets. Lines not listed (title, headings, labels) are skipped unread.
 const Entry kLayout[] = {
-    {6, "LBOX", &PV::LBOX, [](const PV& p) { return positive(p.LBOX, "the cavity width must be above 0"); }},
-    {8, "HBOX", &PV::HBOX, [](const PV& p) { return positive(p.HBOX, "the cavity height must be above 0"); }},
-    {10, "UTOP", &PV::UTOP,
+    {6, "LBOX", slot(&PV::LBOX, &FlowCase::LBOX),
+     [](const PV& p) { return positive(p.LBOX, "the cavity width must be above 0"); }},
+    {8, "HBOX", slot(&PV::HBOX, &FlowCase::HBOX),
+     [](const PV& p) { return positive(p.HBOX, "the cavity height must be above 0"); }},
+    {10, "UTOP", slot(&PV::UTOP, &FlowCase::UTOP),
      [](const PV& p) { return p.UTOP != 0.0F ? nullptr : "the lid velocity must not be 0"; }},
-    {12, "TTOP", &PV::TTOP},
-    {14, "TBOT", &PV::TBOT},
-    {17, "AXISYM", &PV::AXISYM},
-    {19, "NPTX", &PV::NPTX,
+    {12, "TTOP", slot(&PV::TTOP, &FlowCase::TTOP)},
+    {14, "TBOT", slot(&PV::TBOT, &FlowCase::TBOT)},
+    {17, "AXISYM", slot(&PV::AXISYM, &FlowCase::AXISYM)},
+    {19, "NPTX", slot(&PV::NPTX, &FlowCase::NPTX),
      [](const PV& p) { return atLeast4Nodes(p.NPTX); }},
-    {21, "NPTY", &PV::NPTY,
+    {21, "NPTY", slot(&PV::NPTY, &FlowCase::NPTY),
      [](const PV& p) { return atLeast4Nodes(p.NPTY); }},
-    {23, "XSTRCH", &PV::XSTRCH},
-    {25, "YSTRCH", &PV::YSTRCH},
-    {28, "STEADY", &PV::STEADY},
-    {30, "NTSMAX", &PV::NTSMAX},
-    {32, "DTSTEP", &PV::DTSTEP,
+    {23, "XSTRCH", slot(&PV::XSTRCH, &FlowCase::XSTRCH)},
+    {25, "YSTRCH", slot(&PV::YSTRCH, &FlowCase::YSTRCH)},
+    {28, "STEADY", slot(&PV::STEADY, &FlowCase::STEADY)},
+    {30, "NTSMAX", slot(&PV::NTSMAX, &FlowCase::NTSMAX)},
+    {32, "DTSTEP", slot(&PV::DTSTEP, &FlowCase::DTSTEP),
      [](const PV& p) {
        return (p.STEADY || p.DTSTEP > 0.0F) ? nullptr
                                             : "the time step of a time-marching problem must be above 0";
      }},
-    {35, "INCALU", &PV::INCALU},
-    {37, "INCALV", &PV::INCALV},
-    {39, "INCALP", &PV::INCALP},
-    {41, "INCALT", &PV::INCALT},
-    {44, "RENUM", &PV::RENUM, [](const PV& p) { return positive(p.RENUM, "the Reynolds number must be above 0"); }},
-    {46, "GRNUM", &PV::GRNUM},
-    {48, "PRANDL", &PV::PRANDL, [](const PV& p) { return positive(p.PRANDL, "the Prandtl number must be above 0"); }},
-    {51, "MAXIT", &PV::MAXIT},
-    {53, "SORMAX", &PV::SORMAX},
-    {55, "RNORMM", &PV::RNORMM},
-    {57, "RNORMU", &PV::RNORMU},
-    {59, "RNORMV", &PV::RNORMV},
-    {61, "RNORMT", &PV::RNORMT},
-    {64, "URFU", &PV::URFU, [](const PV& p) { return positive(p.URFU, "a relaxation factor must be above 0"); }},
-    {66, "URFV", &PV::URFV, [](const PV& p) { return positive(p.URFV, "a relaxation factor must be above 0"); }},
-    {68, "URFP", &PV::URFP, [](const PV& p) { return positive(p.URFP, "a relaxation factor must be above 0"); }},
-    {70, "URFT", &PV::URFT, [](const PV& p) { return positive(p.URFT, "a relaxation factor must be above 0"); }},
-    {73, "IPREF", &PV::IPREF,
+    {35, "INCALU", slot(&PV::INCALU, &FlowCase::INCALU)},
+    {37, "INCALV", slot(&PV::INCALV, &FlowCase::INCALV)},
+    {39, "INCALP", slot(&PV::INCALP, &FlowCase::INCALP)},
+    {41, "INCALT", slot(&PV::INCALT, &FlowCase::INCALT)},
+    {44, "RENUM", slot(&PV::RENUM, &FlowCase::RENUM),
+     [](const PV& p) { return positive(p.RENUM, "the Reynolds number must be above 0"); }},
+    {46, "GRNUM", slot(&PV::GRNUM, &FlowCase::GRNUM)},
+    {48, "PRANDL", slot(&PV::PRANDL, &FlowCase::PRANDL),
+     [](const PV& p) { return positive(p.PRANDL, "the Prandtl number must be above 0"); }},
+    {51, "MAXIT", slot(&PV::MAXIT, &FlowCase::MAXIT)},
+    {53, "SORMAX", slot(&PV::SORMAX, &FlowCase::SORMAX)},
+    {55, "RNORMM", slot(&PV::RNORMM, &FlowCase::RNORMM)},
+    {57, "RNORMU", slot(&PV::RNORMU, &FlowCase::RNORMU)},
+    {59, "RNORMV", slot(&PV::RNORMV, &FlowCase::RNORMV)},
+    {61, "RNORMT", slot(&PV::RNORMT, &FlowCase::RNORMT)},
+    {64, "URFU", slot(&PV::URFU, &FlowCase::URFU),
+     [](const PV& p) { return positive(p.URFU, "a relaxation factor must be above 0"); }},
+    {66, "URFV", slot(&PV::URFV, &FlowCase::URFV),
+     [](const PV& p) { return positive(p.URFV, "a relaxation factor must be above 0"); }},
+    {68, "URFP", slot(&PV::URFP, &FlowCase::URFP),
+     [](const PV& p) { return positive(p.URFP, "a relaxation factor must be above 0"); }},
+    {70, "URFT", slot(&PV::URFT, &FlowCase::URFT),
+     [](const PV& p) { return positive(p.URFT, "a relaxation factor must be above 0"); }},
+    {73, "IPREF", slot(&PV::IPREF, &FlowCase::IPREF),
      [](const PV& p) { return interior(p.IPREF, p.NPTX, "the node must lie inside the cavity (2 to NPTX-1)"); }},
-    {75, "JPREF", &PV::JPREF,
+    {75, "JPREF", slot(&PV::JPREF, &FlowCase::JPREF),
      [](const PV& p) { return interior(p.JPREF, p.NPTY, "the node must lie inside the cavity (2 to NPTY-1)"); }},
-    {78, "ISOLU", &PV::ISOLU},
-    {80, "ISOLV", &PV::ISOLV},
-    {82, "ISOLP", &PV::ISOLP},
-    {84, "ISOLT", &PV::ISOLT},
-    {86, "SIPALF", &PV::SIPALF},
-    {89, "LITERU", &PV::LITERU},
-    {91, "LITERV", &PV::LITERV},
-    {93, "LITERP", &PV::LITERP},
-    {95, "LITERT", &PV::LITERT},
-    {97, "TOLU", &PV::TOLU},
-    {99, "TOLV", &PV::TOLV},
-    {101, "TOLP", &PV::TOLP},
-    {103, "TOLT", &PV::TOLT},
-    {106, "IMON", &PV::IMON,
+    {78, "ISOLU", slot(&PV::ISOLU, &FlowCase::ISOLU)},
+    {80, "ISOLV", slot(&PV::ISOLV, &FlowCase::ISOLV)},
+    {82, "ISOLP", slot(&PV::ISOLP, &FlowCase::ISOLP)},
+    {84, "ISOLT", slot(&PV::ISOLT, &FlowCase::ISOLT)},
+    {86, "SIPALF", slot(&PV::SIPALF, &FlowCase::SIPALF)},
+    {89, "LITERU", slot(&PV::LITERU, &FlowCase::LITERU)},
+    {91, "LITERV", slot(&PV::LITERV, &FlowCase::LITERV)},
+    {93, "LITERP", slot(&PV::LITERP, &FlowCase::LITERP)},
+    {95, "LITERT", slot(&PV::LITERT, &FlowCase::LITERT)},
+    {97, "TOLU", slot(&PV::TOLU, &FlowCase::TOLU)},
+    {99, "TOLV", slot(&PV::TOLV, &FlowCase::TOLV)},
+    {101, "TOLP", slot(&PV::TOLP, &FlowCase::TOLP)},
+    {103, "TOLT", slot(&PV::TOLT, &FlowCase::TOLT)},
+    {106, "IMON", slot(&PV::IMON, &FlowCase::IMON),
      [](const PV& p) { return interior(p.IMON, p.NPTX, "the node must lie inside the cavity (2 to NPTX-1)"); }},
-    {108, "JMON", &PV::JMON,
+    {108, "JMON", slot(&PV::JMON, &FlowCase::JMON),
      [](const PV& p) { return interior(p.JMON, p.NPTY, "the node must lie inside the cavity (2 to NPTY-1)"); }},
-    {110, "NITPRI", &PV::NITPRI,
+    {110, "NITPRI", slot(&PV::NITPRI, &FlowCase::NITPRI),
      [](const PV& p) { return p.NITPRI >= 1 ? nullptr : "the print interval must be at least 1"; }},
-    {112, "NSTPRI", &PV::NSTPRI,
+    {112, "NSTPRI", slot(&PV::NSTPRI, &FlowCase::NSTPRI),
      [](const PV& p) { return p.NSTPRI >= 1 ? nullptr : "the print interval must be at least 1"; }},
-    {114, "RDFLD", &PV::RDFLD},
-    {116, "FLDIN", &PV::FLDIN},
-    {118, "SVFLD", &PV::SVFLD},
-    {120, "FLDOUT", &PV::FLDOUT},
-    {122, "REPFIL", &PV::REPFIL},
-    {124, "OUTVEL", &PV::OUTVEL},
-    {126, "OUTPRS", &PV::OUTPRS},
-    {128, "OUTTMP", &PV::OUTTMP},
+    {114, "RDFLD", slot(&PV::RDFLD, &FlowCase::RDFLD)},
+    {116, "FLDIN", slot(&PV::FLDIN, &FlowCase::FLDIN)},
+    {118, "SVFLD", slot(&PV::SVFLD, &FlowCase::SVFLD)},
+    {120, "FLDOUT", slot(&PV::FLDOUT, &FlowCase::FLDOUT)},
+    {122, "REPFIL", slot(&PV::REPFIL, &FlowCase::REPFIL)},
+    {124, "OUTVEL", slot(&PV::OUTVEL, &FlowCase::OUTVEL)},
+    {126, "OUTPRS", slot(&PV::OUTPRS, &FlowCase::OUTPRS)},
+    {128, "OUTTMP", slot(&PV::OUTTMP, &FlowCase::OUTTMP)},
 };
 
 std::string quoted(std::string_view s) {
@@ -203,7 +225,8 @@ ProblemValues readAll(std::istream& in, const std::string& name, std::vector<Val
   int line = 0;
   for (const Entry& e : kLayout) {
     std::visit(
-        [&](auto member) {
+        [&](auto s) {
+          const auto member = s.read;
           using T = std::remove_reference_t<decltype(p.*member)>;
           const char* kind = std::is_same_v<T, float>  ? "a real number"
                              : std::is_same_v<T, int>  ? "an integer"
@@ -231,74 +254,18 @@ ProblemValues readAll(std::istream& in, const std::string& name, std::vector<Val
   return p;
 }
 
-void apply(const ProblemValues& p) {
-  LBOX = p.LBOX;
-  HBOX = p.HBOX;
-  UTOP = p.UTOP;
-  TTOP = p.TTOP;
-  TBOT = p.TBOT;
-  AXISYM = p.AXISYM;
-  NPTX = p.NPTX;
-  NPTY = p.NPTY;
-  XSTRCH = p.XSTRCH;
-  YSTRCH = p.YSTRCH;
-  DOGRID();
-  STEADY = p.STEADY;
-  NTSMAX = p.NTSMAX;
-  DTSTEP = p.DTSTEP;
-  INCALU = p.INCALU;
-  INCALV = p.INCALV;
-  INCALP = p.INCALP;
-  INCALT = p.INCALT;
-  RENUM = p.RENUM;
-  GRNUM = p.GRNUM;
-  PRANDL = p.PRANDL;
-  INPRO = false;
-  RANUM = GRNUM * PRANDL;
-  VISREF = std::fabs(UTOP) * LBOX / RENUM;  // the lid may move either way
-  DENREF = 1.0F;
-  MAXIT = p.MAXIT;
-  SORMAX = p.SORMAX;
-  RNORMM = p.RNORMM;
-  RNORMU = p.RNORMU;
-  RNORMV = p.RNORMV;
-  RNORMT = p.RNORMT;
-  URFU = p.URFU;
-  URFV = p.URFV;
-  URFP = p.URFP;
-  URFT = p.URFT;
-  IPREF = p.IPREF;
-  JPREF = p.JPREF;
-  ISOLU = p.ISOLU;
-  ISOLV = p.ISOLV;
-  ISOLP = p.ISOLP;
-  ISOLT = p.ISOLT;
-  SIPALF = p.SIPALF;
-  LITERU = p.LITERU;
-  LITERV = p.LITERV;
-  LITERP = p.LITERP;
-  LITERT = p.LITERT;
-  TOLU = p.TOLU;
-  TOLV = p.TOLV;
-  TOLP = p.TOLP;
-  TOLT = p.TOLT;
-  IMON = p.IMON;
-  JMON = p.JMON;
-  NITPRI = p.NITPRI;
-  NSTPRI = p.NSTPRI;
-  RDFLD = p.RDFLD;
-  FLDIN = p.FLDIN;
-  SVFLD = p.SVFLD;
-  FLDOUT = p.FLDOUT;
-  REPFIL = p.REPFIL;
-  OUTVEL = p.OUTVEL;
-  OUTPRS = p.OUTPRS;
-  OUTTMP = p.OUTTMP;
+void apply(FlowCase& c, const ProblemValues& p) {
+  for (const Entry& e : kLayout) std::visit([&](auto s) { c.*s.store = p.*s.read; }, e.target);
+  DOGRID(c);
+  c.INPRO = false;
+  c.RANUM = c.GRNUM * c.PRANDL;
+  c.VISREF = std::fabs(c.UTOP) * c.LBOX / c.RENUM;  // the lid may move either way
+  c.DENREF = 1.0F;
 }
 
 }  // namespace
 
-void readProblem(std::istream& in, const std::string& name) { apply(readAll(in, name)); }
+void readProblem(FlowCase& c, std::istream& in, const std::string& name) { apply(c, readAll(in, name)); }
 
 std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name) {
   std::vector<ValueLine> where;
@@ -306,11 +273,11 @@ std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name) {
   return where;
 }
 
-void INPUT() {
+void INPUT(FlowCase& c) {
   // Opened without blocking and checked to be a regular file: a pipe, a folder or a
   // device of the name is refused by what it is.
   ReadStream in(kProblemFile);
-  readProblem(in, kProblemFile);
+  readProblem(c, in, kProblemFile);
 }
 
 }  // namespace kav

@@ -1,5 +1,5 @@
 #pragma once
-// The problem file PROB.INP: 128 lines in a fixed order, read into the shared state.
+// The problem file PROB.INP: 128 lines in a fixed order, read into a case.
 #include <istream>
 #include <string>
 #include <string_view>
@@ -7,14 +7,16 @@
 
 namespace kav {
 
-// Reads PROB.INP from the current folder, builds the grid and sets the derived values.
-// The whole file is read and checked before anything of the state changes, so a
-// failure (FileError naming the file, the line, what was expected and what was found)
-// leaves the problem as it was.
-void INPUT();
+struct FlowCase;
+
+// Reads PROB.INP from the current folder into the case, builds its grid and sets the
+// derived values. The whole file is read and checked before anything of the case
+// changes, so a failure (FileError naming the file, the line, what was expected and
+// what was found) leaves the problem as it was.
+void INPUT(FlowCase& c);
 
 // The same from any stream; name is the file name used in messages.
-void readProblem(std::istream& in, const std::string& name);
+void readProblem(FlowCase& c, std::istream& in, const std::string& name);
 
 // A value of the problem file: its name (as in the file's labels, NPTX, RENUM, ...)
 // and the 1-based line it was read from.
@@ -23,8 +25,8 @@ struct ValueLine {
   int line;
 };
 
-// Reads and checks a problem file as readProblem does, but changes nothing of the
-// state: where each value stands, in the order they are read, or the same FileError.
+// Reads and checks a problem file as readProblem does, but changes no case: where each
+// value stands, in the order they are read, or the same FileError.
 std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name);
 
 }  // namespace kav

@@ -21,48 +21,48 @@ void profileLine(float a, float b) {
 }
 
 // The numerical methods, named only when they are not the default ones.
-void methodLines() {
-  if (SCHEME != Convection::Hybrid) {
+void methodLines(const FlowCase& c) {
+  if (c.SCHEME != Convection::Hybrid) {
     TextLine L;
     L.blanks(15).add("CONVECTION SCHEME").column(50).add(": ");
-    L.add(SCHEME == Convection::Central ? "CENTRAL" : "QUICK").add(", DEFERRED CORRECTION ON HYBRID");
+    L.add(c.SCHEME == Convection::Central ? "CENTRAL" : "QUICK").add(", DEFERRED CORRECTION ON HYBRID");
     writeUnit(LUREP, L);
   }
 }
 
 }  // namespace
 
-void USROUT(FlowCase& /*c*/, int stage) {
+void USROUT(FlowCase& c, int stage) {
   if (stage == 1) {
     TextLine L;
     L.blanks(20).add("MIXED CONVECTION CAVITY");
     writeUnit(LUREP, L);
     writeUnit(LUREP, "");
     writeUnit(LUREP, "");
-    valueLine("UTOP", UTOP);
-    valueLine("REYNOLDS NUMBER", RENUM);
-    valueLine("GRASHOFF NUMBER", GRNUM);
-    valueLine("RALEIGH NUMBER", RANUM);
-    valueLine("TOP TEMPERATURE", TTOP);
-    valueLine("BOT TEMPERATURE", TBOT);
-    methodLines();
+    valueLine("UTOP", c.UTOP);
+    valueLine("REYNOLDS NUMBER", c.RENUM);
+    valueLine("GRASHOFF NUMBER", c.GRNUM);
+    valueLine("RALEIGH NUMBER", c.RANUM);
+    valueLine("TOP TEMPERATURE", c.TTOP);
+    valueLine("BOT TEMPERATURE", c.TBOT);
+    methodLines(c);
   } else if (stage == 4) {
-    int IMID = NPTX / 2 + 1;
-    int JMID = NPTY / 2 + 1;
+    int IMID = c.NPTX / 2 + 1;
+    int JMID = c.NPTY / 2 + 1;
     TextLine L;
-    L.add(" U-VELOCITIES AT X =").F(XSTAGU(IMID), 10, 5);
+    L.add(" U-VELOCITIES AT X =").F(c.XSTAGU(IMID), 10, 5);
     writeUnit(LUREP, L);
     writeUnit(LUREP, "");
     writeUnit(LUREP, "      Y/HBOX       U/UTOP");
-    for (int J = 1; J <= NPTY; ++J) profileLine(YNODE(J) / HBOX, UVEL(IMID, J) / UTOP);
+    for (int J = 1; J <= c.NPTY; ++J) profileLine(c.YNODE(J) / c.HBOX, c.UVEL(IMID, J) / c.UTOP);
     writeUnit(LUREP, "");
     writeUnit(LUREP, "");
     L.clear();
-    L.add(" V-VELOCITIES AT Y =").F(YSTAGV(JMID), 10, 5);
+    L.add(" V-VELOCITIES AT Y =").F(c.YSTAGV(JMID), 10, 5);
     writeUnit(LUREP, L);
     writeUnit(LUREP, "");
     writeUnit(LUREP, "      X/LBOX        V/UTOP");
-    for (int I = 1; I <= NPTX; ++I) profileLine(XNODE(I) / LBOX, VVEL(I, JMID) / UTOP);
+    for (int I = 1; I <= c.NPTX; ++I) profileLine(c.XNODE(I) / c.LBOX, c.VVEL(I, JMID) / c.UTOP);
   }
 }
 

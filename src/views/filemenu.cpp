@@ -36,7 +36,7 @@ void loadField(FlowCase& c) {
     return;
   }
   const Text12 chosen = FIELDNAME(shown);
-  INFIELD(chosen.str());
+  INFIELD(c, chosen.str());
   c.FLDIN = chosen;
   note("Flow field read in... ");
 }
@@ -54,7 +54,7 @@ void saveField(FlowCase& c) {
   // The name that failed is not offered again as the default: FLDOUT changes only
   // once the save is done.
   const Text12 target = name.empty() ? c.FLDOUT : FIELDNAME(name);
-  OUTFIELD(target.str());
+  OUTFIELD(c, target.str());
   c.FLDOUT = target;
   note("Flow field saved... ");
 }
@@ -77,7 +77,7 @@ void variableFiles() {
     const std::string base = EXPBASE(typed);
     try {
       for (const ExportFile& f : exportFiles(IVAR)) {
-        f.write(base);
+        f.write(FLOWCASE, base);
         writeUnit(WINPUT, " File [" + base + f.label + "] created.");
       }
     } catch (const FileError& e) {

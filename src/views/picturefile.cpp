@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/flowstate.hpp"
 #include "files/streamfunction.hpp"
 #include "graphics/cairorender.hpp"
 #include "graphics/reportplots.hpp"
@@ -52,7 +53,7 @@ DisplayList screenPicture(FlowCase& c, const PictureSpec& spec) {
   const bool streamFunction = spec.kind == PictureSpec::STREAMLINES ||
                               ((spec.kind == PictureSpec::CONTOUR || spec.kind == PictureSpec::CONTOURF) &&
                                spec.IVAR == kVarPsi);
-  if (streamFunction) CALPSI();
+  if (streamFunction) CALPSI(c, c.STRFN);
   const CaseView C = caseView(c);
   switch (spec.kind) {
     case PictureSpec::VECTORS:

@@ -55,7 +55,7 @@ struct CentreLines {
   CentreLine u, v;
   std::vector<Scaled> keep;
   std::vector<PlotSeries> uRef, vRef;
-  CentreLines(const FlowCase& c, bool upper) : u(uCentreLine()), v(vCentreLine()) {
+  CentreLines(const FlowCase& c, bool upper) : u(uCentreLine(c)), v(vCentreLine(c)) {
     keep.reserve(4);
     // The published solutions are of the square planar cavity.
     if (c.AXISYM || c.LBOX != c.HBOX) return;

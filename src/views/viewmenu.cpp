@@ -93,7 +93,7 @@ void profilePlots(const FlowCase& c, const Line& XPROF, int NPROF) {
 void streamlinePlot(FlowCase& c) {
   WCLEAR(WINPUT);
   askContours(c);
-  CALPSI();
+  CALPSI(c, c.STRFN);
   SHOWPLOT(STREAMLINES(caseView(c), PLOTSET, PLOTWIN) ? kStrikeAnyKeyContours : kStrikeAnyKey);
 }
 

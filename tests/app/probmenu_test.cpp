@@ -20,7 +20,7 @@ class ProbMenuTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     writeProblem({{51, "3"}});
-    INPUT();
+    INPUT(FLOWCASE);
     WININIT();
   }
   ScreenBuffer startScreen;  // what a grid check that ends the program puts back

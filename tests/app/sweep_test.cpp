@@ -104,7 +104,7 @@ TEST_F(SweepCaseFiles, ValuesGoIntoTheirLinesAndNothingElseChanges) {
   EXPECT_EQ(text, joined);
   // The substituted file reads back with the case's values.
   std::istringstream in(text);
-  readProblem(in, "PROB.INP");
+  readProblem(FLOWCASE, in, "PROB.INP");
   EXPECT_EQ(RENUM, 400.0F);
   EXPECT_EQ(NPTX, 30);
 }

@@ -54,7 +54,7 @@ class CaseTest : public ::testing::Test {
 // Flow switched off, energy on: pure conduction between the hot lid and the cold
 // bottom through insulated side walls is the straight line between them.
 TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
-  test::loadExample("mixed-convection", {{19, "12"}, {21, "17"}, {106, "6"}, {108, "8"}, {35, "F"}, {37, "F"},
+  test::loadExample(FLOWCASE, "mixed-convection", {{19, "12"}, {21, "17"}, {106, "6"}, {108, "8"}, {35, "F"}, {37, "F"},
                                          {39, "F"}, {12, "3.0"}, {14, "1.0"}, {51, "500"}, {53, "1.0E-6"},
                                          {95, "3"}});
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
@@ -72,7 +72,7 @@ TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
 // 0.17527 at x = 0.2344 and minimum -0.24533 at x = 0.8047. The hybrid scheme on 48 x 48
 // nodes must come within 2 % of the extremes and one cell of their positions.
 TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
-  test::loadExample("lid-driven");
+  test::loadExample(FLOWCASE, "lid-driven");
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
   Extremes e = centreLineExtremes();
   EXPECT_NEAR(e.umin, -0.21090F, 0.02F * 0.21090F);
@@ -92,7 +92,7 @@ TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
 // Mixed convection, hot lid over a cold bottom: at steady state the heat entering
 // through the lid leaves through the bottom, the side walls being insulated.
 TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
-  test::loadExample("mixed-convection");
+  test::loadExample(FLOWCASE, "mixed-convection");
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
   float in = 0.0F, out = 0.0F;
   for (int I = 2; I <= c.NPTXM1; ++I) {
@@ -109,7 +109,7 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
   int IMID = c.NPTX / 2 + 1;
   float stratified = std::fabs(c.UVEL(IMID, 12));
   test::resetAllState();
-  test::loadExample("mixed-convection", {{46, "0.0"}});
+  test::loadExample(FLOWCASE, "mixed-convection", {{46, "0.0"}});
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
   EXPECT_LT(stratified, 0.5F * std::fabs(c.UVEL(IMID, 12)));
 }
@@ -117,7 +117,7 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
 // Time marching: a fresh run of three steps computes steps 1, 2 and 3; every further
 // solve adds one step.
 TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
-  test::loadExample("time-marching", {{30, "3"}});
+  test::loadExample(FLOWCASE, "time-marching", {{30, "3"}});
   test::solve();
   EXPECT_EQ(c.NTSTEP, 3);
   EXPECT_FLOAT_EQ(c.TIMEV, 0.3F);
@@ -135,13 +135,13 @@ TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
 // A stop the monitor asks for ends the solve at once; the next solve continues it as
 // if it had never stopped.
 TEST_F(CaseTest, InterruptedRunContinuesIterationForIteration) {
-  test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
+  test::loadExample(FLOWCASE, "mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
   test::solve();
   ASSERT_EQ(c.NITER, 40);
   Field u = c.UVEL, t = c.TEMP;
 
   test::resetAllState();
-  test::loadExample("mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
+  test::loadExample(FLOWCASE, "mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
   test::TestMonitor stopping;
   stopping.stopAtPoll = 1;
   EXPECT_EQ(test::solve(stopping), SolveEnd::Interrupted);
@@ -165,7 +165,7 @@ TEST_F(CaseTest, EverySolverChoiceConverges) {
   } cases[] = {{"lid-driven", "1"}, {"lid-driven", "2"}, {"axisymmetric", "1"}, {"axisymmetric", "2"}};
   for (const auto& run : cases) {
     test::resetAllState();
-    test::loadExample(run.example,
+    test::loadExample(c, run.example,
                       {{78, run.solver}, {80, run.solver}, {82, run.solver}, {84, run.solver}, {51, "5000"}});
     EXPECT_EQ(test::solve(), SolveEnd::Converged) << run.example << " solver " << run.solver;
     EXPECT_LT(worstCellImbalance(), 1e-4F) << run.example << " solver " << run.solver;
@@ -185,7 +185,7 @@ TEST_F(CaseTest, DivergedRunStopsAtOnce) {
     SCOPED_TRACE(edits[0].first);
     test::resetAllState();
     std::filesystem::remove("RESULT.");
-    test::loadExample("lid-driven", edits);
+    test::loadExample(c, "lid-driven", edits);
     ASSERT_EQ(c.MAXIT, 2000);
     ASSERT_EQ(test::solve(), SolveEnd::Diverged);
     EXPECT_LT(c.NITER, 10);
@@ -207,7 +207,7 @@ TEST_F(CaseTest, DivergedRunStopsAtOnce) {
 TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
   const std::vector<std::pair<int, std::string>> grid = {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"},
                                                           {53, "1.0E-6"}};
-  test::loadExample("lid-driven", grid);
+  test::loadExample(FLOWCASE, "lid-driven", grid);
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
   const Field u = c.UVEL, v = c.VVEL;
   const int iterations = c.NITER;
@@ -216,7 +216,7 @@ TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
   test::resetAllState();
   auto reversed = grid;
   reversed.push_back({10, "-1.0"});
-  test::loadExample("lid-driven", reversed);
+  test::loadExample(c, "lid-driven", reversed);
   EXPECT_EQ(c.VISREF, visref);
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
   // The residuals are measured against the lid's speed, whichever way it moves.
@@ -241,7 +241,7 @@ TEST_F(CaseTest, CounterAtTheLargestIntRefusesTheSolve) {
   for (bool steady : {true, false}) {
     SCOPED_TRACE(steady);
     test::resetAllState();
-    test::loadExample(steady ? "lid-driven" : "time-marching",
+    test::loadExample(FLOWCASE, steady ? "lid-driven" : "time-marching",
                       {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {51, "5"}, {30, "1"}});
     test::solve();
     int& counter = steady ? c.NITER : c.NTSTEP;

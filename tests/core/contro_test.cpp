@@ -76,7 +76,7 @@ class ControTest : public ::testing::Test {
   }
   void load(const char* example, std::vector<std::pair<int, std::string>> edits) {
     edits.insert(edits.end(), {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}});
-    test::loadExample(example, edits);
+    test::loadExample(FLOWCASE, example, edits);
   }
 };
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/flowstate.hpp"
 #include "problem/input.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
@@ -29,7 +30,7 @@ TEST(Report, SmallRunMatchesTheExpectedReport) {
   test::ScratchDir dir;
   const std::string data = std::string(KAV_SOURCE_DIR) + "/tests/core/data/";
   std::ifstream in(data + "small-run.inp");
-  readProblem(in, "PROB.INP");
+  readProblem(FLOWCASE, in, "PROB.INP");
   EXPECT_EQ(test::solve(), SolveEnd::IterationLimit);
 
   std::vector<std::string> got = splitLines(test::readFile("SMALL.REP"), "\r\n");

@@ -21,37 +21,40 @@ std::vector<std::pair<int, std::string>> withLimit(int maxit) {
   return e;
 }
 
+// The solves, the geometry and the main loop's re-initialisation still work on the
+// program's one case, so the tests use it.
 TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   test::ScratchDir dir;
-  test::resetAllState();
-  test::loadExample("mixed-convection", withLimit(30));
+  FlowCase& c = FLOWCASE;
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", withLimit(30));
   test::solve();
-  ASSERT_EQ(NITER, 30);
-  const Field u = UVEL, v = VVEL, p = PRESS, t = TEMP;
+  ASSERT_EQ(c.NITER, 30);
+  const Field u = c.UVEL, v = c.VVEL, p = c.PRESS, t = c.TEMP;
 
-  test::resetAllState();
-  test::loadExample("mixed-convection", withLimit(15));
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", withLimit(15));
   test::solve();
-  OUTFIELD("HALF.SAV");
+  OUTFIELD(c, "HALF.SAV");
 
   // A new start of the program: the problem read again, the field loaded, the main
   // loop's re-initialisation, then the solve.
-  test::resetAllState();
-  test::loadExample("mixed-convection", withLimit(15));
-  INFIELD("HALF.SAV");
-  EXPECT_EQ(MAXIT, 30);
-  GEOM(FLOWCASE);
-  INIT(FLOWCASE);
-  PROPS(FLOWCASE);
-  REINIT = false;
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", withLimit(15));
+  INFIELD(c, "HALF.SAV");
+  EXPECT_EQ(c.MAXIT, 30);
+  GEOM(c);
+  INIT(c);
+  PROPS(c);
+  c.REINIT = false;
   test::solve();
-  ASSERT_EQ(NITER, 30);
-  for (int I = 1; I <= NPTX; ++I) {
-    for (int J = 1; J <= NPTY; ++J) {
-      ASSERT_EQ(UVEL(I, J), u(I, J)) << I << "," << J;
-      ASSERT_EQ(VVEL(I, J), v(I, J)) << I << "," << J;
-      ASSERT_EQ(PRESS(I, J), p(I, J)) << I << "," << J;
-      ASSERT_EQ(TEMP(I, J), t(I, J)) << I << "," << J;
+  ASSERT_EQ(c.NITER, 30);
+  for (int I = 1; I <= c.NPTX; ++I) {
+    for (int J = 1; J <= c.NPTY; ++J) {
+      ASSERT_EQ(c.UVEL(I, J), u(I, J)) << I << "," << J;
+      ASSERT_EQ(c.VVEL(I, J), v(I, J)) << I << "," << J;
+      ASSERT_EQ(c.PRESS(I, J), p(I, J)) << I << "," << J;
+      ASSERT_EQ(c.TEMP(I, J), t(I, J)) << I << "," << J;
     }
   }
 }
@@ -60,32 +63,33 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
 // properties of the problem, and a run loaded from it is the fresh run, bit for bit.
 TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
   test::ScratchDir dir;
-  test::resetAllState();
-  test::loadExample("mixed-convection", withLimit(10));
+  FlowCase& c = FLOWCASE;
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", withLimit(10));
   test::solve();
-  const Field u = UVEL, t = TEMP;
+  const Field u = c.UVEL, t = c.TEMP;
 
-  test::resetAllState();
-  test::loadExample("mixed-convection", withLimit(10));
-  reinitIfPending(FLOWCASE);  // the main loop's, after the first menu choice
-  for (int I : {1, 10, NPTX}) {
-    EXPECT_EQ(VISC(I, 3), VISREF);
-    EXPECT_EQ(DENS(I, 3), DENREF);
-    EXPECT_EQ(DIFT(I, 3), VISREF / PRANDL);
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", withLimit(10));
+  reinitIfPending(c);  // the main loop's, after the first menu choice
+  for (int I : {1, 10, c.NPTX}) {
+    EXPECT_EQ(c.VISC(I, 3), c.VISREF);
+    EXPECT_EQ(c.DENS(I, 3), c.DENREF);
+    EXPECT_EQ(c.DIFT(I, 3), c.VISREF / c.PRANDL);
   }
-  OUTFIELD("START.SAV");
+  OUTFIELD(c, "START.SAV");
 
-  test::resetAllState();
-  test::loadExample("mixed-convection", withLimit(10));
-  reinitIfPending(FLOWCASE);
-  INFIELD("START.SAV");
-  reinitIfPending(FLOWCASE);
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", withLimit(10));
+  reinitIfPending(c);
+  INFIELD(c, "START.SAV");
+  reinitIfPending(c);
   test::solve();
-  ASSERT_EQ(NITER, 10);
-  for (int I = 1; I <= NPTX; ++I) {
-    for (int J = 1; J <= NPTY; ++J) {
-      ASSERT_EQ(UVEL(I, J), u(I, J)) << I << "," << J;
-      ASSERT_EQ(TEMP(I, J), t(I, J)) << I << "," << J;
+  ASSERT_EQ(c.NITER, 10);
+  for (int I = 1; I <= c.NPTX; ++I) {
+    for (int J = 1; J <= c.NPTY; ++J) {
+      ASSERT_EQ(c.UVEL(I, J), u(I, J)) << I << "," << J;
+      ASSERT_EQ(c.TEMP(I, J), t(I, J)) << I << "," << J;
     }
   }
 }

@@ -33,27 +33,27 @@ class DataFile : public FileTest {
   // fx = 0.25, 0.5, 0.75 at I = 2, 3, 4; fy = 0.25, 0.75 at J = 2, 3.
   void SetUp() override {
     FileTest::SetUp();
-    NPTX = 5;
-    NPTY = 4;
+    c.NPTX = 5;
+    c.NPTY = 4;
     const float x[] = {0.0F, 0.25F, 1.0F, 1.75F, 2.0F};
     const float y[] = {0.0F, 0.5F, 2.0F, 2.5F};
-    for (int I = 1; I <= 5; ++I) XNODE(I) = x[I - 1];
-    for (int J = 1; J <= 4; ++J) YNODE(J) = y[J - 1];
+    for (int I = 1; I <= 5; ++I) c.XNODE(I) = x[I - 1];
+    for (int J = 1; J <= 4; ++J) c.YNODE(J) = y[J - 1];
     for (int J = 1; J <= 4; ++J) {
       for (int I = 1; I <= 5; ++I) {
-        UVEL(I, J) = static_cast<float>(I);
-        VVEL(I, J) = -0.01F * static_cast<float>(J);
-        PRESS(I, J) = 100.0F * I + J;
-        TEMP(I, J) = -0.001F * I * J;
-        DENS(I, J) = 1.0e7F * I;
-        VISC(I, J) = 0.5F * J;
+        c.UVEL(I, J) = static_cast<float>(I);
+        c.VVEL(I, J) = -0.01F * static_cast<float>(J);
+        c.PRESS(I, J) = 100.0F * I + J;
+        c.TEMP(I, J) = -0.001F * I * J;
+        c.DENS(I, J) = 1.0e7F * I;
+        c.VISC(I, J) = 0.5F * J;
       }
     }
   }
 };
 
 TEST_F(DataFile, VelocityFileHoldsInterpolatedVelocitiesRowByRow) {
-  EXPECT_EQ(WRVEL("RUN"), "RUN.VEL");
+  EXPECT_EQ(WRVEL(c, "RUN"), "RUN.VEL");
   std::vector<std::string> lines = linesOf(readFile("RUN.VEL"));
   ASSERT_EQ(lines.size(), 6u);  // (NPTX - 2) * (NPTY - 2)
   for (const std::string& l : lines) EXPECT_EQ(l.size(), 60u) << l;
@@ -66,7 +66,7 @@ TEST_F(DataFile, VelocityFileHoldsInterpolatedVelocitiesRowByRow) {
 TEST_F(DataFile, EachKindHoldsItsOwnValue) {
   const std::string xy = "    1.00000        2.00000    ";  // node (3, 3)
   const struct {
-    std::string (*write)(std::string_view);
+    std::string (*write)(const FlowCase&, std::string_view);
     const char* file;
     const char* value;
   } cases[] = {
@@ -77,22 +77,22 @@ TEST_F(DataFile, EachKindHoldsItsOwnValue) {
       {WRDEN, "B.DEN", "   0.300000E+08"},
       {WRVIS, "B.VIS", "    1.50000    "},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
-    EXPECT_EQ(c.write("B"), c.file);
-    std::vector<std::string> lines = linesOf(readFile(c.file));
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.file);
+    EXPECT_EQ(t.write(c, "B"), t.file);
+    std::vector<std::string> lines = linesOf(readFile(t.file));
     ASSERT_EQ(lines.size(), 6u);
     for (const std::string& l : lines) EXPECT_EQ(l.size(), 45u) << l;
-    EXPECT_EQ(lines[4], xy + c.value);
+    EXPECT_EQ(lines[4], xy + t.value);
   }
 }
 
 TEST_F(DataFile, FullGridGivesOneLinePerInteriorNode) {
-  NPTX = 48;
-  NPTY = 22;
-  for (int I = 1; I <= 48; ++I) XNODE(I) = 0.1F * I;
-  for (int J = 1; J <= 22; ++J) YNODE(J) = 0.2F * J;
-  WRPRS("BIG");
+  c.NPTX = 48;
+  c.NPTY = 22;
+  for (int I = 1; I <= 48; ++I) c.XNODE(I) = 0.1F * I;
+  for (int J = 1; J <= 22; ++J) c.YNODE(J) = 0.2F * J;
+  WRPRS(c, "BIG");
   std::vector<std::string> lines = linesOf(readFile("BIG.PRS"));
   ASSERT_EQ(lines.size(), 46u * 20u);
   EXPECT_EQ(lines.back().substr(0, 30), "    4.70000        4.20000    ");  // node (47, 21)
@@ -111,7 +111,7 @@ TEST_F(DataFile, EndOfRunBaseName) {
       {".RES", ".RES    "},         // a point first: likewise
       {"A B.C", "A B"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DATBASE(Text12(c.repfil)), c.base) << c.repfil;
+  for (const auto& t : cases) EXPECT_EQ(DATBASE(Text12(t.repfil)), t.base) << t.repfil;
 }
 
 TEST_F(DataFile, ExportBaseName) {
@@ -128,26 +128,26 @@ TEST_F(DataFile, ExportBaseName) {
       {"../runs/case1.DAT", "../runs/case1"},
       {"sub.d/.DAT", "sub.d/.DAT"},  // its last part starts with a point
   };
-  for (const auto& c : cases) EXPECT_EQ(EXPBASE(c.name), c.base) << c.name;
+  for (const auto& t : cases) EXPECT_EQ(EXPBASE(t.name), t.base) << t.name;
 }
 
 TEST_F(DataFile, EndOfRunWritesWhatTheProblemAsksFor) {
-  REPFIL = "RESULT.";
-  OUTVEL = true;
-  OUTTMP = true;
-  OUTDATA();
+  c.REPFIL = "RESULT.";
+  c.OUTVEL = true;
+  c.OUTTMP = true;
+  OUTDATA(c);
   EXPECT_EQ(listFolder(), (std::vector<std::string>{"RESULT.TMP", "RESULT.VEL"}));
   EXPECT_EQ(linesOf(readFile("RESULT.TMP"))[4],
             std::string("    1.00000    ") + "    2.00000    " + "  -0.900000E-02");
 }
 
 TEST_F(DataFile, FailuresNameTheFileAndKeepTheOldOne) {
-  WRPRS("OLD");
+  WRPRS(c, "OLD");
   const std::string old = readFile("OLD.PRS");
   ASSERT_EQ(mkdir("DIR.VEL", 0755), 0);
   const std::vector<std::string> folder = listFolder();
   const struct {
-    std::string (*write)(std::string_view);
+    std::string (*write)(const FlowCase&, std::string_view);
     const char* base;
     const char* file;
     std::string reason;
@@ -155,28 +155,28 @@ TEST_F(DataFile, FailuresNameTheFileAndKeepTheOldOne) {
       {WRTMP, "NODIR/RUN", "NODIR/RUN.TMP", osReason(ENOENT)},
       {WRVEL, "DIR", "DIR.VEL", "is a folder"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.file);
     try {
-      c.write(c.base);
+      t.write(c, t.base);
       ADD_FAILURE() << "written";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.file(), c.file);
-      EXPECT_EQ(e.reason(), c.reason);
+      EXPECT_EQ(e.file(), t.file);
+      EXPECT_EQ(e.reason(), t.reason);
     }
     EXPECT_EQ(listFolder(), folder);
   }
 
   // Part-way through a write (the file-size limit stops it), on a grid large enough
   // to outgrow the stream's buffer.
-  NPTX = 48;
-  NPTY = 48;
-  for (int I = 1; I <= 48; ++I) XNODE(I) = YNODE(I) = static_cast<float>(I);
+  c.NPTX = 48;
+  c.NPTY = 48;
+  for (int I = 1; I <= 48; ++I) c.XNODE(I) = c.YNODE(I) = static_cast<float>(I);
   EXPECT_EXIT(
       {
         limitFileSize(8192);
         try {
-          WRPRS("OLD");
+          WRPRS(c, "OLD");
         } catch (const FileError& e) {
           std::_Exit(e.file() == "OLD.PRS" && e.reason() == osReason(EFBIG) ? 0 : 3);
         }

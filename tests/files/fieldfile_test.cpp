@@ -17,20 +17,19 @@
 namespace kav::test {
 namespace {
 
-Field* const* fieldsInFileOrder() {
-  static Field* const order[] = {&UVEL, &VVEL, &PRESS, &TEMP, &VISC, &DENS, &DIFT};
-  return order;
-}
+constexpr Field FlowCase::*kFieldsInFileOrder[] = {&FlowCase::UVEL, &FlowCase::VVEL, &FlowCase::PRESS,
+                                                   &FlowCase::TEMP, &FlowCase::VISC, &FlowCase::DENS,
+                                                   &FlowCase::DIFT};
 constexpr int kFields = 7;
 
 // A recognisable state on an nx x ny grid; a different seed gives different fields.
 // Signed zeros, a NaN, an infinity and a denormal show that values travel bit for bit.
 // The properties (the last three) stay finite and above 0, as a load demands.
-void fillState(int nx, int ny, float seed) {
-  NPTX = nx;
-  NPTY = ny;
+void fillState(FlowCase& c, int nx, int ny, float seed) {
+  c.NPTX = nx;
+  c.NPTY = ny;
   for (int k = 0; k < kFields; ++k) {
-    Field& f = *fieldsInFileOrder()[k];
+    Field& f = c.*kFieldsInFileOrder[k];
     for (int J = 1; J <= NMAX; ++J) {
       for (int I = 1; I <= NMAX; ++I) {
         float v = seed * (k + 1) - 0.37F * I + 0.011F * J * J;
@@ -38,10 +37,10 @@ void fillState(int nx, int ny, float seed) {
       }
     }
   }
-  UVEL(2, 2) = std::numeric_limits<float>::quiet_NaN();
-  VVEL(3, 2) = -0.0F;
-  PRESS(1, 3) = std::numeric_limits<float>::infinity();
-  TEMP(nx, ny) = 1.0e-40F;
+  c.UVEL(2, 2) = std::numeric_limits<float>::quiet_NaN();
+  c.VVEL(3, 2) = -0.0F;
+  c.PRESS(1, 3) = std::numeric_limits<float>::infinity();
+  c.TEMP(nx, ny) = 1.0e-40F;
 }
 
 void putLE(Bytes& b, std::uint32_t v, int n) {
@@ -100,13 +99,13 @@ Bytes escaped(const Bytes& data) {
   return r;
 }
 
-// A length-framed file of the given header and the current fields.
-Bytes framedFile(const Bytes& head, int nx, int ny, int headMark = 0, int tailMark = 0) {
+// A length-framed file of the given header and the case's fields.
+Bytes framedFile(const FlowCase& c, const Bytes& head, int nx, int ny, int headMark = 0, int tailMark = 0) {
   Bytes f{0xFD};
   Bytes h = framed(head, headMark, tailMark);
   f.insert(f.end(), h.begin(), h.end());
   for (int k = 0; k < kFields; ++k) {
-    Bytes r = framed(fieldBytes(*fieldsInFileOrder()[k], nx, ny), 4, tailMark);
+    Bytes r = framed(fieldBytes(c.*kFieldsInFileOrder[k], nx, ny), 4, tailMark);
     f.insert(f.end(), r.begin(), r.end());
   }
   return f;
@@ -123,14 +122,14 @@ bool sameBits(const Field& a, const Field& b, int nx, int ny) {
 
 struct Fields {
   Field f[kFields];
-  static Fields now() {
+  static Fields of(const FlowCase& c) {
     Fields s;
-    for (int k = 0; k < kFields; ++k) s.f[k] = *fieldsInFileOrder()[k];
+    for (int k = 0; k < kFields; ++k) s.f[k] = c.*kFieldsInFileOrder[k];
     return s;
   }
-  bool matchesState(int nx, int ny) const {
+  bool matchesState(const FlowCase& c, int nx, int ny) const {
     for (int k = 0; k < kFields; ++k) {
-      if (!sameBits(f[k], *fieldsInFileOrder()[k], nx, ny)) return false;
+      if (!sameBits(f[k], c.*kFieldsInFileOrder[k], nx, ny)) return false;
     }
     return true;
   }
@@ -141,22 +140,18 @@ struct Counters {
   int NPTX, NPTY, NITER, MAXIT, NTSTEP, NTSMAX;
   float TIMEV;
   bool FRESH, REINIT;
-  static Counters now() {
-    return {kav::NPTX, kav::NPTY, kav::NITER, kav::MAXIT, kav::NTSTEP, kav::NTSMAX, kav::TIMEV,
-            kav::FRESH, kav::REINIT};
+  static Counters of(const FlowCase& c) {
+    return {c.NPTX, c.NPTY, c.NITER, c.MAXIT, c.NTSTEP, c.NTSMAX, c.TIMEV, c.FRESH, c.REINIT};
   }
   bool operator==(const Counters&) const = default;
 };
 
-void save(const char* name) { OUTFIELD(name); }
-void load(const char* name) { INFIELD(name); }
-
 class FieldFile : public FileTest {};
 
 TEST_F(FieldFile, SteadySaveHasTheWorkedBytes) {
-  fillState(22, 22, 1.0F);
-  NITER = 150;
-  save("W22.");
+  fillState(c, 22, 22, 1.0F);
+  c.NITER = 150;
+  OUTFIELD(c, "W22.");
   Bytes b = readBytes("W22.");
   ASSERT_EQ(b.size(), 15u + 7u * (4u + 1936u + 2u));
   EXPECT_EQ(Bytes(b.begin(), b.begin() + 15),
@@ -165,27 +160,27 @@ TEST_F(FieldFile, SteadySaveHasTheWorkedBytes) {
   for (int k = 0; k < kFields; ++k) {
     auto at = b.begin() + 15 + k * 1942;
     EXPECT_EQ(Bytes(at, at + 4), (Bytes{0x43, 0x1E, 0x00, 0x00})) << "record " << k + 2;
-    EXPECT_EQ(Bytes(at + 4, at + 1940), fieldBytes(*fieldsInFileOrder()[k], 22, 22)) << "record " << k + 2;
+    EXPECT_EQ(Bytes(at + 4, at + 1940), fieldBytes(c.*kFieldsInFileOrder[k], 22, 22)) << "record " << k + 2;
     EXPECT_EQ(Bytes(at + 1940, at + 1942), (Bytes{0x1E, 0x51})) << "record " << k + 2;
   }
 }
 
 TEST_F(FieldFile, TimeMarchingHeaderAndLargestGridMarks) {
-  STEADY = false;
-  fillState(22, 22, 2.0F);
-  NTSTEP = 10;
-  TIMEV = 0.5F;
-  NITER = 999;  // not saved by a time-marching run
-  save("T22.");
+  c.STEADY = false;
+  fillState(c, 22, 22, 2.0F);
+  c.NTSTEP = 10;
+  c.TIMEV = 0.5F;
+  c.NITER = 999;  // not saved by a time-marching run
+  OUTFIELD(c, "T22.");
   Bytes b = readBytes("T22.");
   ASSERT_EQ(b.size(), 19u + 7u * 1942u);
   EXPECT_EQ(Bytes(b.begin(), b.begin() + 23),
             (Bytes{0xFD, 0x40, 0x16, 0, 0, 0, 0x16, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0x3F, 0x44,
                    0x43, 0x1E, 0, 0}));
 
-  STEADY = true;
-  fillState(48, 48, 3.0F);
-  save("S48.");
+  c.STEADY = true;
+  fillState(c, 48, 48, 3.0F);
+  OUTFIELD(c, "S48.");
   b = readBytes("S48.");
   ASSERT_EQ(b.size(), 15u + 7u * (4u + 9216u + 2u));
   EXPECT_EQ(Bytes(b.begin() + 15, b.begin() + 19), (Bytes{0x03, 0x90, 0x00, 0x00}));
@@ -197,103 +192,103 @@ TEST_F(FieldFile, LoadGivesBackTheSavedRunAndRaisesTheLimit) {
   const struct {
     bool savedSteady, loadSteady;
   } cases[] = {{true, true}, {false, false}, {false, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "saved steady " << c.savedSteady << ", loaded steady "
-                                    << c.loadSteady);
-    resetFlowState();
-    STEADY = c.savedSteady;
-    fillState(22, 22, 1.5F);
-    NITER = 150;
-    NTSTEP = 10;
-    TIMEV = 0.5F;
-    save("RUN.");
-    Fields saved = Fields::now();
+  for (const auto& t : cases) {
+    SCOPED_TRACE(testing::Message() << "saved steady " << t.savedSteady << ", loaded steady "
+                                    << t.loadSteady);
+    c = FlowCase{};
+    c.STEADY = t.savedSteady;
+    fillState(c, 22, 22, 1.5F);
+    c.NITER = 150;
+    c.NTSTEP = 10;
+    c.TIMEV = 0.5F;
+    OUTFIELD(c, "RUN.");
+    Fields saved = Fields::of(c);
 
-    STEADY = c.loadSteady;
-    fillState(22, 22, -4.0F);
-    NITER = 3;
-    MAXIT = 200;
-    NTSTEP = 1;
-    NTSMAX = 5;
-    TIMEV = 9.0F;
-    FRESH = true;
-    REINIT = false;
-    load("RUN.");
+    c.STEADY = t.loadSteady;
+    fillState(c, 22, 22, -4.0F);
+    c.NITER = 3;
+    c.MAXIT = 200;
+    c.NTSTEP = 1;
+    c.NTSMAX = 5;
+    c.TIMEV = 9.0F;
+    c.FRESH = true;
+    c.REINIT = false;
+    INFIELD(c, "RUN.");
 
-    EXPECT_TRUE(saved.matchesState(22, 22));
-    EXPECT_EQ(NPTX, 22);
-    EXPECT_EQ(NPTY, 22);
-    EXPECT_FALSE(FRESH);
-    EXPECT_TRUE(REINIT);
-    if (c.loadSteady) {
+    EXPECT_TRUE(saved.matchesState(c, 22, 22));
+    EXPECT_EQ(c.NPTX, 22);
+    EXPECT_EQ(c.NPTY, 22);
+    EXPECT_FALSE(c.FRESH);
+    EXPECT_TRUE(c.REINIT);
+    if (t.loadSteady) {
       // A time-marching file read by a steady problem: its step counts as NITER.
-      int counter = c.savedSteady ? 150 : 10;
-      EXPECT_EQ(NITER, counter);
-      EXPECT_EQ(MAXIT, 200 + counter);
-      EXPECT_EQ(NTSTEP, 1);
-      EXPECT_EQ(NTSMAX, 5);
-      EXPECT_EQ(TIMEV, 9.0F);
+      int counter = t.savedSteady ? 150 : 10;
+      EXPECT_EQ(c.NITER, counter);
+      EXPECT_EQ(c.MAXIT, 200 + counter);
+      EXPECT_EQ(c.NTSTEP, 1);
+      EXPECT_EQ(c.NTSMAX, 5);
+      EXPECT_EQ(c.TIMEV, 9.0F);
     } else {
-      EXPECT_EQ(NTSTEP, 10);
-      EXPECT_EQ(TIMEV, 0.5F);
-      EXPECT_EQ(NTSMAX, 15);
-      EXPECT_EQ(NITER, 3);
-      EXPECT_EQ(MAXIT, 200);
+      EXPECT_EQ(c.NTSTEP, 10);
+      EXPECT_EQ(c.TIMEV, 0.5F);
+      EXPECT_EQ(c.NTSMAX, 15);
+      EXPECT_EQ(c.NITER, 3);
+      EXPECT_EQ(c.MAXIT, 200);
     }
   }
 }
 
 TEST_F(FieldFile, RepeatedSaveLoadCyclesKeepTheFileIdentical) {
-  fillState(17, 9, 0.75F);
-  NITER = 42;
-  save("CYC.");
+  fillState(c, 17, 9, 0.75F);
+  c.NITER = 42;
+  OUTFIELD(c, "CYC.");
   const Bytes first = readBytes("CYC.");
   for (int cycle = 0; cycle < 100; ++cycle) {
-    load("CYC.");
-    save("CYC.");
+    INFIELD(c, "CYC.");
+    OUTFIELD(c, "CYC.");
     ASSERT_EQ(readBytes("CYC."), first) << "cycle " << cycle;
   }
-  EXPECT_EQ(MAXIT, 1 + 100 * 42);  // each load raises the limit again
+  EXPECT_EQ(c.MAXIT, 1 + 100 * 42);  // each load raises the limit again
   EXPECT_EQ(listFolder(), std::vector<std::string>{"CYC."});
 }
 
 TEST_F(FieldFile, OtherValidFramingsAreRead) {
-  fillState(22, 22, 2.5F);
+  fillState(c, 22, 22, 2.5F);
   // Bytes 0xFC and 0xFE in the data exercise the escapes of the escaped variant.
   std::uint32_t awkward = 0x3FFEFCFE;
-  std::memcpy(&VVEL(5, 5), &awkward, 4);
-  Fields model = Fields::now();
+  std::memcpy(&c.VVEL(5, 5), &awkward, 4);
+  Fields model = Fields::of(c);
   Bytes escapedFile = escaped(header(22, 22, 7));
   escapedFile.insert(escapedFile.begin(), 0xFC);
   for (int k = 0; k < kFields; ++k) {
-    Bytes r = escaped(fieldBytes(*fieldsInFileOrder()[k], 22, 22));
+    Bytes r = escaped(fieldBytes(c.*kFieldsInFileOrder[k], 22, 22));
     escapedFile.insert(escapedFile.end(), r.begin(), r.end());
   }
   const struct {
     const char* what;
     Bytes file;
   } cases[] = {
-      {"4-byte head mark on the header", framedFile(header(22, 22, 7), 22, 22, 4)},
-      {"tail marks wider than needed", framedFile(header(22, 22, 7), 22, 22, 0, 3)},
+      {"4-byte head mark on the header", framedFile(c, header(22, 22, 7), 22, 22, 4)},
+      {"tail marks wider than needed", framedFile(c, header(22, 22, 7), 22, 22, 0, 3)},
       {"escaped variant", escapedFile},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    fillState(22, 22, -1.0F);
-    NITER = 0;
-    writeBytes("ALT.", c.file);
-    ASSERT_NO_THROW(load("ALT."));
-    EXPECT_TRUE(model.matchesState(22, 22));
-    EXPECT_EQ(NITER, 7);
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    fillState(c, 22, 22, -1.0F);
+    c.NITER = 0;
+    writeBytes("ALT.", t.file);
+    ASSERT_NO_THROW(INFIELD(c, "ALT."));
+    EXPECT_TRUE(model.matchesState(c, 22, 22));
+    EXPECT_EQ(c.NITER, 7);
   }
 }
 
 // Every refused file: the error names the file and says what is wrong, and the state
 // is exactly as before (a save after the failed load equals one before it).
 TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
-  fillState(22, 22, 1.0F);
-  NITER = 150;
-  save("GOOD.");
+  fillState(c, 22, 22, 1.0F);
+  c.NITER = 150;
+  OUTFIELD(c, "GOOD.");
   const Bytes good = readBytes("GOOD.");
   const std::size_t rec = 1942;  // one 22 x 22 field record
   auto cut = [&](std::size_t n) { return Bytes(good.begin(), good.begin() + static_cast<long>(n)); };
@@ -314,13 +309,13 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
     return f;
   };
   // Field record `which` (2..8) changed in length by `delta` bytes, framed correctly.
-  auto resized = [](int which, int delta) {
-    fillState(22, 22, 1.0F);
+  auto resized = [&](int which, int delta) {
+    fillState(c, 22, 22, 1.0F);
     Bytes f{0xFD};
     Bytes h = framed(header(22, 22, 150));
     f.insert(f.end(), h.begin(), h.end());
     for (int k = 0; k < kFields; ++k) {
-      Bytes d = fieldBytes(*fieldsInFileOrder()[k], 22, 22);
+      Bytes d = fieldBytes(c.*kFieldsInFileOrder[k], 22, 22);
       if (k + 2 == which) d.resize(static_cast<std::size_t>(static_cast<int>(d.size()) + delta));
       Bytes r = framed(d, 4);
       f.insert(f.end(), r.begin(), r.end());
@@ -344,8 +339,8 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
 
-  fillState(20, 22, 1.0F);
-  save("G20.");
+  fillState(c, 20, 22, 1.0F);
+  OUTFIELD(c, "G20.");
   const Bytes other = readBytes("G20.");
 
   const struct {
@@ -390,30 +385,30 @@ TEST_F(FieldFile, RefusedFilesLeaveTheStateAsItWas) {
       {"stray escape", strayEscape, "stray escape"},
       {"unterminated escaped record", unterminated, "record 1 runs past the end"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    resetFlowState();
-    STEADY = !c.marching;
-    fillState(22, 22, 7.0F);
-    NITER = 5;
-    MAXIT = c.maxit;
-    NTSTEP = 2;
-    NTSMAX = 3;
-    TIMEV = 0.25F;
-    FRESH = true;
-    REINIT = false;
-    save("BEFORE.");
-    const Counters before = Counters::now();
-    writeBytes("BAD.", c.file);
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.what);
+    c = FlowCase{};
+    c.STEADY = !t.marching;
+    fillState(c, 22, 22, 7.0F);
+    c.NITER = 5;
+    c.MAXIT = t.maxit;
+    c.NTSTEP = 2;
+    c.NTSMAX = 3;
+    c.TIMEV = 0.25F;
+    c.FRESH = true;
+    c.REINIT = false;
+    OUTFIELD(c, "BEFORE.");
+    const Counters before = Counters::of(c);
+    writeBytes("BAD.", t.file);
     try {
-      load("BAD.");
+      INFIELD(c, "BAD.");
       ADD_FAILURE() << "loaded";
     } catch (const FileError& e) {
       EXPECT_EQ(e.file(), "BAD.");
-      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.reason();
+      EXPECT_NE(e.reason().find(t.reason), std::string::npos) << e.reason();
     }
-    EXPECT_EQ(Counters::now(), before);
-    save("AFTER.");
+    EXPECT_EQ(Counters::of(c), before);
+    OUTFIELD(c, "AFTER.");
     EXPECT_EQ(readBytes("AFTER."), readBytes("BEFORE."));
   }
 }
@@ -430,41 +425,41 @@ TEST_F(FieldFile, LoadRefusesWhatIsNotAFile) {
       {"NONE.", osReason(ENOENT)},
       {"", "no file name given"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    fillState(22, 22, 1.0F);
-    Fields before = Fields::now();
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    fillState(c, 22, 22, 1.0F);
+    Fields before = Fields::of(c);
     try {
-      load(c.name);
+      INFIELD(c, t.name);
       ADD_FAILURE() << "loaded";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.file(), c.name);
-      EXPECT_EQ(e.reason(), c.reason);
+      EXPECT_EQ(e.file(), t.name);
+      EXPECT_EQ(e.reason(), t.reason);
     }
-    EXPECT_TRUE(before.matchesState(22, 22));
-    EXPECT_TRUE(FRESH);
+    EXPECT_TRUE(before.matchesState(c, 22, 22));
+    EXPECT_TRUE(c.FRESH);
   }
 }
 
 TEST_F(FieldFile, SaveReplacesOnlyFlowFieldFiles) {
-  fillState(22, 22, 1.0F);
-  NITER = 150;
-  save("FRESH.");
+  fillState(c, 22, 22, 1.0F);
+  c.NITER = 150;
+  OUTFIELD(c, "FRESH.");
   const Bytes want = readBytes("FRESH.");
 
   // Accepted: an older flow-field file (its permissions kept), an empty file, and a
   // link, which stays a link to the renewed file.
-  fillState(22, 22, 9.0F);
-  save("OLD.");
+  fillState(c, 22, 22, 9.0F);
+  OUTFIELD(c, "OLD.");
   chmod("OLD.", 0640);
   writeText("EMPTY.", "");
-  fillState(22, 22, 9.0F);
-  save("real.fld");
+  fillState(c, 22, 22, 9.0F);
+  OUTFIELD(c, "real.fld");
   ASSERT_EQ(symlink("real.fld", "LINK."), 0);
-  fillState(22, 22, 1.0F);
+  fillState(c, 22, 22, 1.0F);
   for (const char* name : {"OLD.", "EMPTY.", "LINK."}) {
     SCOPED_TRACE(name);
-    ASSERT_NO_THROW(save(name));
+    ASSERT_NO_THROW(OUTFIELD(c, name));
     EXPECT_EQ(readBytes(name), want);
   }
   struct stat st {};
@@ -492,14 +487,14 @@ TEST_F(FieldFile, SaveReplacesOnlyFlowFieldFiles) {
       {"NODIR/X.", osReason(ENOENT)},
       {"", "no file name given"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
     try {
-      save(c.name);
+      OUTFIELD(c, t.name);
       ADD_FAILURE() << "saved";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.file(), c.name);
-      EXPECT_EQ(e.reason(), c.reason);
+      EXPECT_EQ(e.file(), t.name);
+      EXPECT_EQ(e.reason(), t.reason);
     }
     EXPECT_EQ(listFolder(), folder);  // nothing created, no temporary left
   }
@@ -512,18 +507,18 @@ TEST_F(FieldFile, SaveReplacesOnlyFlowFieldFiles) {
 // A write that fails part-way (here: the file-size limit) and a folder we may not
 // write in both leave the old save intact and no temporary behind.
 TEST_F(FieldFile, FailedSaveKeepsTheOldFile) {
-  fillState(22, 22, 1.0F);
-  NITER = 150;
-  save("KEEP.");
+  fillState(c, 22, 22, 1.0F);
+  c.NITER = 150;
+  OUTFIELD(c, "KEEP.");
   const Bytes old = readBytes("KEEP.");
   const std::vector<std::string> folder = listFolder();
-  fillState(22, 22, 5.0F);
+  fillState(c, 22, 22, 5.0F);
 
   EXPECT_EXIT(
       {
         limitFileSize(4096);
         try {
-          save("KEEP.");
+          OUTFIELD(c, "KEEP.");
         } catch (const FileError& e) {
           std::_Exit(e.file() == "KEEP." && e.reason() == osReason(EFBIG) ? 0 : 3);
         }
@@ -540,7 +535,7 @@ TEST_F(FieldFile, FailedSaveKeepsTheOldFile) {
       {
         dropPrivileges();
         try {
-          save("KEEP.");
+          OUTFIELD(c, "KEEP.");
         } catch (const FileError& e) {
           std::_Exit(e.file() == "KEEP." && e.reason() == osReason(EACCES) ? 0 : 3);
         }
@@ -557,7 +552,7 @@ TEST_F(FieldFile, FailedSaveKeepsTheOldFile) {
       {
         dropPrivileges();
         try {
-          save("KEEP.");
+          OUTFIELD(c, "KEEP.");
         } catch (const FileError& e) {
           std::_Exit(e.reason() == osReason(EACCES) ? 0 : 3);
         }

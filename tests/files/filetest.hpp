@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the file tests: a fresh state and a fresh working folder per test,
+// Shared pieces of the file tests: a fresh case and a fresh working folder per test,
 // and small helpers to read, write and list files.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -55,14 +55,11 @@ inline void dropPrivileges() {
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetFlowState();
-    CASEPAR = CasePar{};
-    GRIDPAR = GridPar{};
     // Open to everyone, so that a child running as nobody can work in it.
     chmod(dir_.c_str(), 0777);
   }
-  void TearDown() override { resetFlowState(); }
 
+  FlowCase c;  // at its start-up values
   ScratchDir scratch_;
   const std::string dir_ = scratch_.path().string();
 };

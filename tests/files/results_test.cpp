@@ -24,11 +24,13 @@
 namespace kav {
 namespace {
 
+// The solves still work on the program's one case, so the tests use it.
 class ResultsTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
+  FlowCase& c = FLOWCASE;
   void SetUp() override {
-    test::resetAllState();
+    c = FlowCase{};
     HISTORY = ResidualHistory{};
   }
   void TearDown() override { HISTORY = ResidualHistory{}; }
@@ -52,16 +54,16 @@ std::vector<float> cells(const std::string& line) {
 // the offset for one shifted, the walls' values left out.
 TEST(LargestDeviationTest, ReadsThePublishedStations) {
   const published::Profile& p = published::kBotellaU;
-  CentreLine c;
-  c.n = static_cast<int>(p.points.size());
-  for (int k = 1; k <= c.n; ++k) {  // the table runs from the lid down: reversed
-    c.pos(k) = p.points[p.points.size() - static_cast<size_t>(k)].s;
-    c.val(k) = p.points[p.points.size() - static_cast<size_t>(k)].value;
+  CentreLine line;
+  line.n = static_cast<int>(p.points.size());
+  for (int k = 1; k <= line.n; ++k) {  // the table runs from the lid down: reversed
+    line.pos(k) = p.points[p.points.size() - static_cast<size_t>(k)].s;
+    line.val(k) = p.points[p.points.size() - static_cast<size_t>(k)].value;
   }
-  EXPECT_FLOAT_EQ(largestDeviation(c, p), 0.0F);
-  for (int k = 2; k < c.n; ++k) c.val(k) += 0.01F;
-  c.val(c.n) += 1.0F;  // the lid's value is not compared
-  EXPECT_NEAR(largestDeviation(c, p), 0.01F, 1e-6F);
+  EXPECT_FLOAT_EQ(largestDeviation(line, p), 0.0F);
+  for (int k = 2; k < line.n; ++k) line.val(k) += 0.01F;
+  line.val(line.n) += 1.0F;  // the lid's value is not compared
+  EXPECT_NEAR(largestDeviation(line, p), 0.01F, 1e-6F);
 }
 
 // Re = 1000 on 34 x 34 nearly uniform nodes, where the hybrid scheme is upwind in most
@@ -70,35 +72,35 @@ TEST(LargestDeviationTest, ReadsThePublishedStations) {
 // on the same matrices. Hybrid stays as it was: the choice back to it gives its bits.
 TEST_F(ResultsTest, SecondOrderSchemesCorrectTheVortexAtRe1000) {
   const float bp = -0.1189366F;
-  auto solve = [](Convection scheme) {
-    test::resetAllState();
-    test::loadExample("lid-driven", {{19, "34"}, {21, "34"}, {23, "10.0"}, {25, "10.0"}, {44, "1000.0"},
-                                     {106, "17"}, {108, "17"}, {110, "100000"}});
-    SCHEME = scheme;
+  auto solve = [&](Convection scheme) {
+    c = FlowCase{};
+    test::loadExample(c, "lid-driven", {{19, "34"}, {21, "34"}, {23, "10.0"}, {25, "10.0"}, {44, "1000.0"},
+                                        {106, "17"}, {108, "17"}, {110, "100000"}});
+    c.SCHEME = scheme;
     EXPECT_EQ(test::solve(), SolveEnd::Converged);
-    return cavityQuantities().psiMin.value;
+    return cavityQuantities(c).psiMin.value;
   };
   const float hybrid = solve(Convection::Hybrid);
   EXPECT_GT(std::fabs(hybrid - bp), 0.3F * std::fabs(bp));
   for (Convection scheme : {Convection::Central, Convection::Quick}) {
     SCOPED_TRACE(static_cast<int>(scheme));
     EXPECT_NEAR(solve(scheme), bp, 0.2F * std::fabs(bp));
-    EXPECT_NE(test::readFile(REPFIL.str()).find(
+    EXPECT_NE(test::readFile(c.REPFIL.str()).find(
                   "CONVECTION SCHEME                 : " +
                   std::string(scheme == Convection::Central ? "CENTRAL" : "QUICK")),
               std::string::npos);
   }
   EXPECT_EQ(solve(Convection::Hybrid), hybrid);
-  EXPECT_EQ(test::readFile(REPFIL.str()).find("CONVECTION SCHEME"), std::string::npos);
+  EXPECT_EQ(test::readFile(c.REPFIL.str()).find("CONVECTION SCHEME"), std::string::npos);
 }
 
 // Re = 100 on 48 x 48 stretched nodes against Ghia, Ghia & Shin (1982): the primary
 // vortex within 3 % and a cell of its centre, both bottom-corner eddies turning the
 // other way near their corners, and the centre-line extremes.
 TEST_F(ResultsTest, LidDrivenQuantitiesMatchGhiaAtRe100) {
-  test::loadExample("lid-driven");
+  test::loadExample(c, "lid-driven");
   ASSERT_EQ(test::solve(), SolveEnd::Converged);
-  const CavityQuantities q = cavityQuantities();
+  const CavityQuantities q = cavityQuantities(c);
   const published::Vortex& ghia = published::kGhiaPrimaryVortex[0];
   ASSERT_EQ(ghia.Re, 100);
   EXPECT_NEAR(q.psiMin.value, ghia.psi, 0.03F * std::fabs(ghia.psi));
@@ -117,7 +119,7 @@ TEST_F(ResultsTest, LidDrivenQuantitiesMatchGhiaAtRe100) {
   EXPECT_NEAR(q.vMin, -0.24533F, 0.02F * 0.24533F);
   EXPECT_NEAR(q.vMinX, 0.8047F, 0.025F);
   EXPECT_FALSE(q.nuLid || q.nuBottom);  // no energy equation
-  EXPECT_LT(q.massImbalanceMax, 1e-5F * UTOP * LBOX);
+  EXPECT_LT(q.massImbalanceMax, 1e-5F * c.UTOP * c.LBOX);
   EXPECT_GT(q.massImbalanceMax, 0.0F);
 }
 
@@ -134,25 +136,25 @@ TEST_F(ResultsTest, NusseltNumbersObeyTheHeatBalance) {
        0.999F, 1.001F},
       {{}, 1.05F, 3.0F},
   };
-  for (const auto& c : cases) {
-    test::resetAllState();
-    test::loadExample("mixed-convection", c.edits);
+  for (const auto& t : cases) {
+    c = FlowCase{};
+    test::loadExample(c, "mixed-convection", t.edits);
     ASSERT_EQ(test::solve(), SolveEnd::Converged);
-    const CavityQuantities q = cavityQuantities();
+    const CavityQuantities q = cavityQuantities(c);
     ASSERT_TRUE(q.nuLid && q.nuBottom);
     EXPECT_NEAR(*q.nuLid, *q.nuBottom, 0.01F * *q.nuLid);
-    EXPECT_GT(*q.nuLid, c.low);
-    EXPECT_LT(*q.nuLid, c.high);
+    EXPECT_GT(*q.nuLid, t.low);
+    EXPECT_LT(*q.nuLid, t.high);
   }
 }
 
 // The summary parses back with every key of the agreed layout in its order, and its
 // numbers are the quantities and the run's state.
 TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
-  test::loadExample("mixed-convection", {{51, "40"}});
+  test::loadExample(c, "mixed-convection", {{51, "40"}});
   const SolveEnd end = test::solve();
   ASSERT_EQ(end, SolveEnd::IterationLimit);
-  writeSummary(RunOutcome{end, 3, 1.25}, "run.json");
+  writeSummary(c, RunOutcome{end, 3, 1.25}, "run.json");
   const nlohmann::ordered_json j = nlohmann::ordered_json::parse(test::readFile("run.json"));
   auto keys = [](const nlohmann::ordered_json& o) {
     std::vector<std::string> k;
@@ -172,17 +174,17 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
                                       "psi_br_x", "psi_br_y", "u_min", "u_min_y", "v_max", "v_max_x", "v_min",
                                       "v_min_x", "Nu_lid", "Nu_bottom", "mass_imbalance_max", "Ri"}));
   EXPECT_EQ(j["program"], "kavitron");
-  EXPECT_EQ(j["case"]["nptx"], NPTX);
+  EXPECT_EQ(j["case"]["nptx"], c.NPTX);
   EXPECT_EQ(j["case"]["prandl"], 0.71);  // the value as written in the problem file
   EXPECT_EQ(j["case"]["incalt"], true);
-  EXPECT_FLOAT_EQ(j["quantities"]["Ri"].get<float>(), GRNUM / (RENUM * RENUM));
+  EXPECT_FLOAT_EQ(j["quantities"]["Ri"].get<float>(), c.GRNUM / (c.RENUM * c.RENUM));
   EXPECT_EQ(j["outcome"]["status"], "iteration_limit");
   EXPECT_EQ(j["outcome"]["exit_status"], 3);
   EXPECT_EQ(j["outcome"]["iterations"], 40);
   EXPECT_EQ(j["outcome"]["wall_time_s"], 1.25);
-  EXPECT_FLOAT_EQ(j["outcome"]["residual_energy"].get<float>(), REST);
-  EXPECT_FLOAT_EQ(j["outcome"]["largest_residual"].get<float>(), std::max({RESU, RESV, RESM, REST}));
-  const CavityQuantities q = cavityQuantities();
+  EXPECT_FLOAT_EQ(j["outcome"]["residual_energy"].get<float>(), c.REST);
+  EXPECT_FLOAT_EQ(j["outcome"]["largest_residual"].get<float>(), std::max({c.RESU, c.RESV, c.RESM, c.REST}));
+  const CavityQuantities q = cavityQuantities(c);
   EXPECT_FLOAT_EQ(j["quantities"]["psi_min"].get<float>(), q.psiMin.value);
   EXPECT_FLOAT_EQ(j["quantities"]["v_min_x"].get<float>(), q.vMinX);
   EXPECT_FLOAT_EQ(j["quantities"]["Nu_lid"].get<float>(), *q.nuLid);
@@ -191,10 +193,10 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
 // Quantities that do not exist are null: no Nusselt numbers without the energy
 // equation, no eddy where the flow has none, and a residual that is not a number.
 TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
-  test::loadExample("lid-driven", {{51, "3"}});
+  test::loadExample(c, "lid-driven", {{51, "3"}});
   test::solve();
-  RESM = NAN;
-  const nlohmann::json j = nlohmann::json::parse(summaryText(RunOutcome{SolveEnd::IterationLimit, 3, 0.0}));
+  c.RESM = NAN;
+  const nlohmann::json j = nlohmann::json::parse(summaryText(c, RunOutcome{SolveEnd::IterationLimit, 3, 0.0}));
   EXPECT_TRUE(j["quantities"]["Nu_lid"].is_null());
   EXPECT_TRUE(j["quantities"]["Nu_bottom"].is_null());
   EXPECT_TRUE(j["outcome"]["residual_mass"].is_null());
@@ -205,72 +207,72 @@ TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
 // The tables: header, LF line ends, one row per node or iteration, the values the
 // fields hold.
 TEST_F(ResultsTest, CsvTablesHoldTheFields) {
-  test::loadExample("lid-driven", {{19, "13"}, {21, "10"}, {106, "6"}, {108, "5"}, {51, "30"}});
+  test::loadExample(c, "lid-driven", {{19, "13"}, {21, "10"}, {106, "6"}, {108, "5"}, {51, "30"}});
   HISTORY.enabled = true;
   test::solve();
 
-  writeCsv(CsvKind::Field, "field.csv");
+  writeCsv(c, CsvKind::Field, "field.csv");
   const std::string field = test::readFile("field.csv");
   EXPECT_EQ(field.find('\r'), std::string::npos);
   std::vector<std::string> f = lines(field);
   ASSERT_EQ(f.size(), 1U + 11U * 8U);
   EXPECT_EQ(f[0], "x,y,u,v,p,T,psi,vorticity");
   Field psi, vort;
-  nodeStreamAndVorticity(psi, vort);
+  nodeStreamAndVorticity(c, psi, vort);
   const int I = 5, J = 7;  // row (J - 2) * 11 + (I - 2) + 1
   const std::vector<float> row = cells(f[static_cast<size_t>((J - 2) * 11 + (I - 2) + 1)]);
   ASSERT_EQ(row.size(), 8U);
-  EXPECT_EQ(row[0], XNODE(I));
-  EXPECT_EQ(row[1], YNODE(J));
-  EXPECT_EQ(row[2], uAtNode(I, J));
-  EXPECT_EQ(row[3], vAtNode(I, J));
-  EXPECT_EQ(row[4], PRESS(I, J));
+  EXPECT_EQ(row[0], c.XNODE(I));
+  EXPECT_EQ(row[1], c.YNODE(J));
+  EXPECT_EQ(row[2], uAtNode(c, I, J));
+  EXPECT_EQ(row[3], vAtNode(c, I, J));
+  EXPECT_EQ(row[4], c.PRESS(I, J));
   EXPECT_EQ(row[6], psi(I, J));
   EXPECT_EQ(row[7], vort(I, J));
 
-  std::vector<std::string> c = lines(csvText(CsvKind::Centreline));
-  ASSERT_EQ(c.size(), 1U + 10U + 13U);
-  EXPECT_EQ(c[0], "profile,x,y,value");
-  EXPECT_EQ(c[1], "u,0.5,0,0");
-  EXPECT_EQ(c[10], "u,0.5,1,1");  // the lid
-  EXPECT_EQ(c[11], "v,0,0.5,0");
-  EXPECT_EQ(c[23], "v,1,0.5,0");
+  std::vector<std::string> centre = lines(csvText(c, CsvKind::Centreline));
+  ASSERT_EQ(centre.size(), 1U + 10U + 13U);
+  EXPECT_EQ(centre[0], "profile,x,y,value");
+  EXPECT_EQ(centre[1], "u,0.5,0,0");
+  EXPECT_EQ(centre[10], "u,0.5,1,1");  // the lid
+  EXPECT_EQ(centre[11], "v,0,0.5,0");
+  EXPECT_EQ(centre[23], "v,1,0.5,0");
   // Eleven columns of cells put x = L/2 halfway between faces 7 and 8: their mean.
-  const std::vector<float> mid = cells(c[5].substr(2));
-  EXPECT_EQ(mid[1], YNODE(5));
-  const float between = 0.5F * (UVEL(7, 5) + UVEL(8, 5));
+  const std::vector<float> mid = cells(centre[5].substr(2));
+  EXPECT_EQ(mid[1], c.YNODE(5));
+  const float between = 0.5F * (c.UVEL(7, 5) + c.UVEL(8, 5));
   EXPECT_NEAR(mid[2], between, 1e-5F * std::fabs(between));
   // Eight rows of cells put y = H/2 on face 6; row 16 is column I = 6.
-  const std::vector<float> on = cells(c[16].substr(2));
-  EXPECT_EQ(on[0], XNODE(6));
-  EXPECT_NEAR(on[2], VVEL(6, 6), 1e-5F * std::fabs(VVEL(6, 6)));
+  const std::vector<float> on = cells(centre[16].substr(2));
+  EXPECT_EQ(on[0], c.XNODE(6));
+  EXPECT_NEAR(on[2], c.VVEL(6, 6), 1e-5F * std::fabs(c.VVEL(6, 6)));
 
-  std::vector<std::string> h = lines(csvText(CsvKind::History));
+  std::vector<std::string> h = lines(csvText(c, CsvKind::History));
   ASSERT_EQ(h.size(), 1U + 30U);
   EXPECT_EQ(h[0], "time_step,iteration,res_u,res_v,res_mass,res_energy,u_mon,v_mon,p_mon,t_mon");
   const std::vector<float> last = cells(h[30]);
   EXPECT_EQ(last[1], 30.0F);
-  EXPECT_EQ(last[2], RESU);
-  EXPECT_EQ(last[4], RESM);
-  EXPECT_EQ(last[6], UVEL(IMON, JMON));
-  EXPECT_EQ(last[8], PRESS(IMON, JMON));
+  EXPECT_EQ(last[2], c.RESU);
+  EXPECT_EQ(last[4], c.RESM);
+  EXPECT_EQ(last[6], c.UVEL(c.IMON, c.JMON));
+  EXPECT_EQ(last[8], c.PRESS(c.IMON, c.JMON));
 }
 
 // The history keeps every iteration of a time-marching run, step by step, and nothing
 // when it was not asked for.
 TEST_F(ResultsTest, HistoryFollowsTheTimeSteps) {
-  test::loadExample("time-marching", {{30, "3"}});
+  test::loadExample(c, "time-marching", {{30, "3"}});
   test::solve();
   EXPECT_TRUE(HISTORY.rows.empty());
-  test::resetAllState();
-  test::loadExample("time-marching", {{30, "3"}});
+  c = FlowCase{};
+  test::loadExample(c, "time-marching", {{30, "3"}});
   HISTORY.enabled = true;
   test::solve();
   ASSERT_FALSE(HISTORY.rows.empty());
   EXPECT_EQ(HISTORY.rows.front().NTSTEP, 1);
   EXPECT_EQ(HISTORY.rows.front().NITER, 1);
   EXPECT_EQ(HISTORY.rows.back().NTSTEP, 3);
-  EXPECT_EQ(HISTORY.rows.back().NITER, NITER);
+  EXPECT_EQ(HISTORY.rows.back().NITER, c.NITER);
 }
 
 // VTK's own reader takes the file: the grid of interior nodes, every array with its
@@ -280,9 +282,9 @@ TEST_F(ResultsTest, VtkFileReadsBackInVtk) {
   if (python.find("NOTFOUND") != std::string::npos ||
       std::system((python + " -c 'import vtkmodules.vtkIOXML' 2>/dev/null").c_str()) != 0)
     GTEST_SKIP() << "python3 with python3-vtk9 is not installed (scripts/install-deps installs it)";
-  test::loadExample("mixed-convection", {{19, "14"}, {21, "11"}, {106, "6"}, {108, "5"}, {51, "60"}});
+  test::loadExample(c, "mixed-convection", {{19, "14"}, {21, "11"}, {106, "6"}, {108, "5"}, {51, "60"}});
   test::solve();
-  writeVtk("fields.vtr");
+  writeVtk(c, "fields.vtr");
   test::writeLines("read.py", {
       "from vtkmodules.vtkIOXML import vtkXMLRectilinearGridReader",
       "r = vtkXMLRectilinearGridReader()",
@@ -323,17 +325,17 @@ TEST_F(ResultsTest, VtkFileReadsBackInVtk) {
   EXPECT_EQ(got["point"], (std::vector<std::string>{"75"}));
   const int I = 5, J = 8;
   Field psi, vort;
-  nodeStreamAndVorticity(psi, vort);
+  nodeStreamAndVorticity(c, psi, vort);
   auto value = [&](const std::string& key, size_t k) { return std::stof(got[key].at(k)); };
-  EXPECT_EQ(value("velocity", 2), uAtNode(I, J));
-  EXPECT_EQ(value("velocity", 3), vAtNode(I, J));
+  EXPECT_EQ(value("velocity", 2), uAtNode(c, I, J));
+  EXPECT_EQ(value("velocity", 3), vAtNode(c, I, J));
   EXPECT_EQ(value("velocity", 4), 0.0F);
-  EXPECT_EQ(value("pressure", 2), PRESS(I, J));
-  EXPECT_EQ(value("temperature", 2), TEMP(I, J));
+  EXPECT_EQ(value("pressure", 2), c.PRESS(I, J));
+  EXPECT_EQ(value("temperature", 2), c.TEMP(I, J));
   EXPECT_EQ(value("stream_function", 2), psi(I, J));
   EXPECT_EQ(value("vorticity", 2), vort(I, J));
-  EXPECT_EQ(value("x", 0), XNODE(2));
-  EXPECT_EQ(value("x", 1), XNODE(13));
+  EXPECT_EQ(value("x", 0), c.XNODE(2));
+  EXPECT_EQ(value("x", 1), c.XNODE(13));
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 #include <cmath>
 
 #include "core/flowstate.hpp"
-#include "support/scratch.hpp"
 
 namespace kav {
 namespace {
 
 class GridTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::resetAllState(); }
+  FlowCase c;  // at its start-up values
 };
 
 // Seven nodes over a unit width: the interior five by GRID3, the outer two mirrored.
@@ -26,15 +25,15 @@ TEST_F(GridTest, WorkedNodePositions) {
       {2.0F, {-0.14933, 0.14933, 0.31892, 0.5, 0.68108, 0.85067, 1.14933}},
       {1.01F, {-0.0236, 0.0236, 0.14228, 0.5, 0.85772, 0.9764, 1.0236}},
   };
-  for (const auto& c : cases) {
-    NPTX = 7;
-    NPTY = 3;
-    LBOX = 1.0F;
-    HBOX = 1.0F;
-    XSTRCH = c.stretch;
-    YSTRCH = 2.0F;
-    DOGRID();
-    for (int I = 1; I <= 7; ++I) EXPECT_NEAR(XNODE(I), c.want[I - 1], 0.000005) << "R=" << c.stretch << " I=" << I;
+  for (const auto& t : cases) {
+    c.NPTX = 7;
+    c.NPTY = 3;
+    c.LBOX = 1.0F;
+    c.HBOX = 1.0F;
+    c.XSTRCH = t.stretch;
+    c.YSTRCH = 2.0F;
+    DOGRID(c);
+    for (int I = 1; I <= 7; ++I) EXPECT_NEAR(c.XNODE(I), t.want[I - 1], 0.000005) << "R=" << t.stretch << " I=" << I;
   }
 }
 
@@ -42,41 +41,41 @@ TEST_F(GridTest, StretchingFactorsAreClampedAndStoredBack) {
   const struct {
     float given, stored;
   } cases[] = {{1.0F, 1.000001F}, {0.5F, 1.000001F}, {50.0F, 10.0F}, {3.0F, 3.0F}};
-  for (const auto& c : cases) {
-    float r = c.given;
+  for (const auto& t : cases) {
+    float r = t.given;
     Line x;
     GRID3(x, 48, 0.0F, 1.0F, 2, 6, r);
-    EXPECT_EQ(r, c.stored) << c.given;
+    EXPECT_EQ(r, t.stored) << t.given;
   }
 }
 
 TEST_F(GridTest, WallsLieMidwayAndOddCountsPutANodeAtTheMiddle) {
   for (int n : {7, 8, 48}) {
-    NPTX = NPTY = n;
-    LBOX = 2.0F;
-    HBOX = 0.5F;
-    XSTRCH = 1.5F;
-    YSTRCH = 9.0F;
-    DOGRID();
-    EXPECT_FLOAT_EQ(0.5F * (XNODE(1) + XNODE(2)), 0.0F);
-    EXPECT_NEAR(0.5F * (XNODE(n - 1) + XNODE(n)), 2.0F, 1e-6);
-    EXPECT_NEAR(0.5F * (YNODE(n - 1) + YNODE(n)), 0.5F, 1e-6);
-    for (int I = 2; I <= n; ++I) EXPECT_GT(XNODE(I), XNODE(I - 1));
+    c.NPTX = c.NPTY = n;
+    c.LBOX = 2.0F;
+    c.HBOX = 0.5F;
+    c.XSTRCH = 1.5F;
+    c.YSTRCH = 9.0F;
+    DOGRID(c);
+    EXPECT_FLOAT_EQ(0.5F * (c.XNODE(1) + c.XNODE(2)), 0.0F);
+    EXPECT_NEAR(0.5F * (c.XNODE(n - 1) + c.XNODE(n)), 2.0F, 1e-6);
+    EXPECT_NEAR(0.5F * (c.YNODE(n - 1) + c.YNODE(n)), 0.5F, 1e-6);
+    for (int I = 2; I <= n; ++I) EXPECT_GT(c.XNODE(I), c.XNODE(I - 1));
     if (n % 2 == 1) {
-      EXPECT_NEAR(XNODE(n / 2 + 1), 1.0F, 1e-6);
+      EXPECT_NEAR(c.XNODE(n / 2 + 1), 1.0F, 1e-6);
     } else {
-      EXPECT_NEAR(0.5F * (XNODE(n / 2) + XNODE(n / 2 + 1)), 1.0F, 1e-6);
+      EXPECT_NEAR(0.5F * (c.XNODE(n / 2) + c.XNODE(n / 2 + 1)), 1.0F, 1e-6);
     }
   }
 }
 
 TEST_F(GridTest, TooManyNodesStayInsideTheArrays) {
-  NPTX = 60;
-  NPTY = 49;
-  LBOX = HBOX = 1.0F;
-  XSTRCH = YSTRCH = 2.0F;
-  DOGRID();  // would abort on an index past 48 in checked builds
-  EXPECT_GT(XNODE(48), XNODE(47));
+  c.NPTX = 60;
+  c.NPTY = 49;
+  c.LBOX = c.HBOX = 1.0F;
+  c.XSTRCH = c.YSTRCH = 2.0F;
+  DOGRID(c);  // would abort on an index past 48 in checked builds
+  EXPECT_GT(c.XNODE(48), c.XNODE(47));
 }
 
 TEST_F(GridTest, UniformAndGeometricMembers) {

@@ -15,12 +15,12 @@ namespace {
 
 class InputTest : public ::testing::Test {
  protected:
-  void SetUp() override { test::resetAllState(); }
+  FlowCase c;  // at its start-up values
 
   // The error text of reading the lid-driven example with the given edits.
-  static std::string failure(const std::vector<std::pair<int, std::string>>& edits) {
+  std::string failure(const std::vector<std::pair<int, std::string>>& edits) {
     try {
-      test::loadExample("lid-driven", edits);
+      test::loadExample(c, "lid-driven", edits);
     } catch (const FileError& e) {
       EXPECT_EQ(e.file(), "PROB.INP");
       return e.reason();
@@ -30,61 +30,61 @@ class InputTest : public ::testing::Test {
 };
 
 TEST_F(InputTest, ExampleLandsInTheState) {
-  test::loadExample("mixed-convection");
-  EXPECT_EQ(NPTX, 48);
-  EXPECT_EQ(NPTY, 48);
-  EXPECT_FLOAT_EQ(LBOX, 1.0F);
-  EXPECT_FLOAT_EQ(GRNUM, 1.0E4F);
-  EXPECT_FLOAT_EQ(PRANDL, 0.71F);
-  EXPECT_TRUE(INCALT);
-  EXPECT_TRUE(STEADY);
-  EXPECT_FALSE(AXISYM);
-  EXPECT_EQ(REPFIL, "MIXED.");
-  EXPECT_EQ(FLDOUT, "PHIDAT.");
+  test::loadExample(c, "mixed-convection");
+  EXPECT_EQ(c.NPTX, 48);
+  EXPECT_EQ(c.NPTY, 48);
+  EXPECT_FLOAT_EQ(c.LBOX, 1.0F);
+  EXPECT_FLOAT_EQ(c.GRNUM, 1.0E4F);
+  EXPECT_FLOAT_EQ(c.PRANDL, 0.71F);
+  EXPECT_TRUE(c.INCALT);
+  EXPECT_TRUE(c.STEADY);
+  EXPECT_FALSE(c.AXISYM);
+  EXPECT_EQ(c.REPFIL, "MIXED.");
+  EXPECT_EQ(c.FLDOUT, "PHIDAT.");
   // Derived right after the flow parameters.
-  EXPECT_FALSE(INPRO);
-  EXPECT_FLOAT_EQ(RANUM, 1.0E4F * 0.71F);
-  EXPECT_FLOAT_EQ(VISREF, UTOP * LBOX / RENUM);
-  EXPECT_FLOAT_EQ(DENREF, 1.0F);
+  EXPECT_FALSE(c.INPRO);
+  EXPECT_FLOAT_EQ(c.RANUM, 1.0E4F * 0.71F);
+  EXPECT_FLOAT_EQ(c.VISREF, c.UTOP * c.LBOX / c.RENUM);
+  EXPECT_FLOAT_EQ(c.DENREF, 1.0F);
   // The grid is built from the values just read.
-  EXPECT_NEAR(0.5F * (XNODE(47) + XNODE(48)), 1.0F, 1e-6);
+  EXPECT_NEAR(0.5F * (c.XNODE(47) + c.XNODE(48)), 1.0F, 1e-6);
 }
 
 TEST_F(InputTest, LineEndsCrLfAndLfReadTheSame) {
   test::ScratchDir dir;
   test::writeLines("PROB.INP", test::exampleLines("axisymmetric"), "\r\n");
-  INPUT();
-  EXPECT_TRUE(AXISYM);
-  EXPECT_EQ(REPFIL.full(), "AXI.        ");  // no CR kept in a name
-  EXPECT_EQ(NPTY, 22);
+  INPUT(c);
+  EXPECT_TRUE(c.AXISYM);
+  EXPECT_EQ(c.REPFIL.full(), "AXI.        ");  // no CR kept in a name
+  EXPECT_EQ(c.NPTY, 22);
 }
 
 TEST_F(InputTest, ReadingKinds) {
   // Comments after a value, logical spellings, names taken column by column.
-  test::loadExample("lid-driven", {{19, "  12   nodes, say"},
-                                   {106, "5"},
-                                   {17, ".true."},
-                                   {28, "f"},
-                                   {32, "2.5E-1,rest"},
-                                   {35, "T"},
-                                   {37, ".F."},
-                                   {44, "+1.0D2"},
-                                   {51, "7/"},
-                                   {116, " LEADING"},
-                                   {120, "ABCDEFGHIJKLMNOP"},
-                                   {1, ""},
-                                   {4, ""},
-                                   {5, ""}});
-  EXPECT_EQ(NPTX, 12);
-  EXPECT_TRUE(AXISYM);
-  EXPECT_FALSE(STEADY);
-  EXPECT_FLOAT_EQ(DTSTEP, 0.25F);
-  EXPECT_TRUE(INCALU);
-  EXPECT_FALSE(INCALV);
-  EXPECT_FLOAT_EQ(RENUM, 100.0F);
-  EXPECT_EQ(MAXIT, 7);
-  EXPECT_EQ(FLDIN.full(), " LEADING    ");
-  EXPECT_EQ(FLDOUT.full(), "ABCDEFGHIJKL");
+  test::loadExample(c, "lid-driven", {{19, "  12   nodes, say"},
+                                      {106, "5"},
+                                      {17, ".true."},
+                                      {28, "f"},
+                                      {32, "2.5E-1,rest"},
+                                      {35, "T"},
+                                      {37, ".F."},
+                                      {44, "+1.0D2"},
+                                      {51, "7/"},
+                                      {116, " LEADING"},
+                                      {120, "ABCDEFGHIJKLMNOP"},
+                                      {1, ""},
+                                      {4, ""},
+                                      {5, ""}});
+  EXPECT_EQ(c.NPTX, 12);
+  EXPECT_TRUE(c.AXISYM);
+  EXPECT_FALSE(c.STEADY);
+  EXPECT_FLOAT_EQ(c.DTSTEP, 0.25F);
+  EXPECT_TRUE(c.INCALU);
+  EXPECT_FALSE(c.INCALV);
+  EXPECT_FLOAT_EQ(c.RENUM, 100.0F);
+  EXPECT_EQ(c.MAXIT, 7);
+  EXPECT_EQ(c.FLDIN.full(), " LEADING    ");
+  EXPECT_EQ(c.FLDOUT.full(), "ABCDEFGHIJKL");
 }
 
 TEST_F(InputTest, LinesAfter128AreIgnoredAndReReadingResetsInpro) {
@@ -93,17 +93,17 @@ TEST_F(InputTest, LinesAfter128AreIgnoredAndReReadingResetsInpro) {
   lines.push_back("not a number");
   std::ostringstream s;
   for (const auto& l : lines) s << l << "\n";
-  INPRO = true;
+  c.INPRO = true;
   std::istringstream in(s.str());
-  readProblem(in, "PROB.INP");
-  EXPECT_FALSE(INPRO);
-  EXPECT_FALSE(OUTTMP);
+  readProblem(c, in, "PROB.INP");
+  EXPECT_FALSE(c.INPRO);
+  EXPECT_FALSE(c.OUTTMP);
 }
 
 TEST_F(InputTest, StretchingFactorsAreStoredClamped) {
-  test::loadExample("lid-driven", {{23, "1.0"}, {25, "50"}});
-  EXPECT_FLOAT_EQ(XSTRCH, 1.000001F);
-  EXPECT_FLOAT_EQ(YSTRCH, 10.0F);
+  test::loadExample(c, "lid-driven", {{23, "1.0"}, {25, "50"}});
+  EXPECT_FLOAT_EQ(c.XSTRCH, 1.000001F);
+  EXPECT_FLOAT_EQ(c.YSTRCH, 10.0F);
 }
 
 TEST_F(InputTest, BadValuesAreRefusedNamingLineWhatWasExpectedAndFound) {
@@ -137,12 +137,12 @@ TEST_F(InputTest, BadValuesAreRefusedNamingLineWhatWasExpectedAndFound) {
       {{{6, "0"}}, "line 6: LBOX: the cavity width must be above 0"},
       {{{8, "-1"}}, "line 8: HBOX: the cavity height must be above 0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(failure(c.edits), c.want);
+  for (const auto& t : cases) EXPECT_EQ(failure(t.edits), t.want);
 }
 
 TEST_F(InputTest, SteadyProblemIgnoresTheTimeStep) {
-  test::loadExample("lid-driven", {{32, "0"}});
-  EXPECT_TRUE(STEADY);
+  test::loadExample(c, "lid-driven", {{32, "0"}});
+  EXPECT_TRUE(c.STEADY);
 }
 
 TEST_F(InputTest, EndOfFileBeforeLine128) {
@@ -152,7 +152,7 @@ TEST_F(InputTest, EndOfFileBeforeLine128) {
   for (const auto& l : lines) s << l << "\n";
   std::istringstream in(s.str());
   try {
-    readProblem(in, "PROB.INP");
+    readProblem(c, in, "PROB.INP");
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.reason(), "line 100: expected a real number for TOLP, found the end of the file");
@@ -162,7 +162,7 @@ TEST_F(InputTest, EndOfFileBeforeLine128) {
 TEST_F(InputTest, MissingFile) {
   test::ScratchDir dir;
   try {
-    INPUT();
+    INPUT(c);
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.file(), "PROB.INP");
@@ -172,15 +172,15 @@ TEST_F(InputTest, MissingFile) {
 
 // A failed re-read must leave the problem that was there.
 TEST_F(InputTest, FailedReadChangesNothing) {
-  test::loadExample("mixed-convection");
-  float x5 = XNODE(5);
-  EXPECT_THROW(test::loadExample("time-marching", {{120, "NEWNAME"}, {126, "maybe"}}), FileError);
-  EXPECT_EQ(NPTX, 48);
-  EXPECT_TRUE(STEADY);
-  EXPECT_EQ(FLDOUT, "PHIDAT.");
-  EXPECT_EQ(REPFIL, "MIXED.");
-  EXPECT_EQ(XNODE(5), x5);
-  EXPECT_FLOAT_EQ(GRNUM, 1.0E4F);
+  test::loadExample(c, "mixed-convection");
+  float x5 = c.XNODE(5);
+  EXPECT_THROW(test::loadExample(c, "time-marching", {{120, "NEWNAME"}, {126, "maybe"}}), FileError);
+  EXPECT_EQ(c.NPTX, 48);
+  EXPECT_TRUE(c.STEADY);
+  EXPECT_EQ(c.FLDOUT, "PHIDAT.");
+  EXPECT_EQ(c.REPFIL, "MIXED.");
+  EXPECT_EQ(c.XNODE(5), x5);
+  EXPECT_FLOAT_EQ(c.GRNUM, 1.0E4F);
 }
 
 }  // namespace

@@ -91,11 +91,11 @@ void resetAllState() {
   GRIDPAR = GridPar{};
 }
 
-void loadExample(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
+void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
   std::ostringstream s;
   for (const std::string& l : editedExample(name, edits)) s << l << "\n";
   std::istringstream in(s.str());
-  readProblem(in, "PROB.INP");
+  readProblem(c, in, "PROB.INP");
 }
 
 RunResult runKavitron(const fs::path& dir, const std::string& args, const std::string& wrapper) {

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace kav {
+struct FlowCase;
+}
+
 namespace kav::test {
 
 // A fresh temporary folder that the test works in; the old working folder comes back
@@ -40,8 +44,8 @@ bool makeSocketFile(const std::filesystem::path& path);
 // Every state group back to its start-up values, the case groups included.
 void resetAllState();
 
-// Reads examples/NAME.inp with the given 1-based lines replaced, into the live state.
-void loadExample(const std::string& name, const std::vector<std::pair<int, std::string>>& edits = {});
+// Reads examples/NAME.inp with the given 1-based lines replaced, into the case.
+void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pair<int, std::string>>& edits = {});
 
 struct RunResult {
   int status = -1;

@@ -38,9 +38,9 @@ TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
   const test::ScratchDir dir;  // the solve writes its report and data files here
   test::resetAllState();
   resetPlotState();
-  test::loadExample("mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
+  test::loadExample(FLOWCASE, "mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
   test::solve();
-  CALPSI();
+  CALPSI(FLOWCASE, FLOWCASE.STRFN);
   // The reader, the solve and the stream function work on the global case.
   const FlowCase& solved = FLOWCASE;
   ZOOMINIT(caseView(solved), PLOTWIN);

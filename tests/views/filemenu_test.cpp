@@ -21,7 +21,7 @@ class FileMenuTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     writeProblem({{kLineNPTX, "12"}, {kLineNPTY, "10"}, {106, "5"}, {108, "5"}, {51, "4"}});
-    INPUT();
+    INPUT(FLOWCASE);
     WININIT();
     test::solve();
   }
@@ -49,7 +49,7 @@ TEST_F(FileMenuTest, SaveByNameThenLoadBackThroughThePicker) {
   EXPECT_EQ(c.NITER, 4);
   EXPECT_FALSE(c.FRESH);
   EXPECT_TRUE(c.REINIT);
-  ASSERT_NO_THROW(OUTFIELD("AGAIN.SAV"));
+  ASSERT_NO_THROW(OUTFIELD(c, "AGAIN.SAV"));
   EXPECT_EQ(test::readFile("AGAIN.SAV").substr(0, 9), saved.substr(0, 9));  // NITER 4 in the header
 }
 

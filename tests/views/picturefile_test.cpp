@@ -26,7 +26,7 @@ class SolvedCavity : public ::testing::Test {
   void SetUp() override {
     test::resetAllState();
     resetPlotState();
-    test::loadExample("lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
+    test::loadExample(c, "lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
     ZOOMINIT(caseView(c), PLOTWIN);
     test::solve();
   }
