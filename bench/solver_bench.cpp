@@ -74,9 +74,8 @@ namespace {
 
 // Reads examples/NAME.inp with some lines replaced, in a scratch folder, into a fresh
 // case: the one the problem reader fills.
-FlowCase& loadProblem(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
-  FlowCase& c = FLOWCASE;
-  c = FlowCase{};
+FlowCase loadProblem(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
+  FlowCase c;
   std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/" + name + ".inp");
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -126,7 +125,7 @@ void BM_MixedConvectionIteration(benchmark::State& state) {
   ScratchFolder scratch;
   auto edits = kOneSweepEach;
   edits.push_back({51, "1"});
-  FlowCase& c = loadProblem("mixed-convection", edits);
+  FlowCase c = loadProblem("mixed-convection", edits);
   solve(c);  // a fresh start sets up fields, geometry and properties
   const CaseHooks& cavity = cavityCase();
   for (auto _ : state) {
@@ -145,7 +144,7 @@ BENCHMARK(BM_MixedConvectionIteration)->Unit(benchmark::kMicrosecond);
 // up to four for the pressure correction), from the field after 100 iterations.
 void BM_LidDrivenIteration(benchmark::State& state) {
   ScratchFolder scratch;
-  FlowCase& c = loadProblem("lid-driven", {{51, "100"}});
+  FlowCase c = loadProblem("lid-driven", {{51, "100"}});
   solve(c);
   // Every timed iteration starts from this field: run on, the solve would converge
   // and the pressure correction need fewer passes than it does in a real solve.
@@ -199,7 +198,7 @@ void BM_LidDrivenSteadySolve(benchmark::State& state) {
   int iterations = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FlowCase& c = loadProblem("lid-driven", {{53, "1.0E-5"}});
+    FlowCase c = loadProblem("lid-driven", {{53, "1.0E-5"}});
     state.ResumeTiming();
     solve(c);
     iterations = c.NITER;
@@ -220,7 +219,7 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
   for (auto _ : state) {
     auto edits = kOneSweepEach;
     edits.push_back({51, "1"});
-    FlowCase& c = loadProblem("mixed-convection", edits);
+    FlowCase c = loadProblem("mixed-convection", edits);
     long a0 = g_allocations.load();
     solve(c);
     long one = g_allocations.load() - a0;
@@ -244,29 +243,31 @@ BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMilliseco
 // at their 15 interior stations, and psi_min against -0.1189366.
 void BM_FineGridRe1000(benchmark::State& state) {
   ScratchFolder scratch;
-  setGridCapacity(130);
+  NMAX = 130;
   float du = 0, dv = 0, psi = 0;
   int iterations = 0;
   const std::string stretch = std::to_string(static_cast<double>(state.range(0)) / 1000.0);
   for (auto _ : state) {
     state.PauseTiming();
-    FlowCase& c = loadProblem("lid-driven", {{19, "130"}, {21, "130"}, {23, stretch}, {25, stretch},
+    FlowCase c = loadProblem("lid-driven", {{19, "130"}, {21, "130"}, {23, stretch}, {25, stretch},
                                              {44, "1000.0"}, {51, "100000"}, {106, "65"}, {108, "65"},
                                              {110, "1000000"}});
     c.SCHEME = Convection::Central;
     state.ResumeTiming();
     solve(c);
+    state.PauseTiming();
     iterations = c.NITER;
+    du = largestDeviation(uCentreLine(c), published::kBotellaU);
+    dv = largestDeviation(vCentreLine(c), published::kBotellaV);
+    psi = cavityQuantities(c).psiMin.value;
+    state.ResumeTiming();
   }
-  du = largestDeviation(uCentreLine(FLOWCASE), published::kBotellaU);
-  dv = largestDeviation(vCentreLine(FLOWCASE), published::kBotellaV);
-  psi = cavityQuantities(FLOWCASE).psiMin.value;
   state.counters["outer_iterations"] = iterations;
   state.counters["max_du_BP"] = du;
   state.counters["max_dv_BP"] = dv;
   state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / -0.1189366F - 1.0F);
   state.SetLabel("130 x 130, Re 1000, central, stretching " + stretch + ", to SORMAX 1.0E-5");
-  setGridCapacity(kDefaultCapacity);
+  NMAX = kDefaultCapacity;
 }
 BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -274,11 +275,12 @@ BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchma
 // vorticity of the VTK file and field table, on the converged 48 x 48 Re 100 field.
 void BM_SummaryAndStreamFunction(benchmark::State& state) {
   ScratchFolder scratch;
-  solve(loadProblem("lid-driven", {}));
+  FlowCase c = loadProblem("lid-driven", {});
+  solve(c);
   Field psi, vort;
   for (auto _ : state) {
-    std::string text = summaryText(FLOWCASE, RunOutcome{SolveEnd::Converged, 0, 0.0});
-    nodeStreamAndVorticity(FLOWCASE, psi, vort);
+    std::string text = summaryText(c, RunOutcome{SolveEnd::Converged, 0, 0.0});
+    nodeStreamAndVorticity(c, psi, vort);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(psi.data());
     benchmark::DoNotOptimize(vort.data());

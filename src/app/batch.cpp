@@ -129,7 +129,7 @@ int runBatch(FlowCase& c, const Options& opts) {
     for (const Options::Export& x : opts.exports) {
       const std::string base = EXPBASE(x.name);
       for (const ExportFile& f : exportFiles(x.variable)) {
-        f.write(FLOWCASE, base);
+        f.write(c, base);
         if (!opts.quiet) std::printf("File [%s%s] created.\n", base.c_str(), f.label);
       }
     }

@@ -13,7 +13,7 @@ std::string gridCapacityLine() {
 }
 
 void useGridCapacity(int N) {
-  setGridCapacity(N);
+  NMAX = N;
   CNTPLT = CntPlt{};
   CNTTRC = CntTrc{};
 }

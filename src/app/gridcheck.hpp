@@ -14,8 +14,8 @@ std::vector<std::string> gridCheckMessage(const FlowCase& c);
 // "Max gridsize : [ 48 x  48]"
 std::string gridCapacityLine();
 
-// Makes N nodes each way the grid capacity of the run: every array of the flow state and
-// of the pictures is rebuilt at that size, at its start-up values.
+// Makes N nodes each way the grid capacity of the run: the cases made after it have
+// arrays of that size, and the pictures' arrays are rebuilt at it.
 void useGridCapacity(int N);
 
 }  // namespace kav

@@ -10,6 +10,7 @@
 #include "app/gridcheck.hpp"
 #include "app/interactive.hpp"
 #include "app/sweep.hpp"
+#include "core/flowstate.hpp"
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "sweep") == 0) return kav::runSweep(std::vector<std::string>(argv + 2, argv + argc));
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (opts.maxNodes != kav::kDefaultCapacity) kav::useGridCapacity(opts.maxNodes);
-  kav::FlowCase& c = kav::FLOWCASE;
+  kav::FlowCase c;  // the one case of the run, at the capacity chosen
   c.SCHEME = opts.scheme;
   return opts.batch ? kav::runBatch(c, opts) : kav::runInteractive(c, opts);
 }

@@ -4,7 +4,7 @@
 //
 // Array1<T, N> has a size fixed at compile time. Field and Line hold one value per grid
 // node: they take the grid capacity in force when they are made (NMAX, 48 unless the
-// run asks for more), so a change of capacity takes effect when the state is rebuilt,
+// run asks for more), so a change of capacity takes effect in the cases made after it,
 // never inside an iteration.
 #include <cstddef>
 #include <vector>

@@ -59,7 +59,7 @@ void saveField(FlowCase& c) {
   note("Flow field saved... ");
 }
 
-void variableFiles() {
+void variableFiles(const FlowCase& c) {
   for (;;) {
     RESETBKG(WBACK, WINPUT);
     MESSAGET("Data file output ", WINPUT);
@@ -77,7 +77,7 @@ void variableFiles() {
     const std::string base = EXPBASE(typed);
     try {
       for (const ExportFile& f : exportFiles(IVAR)) {
-        f.write(FLOWCASE, base);
+        f.write(c, base);
         writeUnit(WINPUT, " File [" + base + f.label + "] created.");
       }
     } catch (const FileError& e) {
@@ -104,7 +104,7 @@ void FILEMENU(FlowCase& c) {
         saveField(c);
         break;
       case 3:
-        variableFiles();
+        variableFiles(c);
         break;
       case 5:
         return false;

@@ -20,14 +20,14 @@ class ProbMenuTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     writeProblem({{51, "3"}});
-    INPUT(FLOWCASE);
+    INPUT(c);
     WININIT();
   }
   ScreenBuffer startScreen;  // what a grid check that ends the program puts back
 
   // A run that exists: three iterations solved, then a setting changed by hand.
   void solved() {
-    test::solve();
+    test::solve(c);
     ASSERT_FALSE(c.FRESH);
     c.URFU = 0.3F;
   }

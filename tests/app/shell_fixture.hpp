@@ -58,7 +58,7 @@ class ShellTest : public KitTest {
   }
 
   test::ScratchDir dir_;  // the working folder of the test
-  FlowCase& c = FLOWCASE;  // the case the program runs on
+  FlowCase c;
 };
 
 }  // namespace kav

@@ -104,9 +104,10 @@ TEST_F(SweepCaseFiles, ValuesGoIntoTheirLinesAndNothingElseChanges) {
   EXPECT_EQ(text, joined);
   // The substituted file reads back with the case's values.
   std::istringstream in(text);
-  readProblem(FLOWCASE, in, "PROB.INP");
-  EXPECT_EQ(RENUM, 400.0F);
-  EXPECT_EQ(NPTX, 30);
+  FlowCase c;
+  readProblem(c, in, "PROB.INP");
+  EXPECT_EQ(c.RENUM, 400.0F);
+  EXPECT_EQ(c.NPTX, 30);
 }
 
 TEST_F(SweepCaseFiles, EveryCaseIsCheckedBeforeAnyFolderIsMade) {

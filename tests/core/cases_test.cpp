@@ -17,8 +17,8 @@ namespace {
 class CaseTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
-  FlowCase& c = FLOWCASE;  // the case the example loader reads into
-  void SetUp() override { test::resetAllState(); }
+  FlowCase c;
+  
 
   // Largest mass imbalance of a scalar cell relative to the lid's flow rate.
   float worstCellImbalance() const {
@@ -54,10 +54,10 @@ class CaseTest : public ::testing::Test {
 // Flow switched off, energy on: pure conduction between the hot lid and the cold
 // bottom through insulated side walls is the straight line between them.
 TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
-  test::loadExample(FLOWCASE, "mixed-convection", {{19, "12"}, {21, "17"}, {106, "6"}, {108, "8"}, {35, "F"}, {37, "F"},
+  test::loadExample(c, "mixed-convection", {{19, "12"}, {21, "17"}, {106, "6"}, {108, "8"}, {35, "F"}, {37, "F"},
                                          {39, "F"}, {12, "3.0"}, {14, "1.0"}, {51, "500"}, {53, "1.0E-6"},
                                          {95, "3"}});
-  ASSERT_EQ(test::solve(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
   for (int I = 2; I <= c.NPTXM1; ++I) {
     for (int J = 2; J <= c.NPTYM1; ++J) {
       float want = c.TBOT + (c.TTOP - c.TBOT) * c.YNODE(J) / c.HBOX;
@@ -72,8 +72,8 @@ TEST_F(CaseTest, ConductionGivesTheLinearProfile) {
 // 0.17527 at x = 0.2344 and minimum -0.24533 at x = 0.8047. The hybrid scheme on 48 x 48
 // nodes must come within 2 % of the extremes and one cell of their positions.
 TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
-  test::loadExample(FLOWCASE, "lid-driven");
-  ASSERT_EQ(test::solve(), SolveEnd::Converged);
+  test::loadExample(c, "lid-driven");
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
   Extremes e = centreLineExtremes();
   EXPECT_NEAR(e.umin, -0.21090F, 0.02F * 0.21090F);
   EXPECT_NEAR(e.vmax, 0.17527F, 0.02F * 0.17527F);
@@ -92,8 +92,8 @@ TEST_F(CaseTest, LidDrivenCavityMatchesGhiaAtRe100) {
 // Mixed convection, hot lid over a cold bottom: at steady state the heat entering
 // through the lid leaves through the bottom, the side walls being insulated.
 TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
-  test::loadExample(FLOWCASE, "mixed-convection");
-  ASSERT_EQ(test::solve(), SolveEnd::Converged);
+  test::loadExample(c, "mixed-convection");
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
   float in = 0.0F, out = 0.0F;
   for (int I = 2; I <= c.NPTXM1; ++I) {
     in += c.DIFT(I, c.NPTYM1) * c.CVDX(I) * (c.TTOP - c.TEMP(I, c.NPTYM1)) /
@@ -108,24 +108,24 @@ TEST_F(CaseTest, MixedConvectionBalancesTheWallHeatFluxes) {
   // is stronger.
   int IMID = c.NPTX / 2 + 1;
   float stratified = std::fabs(c.UVEL(IMID, 12));
-  test::resetAllState();
-  test::loadExample(FLOWCASE, "mixed-convection", {{46, "0.0"}});
-  ASSERT_EQ(test::solve(), SolveEnd::Converged);
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", {{46, "0.0"}});
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
   EXPECT_LT(stratified, 0.5F * std::fabs(c.UVEL(IMID, 12)));
 }
 
 // Time marching: a fresh run of three steps computes steps 1, 2 and 3; every further
 // solve adds one step.
 TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
-  test::loadExample(FLOWCASE, "time-marching", {{30, "3"}});
-  test::solve();
+  test::loadExample(c, "time-marching", {{30, "3"}});
+  test::solve(c);
   EXPECT_EQ(c.NTSTEP, 3);
   EXPECT_FLOAT_EQ(c.TIMEV, 0.3F);
   std::string report = test::readFile("TRANS.");
   for (const char* step : {" IT=    1   TIME= 1.000E-01", " IT=    2   TIME= 2.000E-01", " IT=    3   TIME= 3.000E-01"})
     EXPECT_NE(report.find(step), std::string::npos) << step;
   EXPECT_EQ(report.find(" IT=    4"), std::string::npos);
-  test::solve();
+  test::solve(c);
   EXPECT_EQ(c.NTSTEP, 4);
   report = test::readFile("TRANS.");
   EXPECT_NE(report.find(" IT=    4   TIME= 4.000E-01"), std::string::npos);
@@ -135,19 +135,19 @@ TEST_F(CaseTest, TimeMarchingStepsAndContinuation) {
 // A stop the monitor asks for ends the solve at once; the next solve continues it as
 // if it had never stopped.
 TEST_F(CaseTest, InterruptedRunContinuesIterationForIteration) {
-  test::loadExample(FLOWCASE, "mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
-  test::solve();
+  test::loadExample(c, "mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
+  test::solve(c);
   ASSERT_EQ(c.NITER, 40);
   Field u = c.UVEL, t = c.TEMP;
 
-  test::resetAllState();
-  test::loadExample(FLOWCASE, "mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
+  c = FlowCase{};
+  test::loadExample(c, "mixed-convection", {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"}, {51, "40"}});
   test::TestMonitor stopping;
   stopping.stopAtPoll = 1;
-  EXPECT_EQ(test::solve(stopping), SolveEnd::Interrupted);
+  EXPECT_EQ(test::solve(c, stopping), SolveEnd::Interrupted);
   EXPECT_EQ(c.NITER, 1);
   EXPECT_FALSE(c.FRESH);
-  test::solve();
+  test::solve(c);
   EXPECT_EQ(c.NITER, 40);
   for (int I = 1; I <= c.NPTX; ++I) {
     for (int J = 1; J <= c.NPTY; ++J) {
@@ -164,10 +164,10 @@ TEST_F(CaseTest, EverySolverChoiceConverges) {
     const char* solver;
   } cases[] = {{"lid-driven", "1"}, {"lid-driven", "2"}, {"axisymmetric", "1"}, {"axisymmetric", "2"}};
   for (const auto& run : cases) {
-    test::resetAllState();
+    c = FlowCase{};
     test::loadExample(c, run.example,
                       {{78, run.solver}, {80, run.solver}, {82, run.solver}, {84, run.solver}, {51, "5000"}});
-    EXPECT_EQ(test::solve(), SolveEnd::Converged) << run.example << " solver " << run.solver;
+    EXPECT_EQ(test::solve(c), SolveEnd::Converged) << run.example << " solver " << run.solver;
     EXPECT_LT(worstCellImbalance(), 1e-4F) << run.example << " solver " << run.solver;
   }
 }
@@ -183,11 +183,11 @@ TEST_F(CaseTest, DivergedRunStopsAtOnce) {
   };
   for (const auto& edits : cases) {
     SCOPED_TRACE(edits[0].first);
-    test::resetAllState();
+    c = FlowCase{};
     std::filesystem::remove("RESULT.");
     test::loadExample(c, "lid-driven", edits);
     ASSERT_EQ(c.MAXIT, 2000);
-    ASSERT_EQ(test::solve(), SolveEnd::Diverged);
+    ASSERT_EQ(test::solve(c), SolveEnd::Diverged);
     EXPECT_LT(c.NITER, 10);
     const bool finite = std::isfinite(c.RESU) && std::isfinite(c.RESV) && std::isfinite(c.RESM) &&
                         std::isfinite(c.UVEL(c.IMON, c.JMON)) && std::isfinite(c.VVEL(c.IMON, c.JMON)) &&
@@ -207,18 +207,18 @@ TEST_F(CaseTest, DivergedRunStopsAtOnce) {
 TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
   const std::vector<std::pair<int, std::string>> grid = {{19, "20"}, {21, "20"}, {106, "10"}, {108, "10"},
                                                           {53, "1.0E-6"}};
-  test::loadExample(FLOWCASE, "lid-driven", grid);
-  ASSERT_EQ(test::solve(), SolveEnd::Converged);
+  test::loadExample(c, "lid-driven", grid);
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
   const Field u = c.UVEL, v = c.VVEL;
   const int iterations = c.NITER;
   const float visref = c.VISREF, rnormm = c.RNORMM, rnormu = c.RNORMU;
 
-  test::resetAllState();
+  c = FlowCase{};
   auto reversed = grid;
   reversed.push_back({10, "-1.0"});
   test::loadExample(c, "lid-driven", reversed);
   EXPECT_EQ(c.VISREF, visref);
-  ASSERT_EQ(test::solve(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
   // The residuals are measured against the lid's speed, whichever way it moves.
   EXPECT_EQ(c.RNORMM, rnormm);
   EXPECT_EQ(c.RNORMU, rnormu);
@@ -240,18 +240,18 @@ TEST_F(CaseTest, LidMovingInMinusXMirrorsTheFlow) {
 TEST_F(CaseTest, CounterAtTheLargestIntRefusesTheSolve) {
   for (bool steady : {true, false}) {
     SCOPED_TRACE(steady);
-    test::resetAllState();
-    test::loadExample(FLOWCASE, steady ? "lid-driven" : "time-marching",
+    c = FlowCase{};
+    test::loadExample(c, steady ? "lid-driven" : "time-marching",
                       {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {51, "5"}, {30, "1"}});
-    test::solve();
+    test::solve(c);
     int& counter = steady ? c.NITER : c.NTSTEP;
     counter = INT_MAX - 1;
     c.MAXIT = steady ? 5 : c.MAXIT;
-    test::solve();  // one more iteration (one more time step) fits
+    test::solve(c);  // one more iteration (one more time step) fits
     ASSERT_EQ(counter, INT_MAX);
     const std::string report = test::readFile(c.REPFIL.str());
     const Field u = c.UVEL;
-    EXPECT_THROW(test::solve(), SolveRefused);
+    EXPECT_THROW(test::solve(c), SolveRefused);
     EXPECT_EQ(counter, INT_MAX);
     EXPECT_EQ(test::readFile(c.REPFIL.str()), report);
     EXPECT_EQ(std::memcmp(u.data(), c.UVEL.data(), sizeof(float) * static_cast<size_t>(u.rows() * u.cols())), 0);

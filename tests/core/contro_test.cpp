@@ -69,14 +69,14 @@ Log times(int n, const Log& l) {
 class ControTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
-  FlowCase& c = FLOWCASE;  // the case the example loader reads into
+  FlowCase c;
   void SetUp() override {
-    test::resetAllState();
+    c = FlowCase{};
     g_log.clear();
   }
   void load(const char* example, std::vector<std::pair<int, std::string>> edits) {
     edits.insert(edits.end(), {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}});
-    test::loadExample(FLOWCASE, example, edits);
+    test::loadExample(c, example, edits);
   }
 };
 
@@ -113,7 +113,7 @@ TEST_F(ControTest, TimeStepsAndDivergenceCallTheHooksInOrder) {
                        times(2, times(2, iteration) + Log({"USROUT 3"})) +
                        Log({"USROUT 4", "end of run", "finished iteration_limit"}));
 
-  test::resetAllState();
+  c = FlowCase{};
   g_log.clear();
   load("lid-driven", {{35, "F"}, {37, "F"}});  // pressure only: NaN in the first iteration
   LoggingMonitor diverging;

@@ -26,12 +26,12 @@ std::vector<std::string> splitLines(const std::string& s, const std::string& eol
 
 // 14 x 6 nodes, all four equations, Gr = 1.0E3, three iterations, tables every second.
 TEST(Report, SmallRunMatchesTheExpectedReport) {
-  test::resetAllState();
+  FlowCase c;
   test::ScratchDir dir;
   const std::string data = std::string(KAV_SOURCE_DIR) + "/tests/core/data/";
   std::ifstream in(data + "small-run.inp");
-  readProblem(FLOWCASE, in, "PROB.INP");
-  EXPECT_EQ(test::solve(), SolveEnd::IterationLimit);
+  readProblem(c, in, "PROB.INP");
+  EXPECT_EQ(test::solve(c), SolveEnd::IterationLimit);
 
   std::vector<std::string> got = splitLines(test::readFile("SMALL.REP"), "\r\n");
   std::vector<std::string> want = splitLines(test::readFile(data + "small-run.rep"), "\r\n");

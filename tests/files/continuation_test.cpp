@@ -25,16 +25,16 @@ std::vector<std::pair<int, std::string>> withLimit(int maxit) {
 // program's one case, so the tests use it.
 TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   test::ScratchDir dir;
-  FlowCase& c = FLOWCASE;
+  FlowCase c;
   c = FlowCase{};
   test::loadExample(c, "mixed-convection", withLimit(30));
-  test::solve();
+  test::solve(c);
   ASSERT_EQ(c.NITER, 30);
   const Field u = c.UVEL, v = c.VVEL, p = c.PRESS, t = c.TEMP;
 
   c = FlowCase{};
   test::loadExample(c, "mixed-convection", withLimit(15));
-  test::solve();
+  test::solve(c);
   OUTFIELD(c, "HALF.SAV");
 
   // A new start of the program: the problem read again, the field loaded, the main
@@ -47,7 +47,7 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   INIT(c);
   PROPS(c);
   c.REINIT = false;
-  test::solve();
+  test::solve(c);
   ASSERT_EQ(c.NITER, 30);
   for (int I = 1; I <= c.NPTX; ++I) {
     for (int J = 1; J <= c.NPTY; ++J) {
@@ -63,10 +63,10 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
 // properties of the problem, and a run loaded from it is the fresh run, bit for bit.
 TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
   test::ScratchDir dir;
-  FlowCase& c = FLOWCASE;
+  FlowCase c;
   c = FlowCase{};
   test::loadExample(c, "mixed-convection", withLimit(10));
-  test::solve();
+  test::solve(c);
   const Field u = c.UVEL, t = c.TEMP;
 
   c = FlowCase{};
@@ -84,7 +84,7 @@ TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
   reinitIfPending(c);
   INFIELD(c, "START.SAV");
   reinitIfPending(c);
-  test::solve();
+  test::solve(c);
   ASSERT_EQ(c.NITER, 10);
   for (int I = 1; I <= c.NPTX; ++I) {
     for (int J = 1; J <= c.NPTY; ++J) {

@@ -28,7 +28,7 @@ namespace {
 class ResultsTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
-  FlowCase& c = FLOWCASE;
+  FlowCase c;
   void SetUp() override {
     c = FlowCase{};
     HISTORY = ResidualHistory{};
@@ -77,7 +77,7 @@ TEST_F(ResultsTest, SecondOrderSchemesCorrectTheVortexAtRe1000) {
     test::loadExample(c, "lid-driven", {{19, "34"}, {21, "34"}, {23, "10.0"}, {25, "10.0"}, {44, "1000.0"},
                                         {106, "17"}, {108, "17"}, {110, "100000"}});
     c.SCHEME = scheme;
-    EXPECT_EQ(test::solve(), SolveEnd::Converged);
+    EXPECT_EQ(test::solve(c), SolveEnd::Converged);
     return cavityQuantities(c).psiMin.value;
   };
   const float hybrid = solve(Convection::Hybrid);
@@ -99,7 +99,7 @@ TEST_F(ResultsTest, SecondOrderSchemesCorrectTheVortexAtRe1000) {
 // other way near their corners, and the centre-line extremes.
 TEST_F(ResultsTest, LidDrivenQuantitiesMatchGhiaAtRe100) {
   test::loadExample(c, "lid-driven");
-  ASSERT_EQ(test::solve(), SolveEnd::Converged);
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
   const CavityQuantities q = cavityQuantities(c);
   const published::Vortex& ghia = published::kGhiaPrimaryVortex[0];
   ASSERT_EQ(ghia.Re, 100);
@@ -139,7 +139,7 @@ TEST_F(ResultsTest, NusseltNumbersObeyTheHeatBalance) {
   for (const auto& t : cases) {
     c = FlowCase{};
     test::loadExample(c, "mixed-convection", t.edits);
-    ASSERT_EQ(test::solve(), SolveEnd::Converged);
+    ASSERT_EQ(test::solve(c), SolveEnd::Converged);
     const CavityQuantities q = cavityQuantities(c);
     ASSERT_TRUE(q.nuLid && q.nuBottom);
     EXPECT_NEAR(*q.nuLid, *q.nuBottom, 0.01F * *q.nuLid);
@@ -152,7 +152,7 @@ TEST_F(ResultsTest, NusseltNumbersObeyTheHeatBalance) {
 // numbers are the quantities and the run's state.
 TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   test::loadExample(c, "mixed-convection", {{51, "40"}});
-  const SolveEnd end = test::solve();
+  const SolveEnd end = test::solve(c);
   ASSERT_EQ(end, SolveEnd::IterationLimit);
   writeSummary(c, RunOutcome{end, 3, 1.25}, "run.json");
   const nlohmann::ordered_json j = nlohmann::ordered_json::parse(test::readFile("run.json"));
@@ -194,7 +194,7 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
 // equation, no eddy where the flow has none, and a residual that is not a number.
 TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
   test::loadExample(c, "lid-driven", {{51, "3"}});
-  test::solve();
+  test::solve(c);
   c.RESM = NAN;
   const nlohmann::json j = nlohmann::json::parse(summaryText(c, RunOutcome{SolveEnd::IterationLimit, 3, 0.0}));
   EXPECT_TRUE(j["quantities"]["Nu_lid"].is_null());
@@ -209,7 +209,7 @@ TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
 TEST_F(ResultsTest, CsvTablesHoldTheFields) {
   test::loadExample(c, "lid-driven", {{19, "13"}, {21, "10"}, {106, "6"}, {108, "5"}, {51, "30"}});
   HISTORY.enabled = true;
-  test::solve();
+  test::solve(c);
 
   writeCsv(c, CsvKind::Field, "field.csv");
   const std::string field = test::readFile("field.csv");
@@ -262,12 +262,12 @@ TEST_F(ResultsTest, CsvTablesHoldTheFields) {
 // when it was not asked for.
 TEST_F(ResultsTest, HistoryFollowsTheTimeSteps) {
   test::loadExample(c, "time-marching", {{30, "3"}});
-  test::solve();
+  test::solve(c);
   EXPECT_TRUE(HISTORY.rows.empty());
   c = FlowCase{};
   test::loadExample(c, "time-marching", {{30, "3"}});
   HISTORY.enabled = true;
-  test::solve();
+  test::solve(c);
   ASSERT_FALSE(HISTORY.rows.empty());
   EXPECT_EQ(HISTORY.rows.front().NTSTEP, 1);
   EXPECT_EQ(HISTORY.rows.front().NITER, 1);
@@ -283,7 +283,7 @@ TEST_F(ResultsTest, VtkFileReadsBackInVtk) {
       std::system((python + " -c 'import vtkmodules.vtkIOXML' 2>/dev/null").c_str()) != 0)
     GTEST_SKIP() << "python3 with python3-vtk9 is not installed (scripts/install-deps installs it)";
   test::loadExample(c, "mixed-convection", {{19, "14"}, {21, "11"}, {106, "6"}, {108, "5"}, {51, "60"}});
-  test::solve();
+  test::solve(c);
   writeVtk(c, "fields.vtr");
   test::writeLines("read.py", {
       "from vtkmodules.vtkIOXML import vtkXMLRectilinearGridReader",

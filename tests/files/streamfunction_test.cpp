@@ -26,11 +26,11 @@ class StreamFunction : public ::testing::Test {
     c.VVEL.fill(v);
   }
 
-  FlowCase& c = FLOWCASE;
+  FlowCase c;
 };
 
 TEST_F(StreamFunction, PlanarUniformFlowGivesAPlaneOfStreamFunction) {
-  GEOM(FLOWCASE);
+  GEOM(c);
   // u = 2, v = 3: psi rises with y at 2 and falls with x at 3, from the bottom-left
   // face corner; each node's value sits at its cell's north face.
   uniform(2.0F, 3.0F);

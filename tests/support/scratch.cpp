@@ -85,12 +85,6 @@ bool makeSocketFile(const fs::path& path) {
   return ok;
 }
 
-void resetAllState() {
-  resetFlowState();
-  CASEPAR = CasePar{};
-  GRIDPAR = GridPar{};
-}
-
 void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
   std::ostringstream s;
   for (const std::string& l : editedExample(name, edits)) s << l << "\n";

@@ -41,9 +41,6 @@ std::vector<std::string> listFolder(const std::filesystem::path& dir = ".");
 // must be refused as not regular. False when it cannot be made.
 bool makeSocketFile(const std::filesystem::path& path);
 
-// Every state group back to its start-up values, the case groups included.
-void resetAllState();
-
 // Reads examples/NAME.inp with the given 1-based lines replaced, into the case.
 void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pair<int, std::string>>& edits = {});
 

@@ -1,15 +1,14 @@
 #include "support/solve.hpp"
 
 #include "app/cavitycase.hpp"
-#include "core/flowstate.hpp"
 
 namespace kav::test {
 
-SolveEnd solve() {
+SolveEnd solve(FlowCase& c) {
   TestMonitor nobody;
-  return solve(nobody);
+  return solve(c, nobody);
 }
 
-SolveEnd solve(SolveMonitor& monitor) { return CONTRO(FLOWCASE, cavityCase(), monitor); }
+SolveEnd solve(FlowCase& c, SolveMonitor& monitor) { return CONTRO(c, cavityCase(), monitor); }
 
 }  // namespace kav::test

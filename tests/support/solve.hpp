@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/contro.hpp"
+#include "core/flowstate.hpp"
 
 namespace kav::test {
 
@@ -20,8 +21,8 @@ class TestMonitor final : public SolveMonitor {
   int polls_ = 0;
 };
 
-// One solve of the cavity case; by default nobody watches it (no progress, no stop).
-SolveEnd solve();
-SolveEnd solve(SolveMonitor& monitor);
+// One solve of the cavity case c; by default nobody watches it (no progress, no stop).
+SolveEnd solve(FlowCase& c);
+SolveEnd solve(FlowCase& c, SolveMonitor& monitor);
 
 }  // namespace kav::test

@@ -36,13 +36,12 @@ void expectSame(const DisplayList& a, const DisplayList& b, const std::string& w
 
 TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
   const test::ScratchDir dir;  // the solve writes its report and data files here
-  test::resetAllState();
+  FlowCase c;
   resetPlotState();
-  test::loadExample(FLOWCASE, "mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
-  test::solve();
-  CALPSI(FLOWCASE, FLOWCASE.STRFN);
-  // The reader, the solve and the stream function work on the global case.
-  const FlowCase& solved = FLOWCASE;
+  test::loadExample(c, "mixed-convection", {{19, "12"}, {21, "12"}, {51, "40"}, {106, "5"}, {108, "5"}});
+  test::solve(c);
+  CALPSI(c, c.STRFN);
+  const FlowCase& solved = c;
   ZOOMINIT(caseView(solved), PLOTWIN);
   PLOTWIN.IWIN1 += 1;  // a window smaller than the interior, so that it counts too
   PLOTSET.GRIDLN = true;
@@ -73,13 +72,12 @@ TEST(CaseViewTest, EveryScreenPlotDrawsFromItsViewAlone) {
 
   const FlowCase copy = solved;
   const CaseView C = caseView(copy);
-  test::resetAllState();
+  c = FlowCase{};  // the solved case wiped: only the copy's view holds the fields
   resetPlotState();
   for (size_t k = 0; k < std::size(plots); ++k) {
     plots[k].draw(C);
     expectSame(live[k], TAKEPLOT(), plots[k].what);
   }
-  test::resetAllState();
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ class FileMenuTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     writeProblem({{kLineNPTX, "12"}, {kLineNPTY, "10"}, {106, "5"}, {108, "5"}, {51, "4"}});
-    INPUT(FLOWCASE);
+    INPUT(c);
     WININIT();
-    test::solve();
+    test::solve(c);
   }
   // The problem reader, the solve and the field files work on the global case.
-  FlowCase& c = FLOWCASE;
+  FlowCase c;
 };
 
 TEST_F(FileMenuTest, SaveByNameThenLoadBackThroughThePicker) {
@@ -41,7 +41,7 @@ TEST_F(FileMenuTest, SaveByNameThenLoadBackThroughThePicker) {
 
   // Another solve changes the fields; loading brings the saved ones back.
   c.MAXIT = 8;
-  test::solve();
+  test::solve(c);
   ASSERT_EQ(c.NITER, 8);
   script.type("r").type("RUN1.SAV").key(kKeyEnter).key(kKeyEnter).type("m");
   FILEMENU(c);

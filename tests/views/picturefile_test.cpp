@@ -24,18 +24,18 @@ namespace {
 class SolvedCavity : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::resetAllState();
+    c = FlowCase{};
     resetPlotState();
     test::loadExample(c, "lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
     ZOOMINIT(caseView(c), PLOTWIN);
-    test::solve();
+    test::solve(c);
   }
   void TearDown() override {
-    test::resetAllState();
+    c = FlowCase{};
     resetPlotState();
   }
   // The reader, the solve and the stream function work on the global case.
-  FlowCase& c = FLOWCASE;
+  FlowCase c;
   test::ScratchDir dir_;
 };
 
@@ -82,7 +82,7 @@ TEST_F(SolvedCavity, PicturesDrawFromTheCaseTheyAreHanded) {
   std::vector<std::string> drawn;
   for (const auto& p : pictures) drawn.push_back(draw(c, p));
   FlowCase copy = c;
-  test::resetAllState();
+  c = FlowCase{};
   for (size_t k = 0; k < std::size(pictures); ++k) EXPECT_EQ(draw(copy, pictures[k]), drawn[k]) << pictures[k].kind;
 }
 

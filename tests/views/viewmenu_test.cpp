@@ -121,7 +121,7 @@ class ViewMenuTest : public KitTest {
   }
 
   // The geometry and the stream function are still computed on the global case.
-  FlowCase& c = FLOWCASE;
+  FlowCase c;
   ListSink sink;
 };
 
