@@ -22,7 +22,6 @@ class ShellTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    c = FlowCase{};
     resetMainMenuActions();
   }
   void TearDown() override {
@@ -58,7 +57,7 @@ class ShellTest : public KitTest {
   }
 
   test::ScratchDir dir_;  // the working folder of the test
-  FlowCase c;
+  FlowCase c;             // the case the program runs on
 };
 
 }  // namespace kav

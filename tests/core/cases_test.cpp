@@ -18,7 +18,6 @@ class CaseTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
   FlowCase c;
-  
 
   // Largest mass imbalance of a scalar cell relative to the lid's flow rate.
   float worstCellImbalance() const {

@@ -70,10 +70,7 @@ class ControTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
   FlowCase c;
-  void SetUp() override {
-    c = FlowCase{};
-    g_log.clear();
-  }
+  void SetUp() override { g_log.clear(); }
   void load(const char* example, std::vector<std::pair<int, std::string>> edits) {
     edits.insert(edits.end(), {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}});
     test::loadExample(c, example, edits);

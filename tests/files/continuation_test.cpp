@@ -21,12 +21,9 @@ std::vector<std::pair<int, std::string>> withLimit(int maxit) {
   return e;
 }
 
-// The solves, the geometry and the main loop's re-initialisation still work on the
-// program's one case, so the tests use it.
 TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   test::ScratchDir dir;
   FlowCase c;
-  c = FlowCase{};
   test::loadExample(c, "mixed-convection", withLimit(30));
   test::solve(c);
   ASSERT_EQ(c.NITER, 30);
@@ -64,7 +61,6 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
 TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
   test::ScratchDir dir;
   FlowCase c;
-  c = FlowCase{};
   test::loadExample(c, "mixed-convection", withLimit(10));
   test::solve(c);
   const Field u = c.UVEL, t = c.TEMP;

@@ -24,15 +24,11 @@
 namespace kav {
 namespace {
 
-// The solves still work on the program's one case, so the tests use it.
 class ResultsTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
   FlowCase c;
-  void SetUp() override {
-    c = FlowCase{};
-    HISTORY = ResidualHistory{};
-  }
+  void SetUp() override { HISTORY = ResidualHistory{}; }
   void TearDown() override { HISTORY = ResidualHistory{}; }
 };
 

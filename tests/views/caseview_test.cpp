@@ -1,5 +1,5 @@
 // The screen plots draw from the view they are handed: a solved cavity copied aside and
-// the global case wiped, the copy's view draws every screen plot item for item as the
+// the solved case wiped, the copy's view draws every screen plot item for item as the
 // live case's did.
 #include "views/caseview.hpp"
 

@@ -25,8 +25,6 @@ class FileMenuTest : public ShellTest {
     WININIT();
     test::solve(c);
   }
-  // The problem reader, the solve and the field files work on the global case.
-  FlowCase c;
 };
 
 TEST_F(FileMenuTest, SaveByNameThenLoadBackThroughThePicker) {

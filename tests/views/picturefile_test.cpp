@@ -24,17 +24,12 @@ namespace {
 class SolvedCavity : public ::testing::Test {
  protected:
   void SetUp() override {
-    c = FlowCase{};
     resetPlotState();
     test::loadExample(c, "lid-driven", {{19, "20"}, {21, "20"}, {51, "300"}, {106, "10"}, {108, "10"}});
     ZOOMINIT(caseView(c), PLOTWIN);
     test::solve(c);
   }
-  void TearDown() override {
-    c = FlowCase{};
-    resetPlotState();
-  }
-  // The reader, the solve and the stream function work on the global case.
+  void TearDown() override { resetPlotState(); }
   FlowCase c;
   test::ScratchDir dir_;
 };
@@ -61,9 +56,8 @@ TEST_F(SolvedCavity, NoPictureOfEitherStyleCarriesTheKeyPrompt) {
   }
 }
 
-// A picture is of the case it is handed: drawn again from a copy once the global case
-// is wiped, it is the same item for item. The screen's stream function and the centre
-// lines are left out: they are still computed from the global case.
+// A picture is of the case it is handed: drawn again from a copy once the solved case
+// is wiped, it is the same item for item.
 TEST_F(SolvedCavity, PicturesDrawFromTheCaseTheyAreHanded) {
   const struct {
     PictureOptions::Style style;
@@ -74,7 +68,8 @@ TEST_F(SolvedCavity, PicturesDrawFromTheCaseTheyAreHanded) {
       {PictureOptions::REPORT, "profiles:U"},   {PictureOptions::REPORT, "sketch"},
       {PictureOptions::SCREEN, "vectors"},      {PictureOptions::SCREEN, "contour:VORT"},
       {PictureOptions::SCREEN, "contour:P"},    {PictureOptions::SCREEN, "profiles:V"},
-      {PictureOptions::SCREEN, "sketch"},
+      {PictureOptions::SCREEN, "sketch"},       {PictureOptions::SCREEN, "streamlines"},
+      {PictureOptions::REPORT, "centreline"},
   };
   auto draw = [](FlowCase& from, const auto& p) {
     return describeList(pictureList(from, *parsePictureSpec(p.kind), {p.style, 0, 0}, {}));

@@ -56,7 +56,6 @@ class ViewMenuTest : public KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    c = FlowCase{};
     resetPlotState();
     setPictureSink(&sink);
     WININIT();
@@ -76,7 +75,6 @@ class ViewMenuTest : public KitTest {
     if (plotDevice().active) GPEN(0, 0, 999);
     setPictureSink(nullptr);
     resetPlotState();
-    c = FlowCase{};
     KitTest::TearDown();
   }
 
@@ -120,7 +118,6 @@ class ViewMenuTest : public KitTest {
     return -1;
   }
 
-  // The geometry and the stream function are still computed on the global case.
   FlowCase c;
   ListSink sink;
 };
