@@ -214,12 +214,12 @@ BENCHMARK(BM_LidDrivenSteadySolve)->Unit(benchmark::kMillisecond);
 void BM_AllocationsPerIteration(benchmark::State& state) {
   ScratchFolder scratch;
   long perIteration = -1;
-  HISTORY = ResidualHistory{};
-  HISTORY.enabled = true;
+  std::size_t rows = 0;
   for (auto _ : state) {
     auto edits = kOneSweepEach;
     edits.push_back({51, "1"});
     FlowCase c = loadProblem("mixed-convection", edits);
+    c.HISTORY.enabled = true;
     long a0 = g_allocations.load();
     solve(c);
     long one = g_allocations.load() - a0;
@@ -228,11 +228,11 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
     solve(c);
     long many = g_allocations.load() - a1;
     perIteration = (many - one) / 100;
+    rows = c.HISTORY.rows.size();
     benchmark::DoNotOptimize(perIteration);
   }
   state.counters["allocations_per_iteration"] = static_cast<double>(perIteration);
-  state.counters["history_rows"] = static_cast<double>(HISTORY.rows.size());
-  HISTORY = ResidualHistory{};
+  state.counters["history_rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMillisecond);
 

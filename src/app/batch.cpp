@@ -109,7 +109,7 @@ int runBatch(FlowCase& c, const Options& opts) {
       c.FLDIN = FIELDNAME(opts.load);
       INFIELD(c, c.FLDIN.str());
     }
-    HISTORY.enabled = wantsHistory(opts);
+    c.HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
     ConsoleMonitor monitor(c, opts.quiet);
     const auto started = std::chrono::steady_clock::now();

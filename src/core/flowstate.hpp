@@ -4,6 +4,7 @@
 #include "common/fixedarray.hpp"
 #include "common/fixedtext.hpp"
 #include "core/caseparams.hpp"
+#include "core/history.hpp"
 
 namespace kav {
 
@@ -134,12 +135,13 @@ struct LineWork {
   Field ABSRES;        // |r| of each cell, summed after the cell loop
 };
 
-// One case: the flow state, the case's own values and the solvers' work arrays, each
-// array of the grid capacity in force when the case is made.
+// One case: the flow state, the case's own values, the solvers' work arrays, each array
+// of the grid capacity in force when the case is made, and the run's residual history.
 struct FlowCase : GridGeo, TimeCtl, FlowFld, Coeffs, FluidPr, IterCtl, Relax, PrefPt, SolvSel, SchemeSel, Sweeps,
                   RepCtl, CasePar, GridPar {
   SipWork SIPWORK;
   LineWork LINEWORK;
+  ResidualHistory HISTORY;
 };
 
 constexpr float BIG = Consts::BIG;

@@ -1,6 +1,6 @@
 #pragma once
-// The residual history of a run: one row per outer iteration, kept only when a table
-// or picture of it was asked for. The room is reserved before the iterations start, so
+// The residual history of a run (the case's HISTORY): one row per outer iteration, kept
+// only when a table or picture of it was asked for. The room is reserved before the iterations start, so
 // appending allocates nothing; rows past the reserved room are dropped.
 #include <cstddef>
 #include <vector>
@@ -20,13 +20,11 @@ struct ResidualHistory {
   std::vector<HistoryRow> rows;
 };
 
-inline ResidualHistory HISTORY;
-
 // Before the iteration loop: room for every iteration the solve may still run, at most
 // kHistoryRoom rows in all.
-void reserveHistory(const FlowCase& c);
+void reserveHistory(FlowCase& c);
 // In the loop, after the residuals are normalised.
-void appendHistory(const FlowCase& c);
+void appendHistory(FlowCase& c);
 
 constexpr std::size_t kHistoryRoom = std::size_t{1} << 22;
 

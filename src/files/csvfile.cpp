@@ -36,9 +36,9 @@ void centreline(const FlowCase& c, std::string& out) {
   }
 }
 
-void history(std::string& out) {
+void history(const FlowCase& c, std::string& out) {
   out += "time_step,iteration,res_u,res_v,res_mass,res_energy,u_mon,v_mon,p_mon,t_mon\n";
-  for (const HistoryRow& h : HISTORY.rows) {
+  for (const HistoryRow& h : c.HISTORY.rows) {
     out += std::to_string(h.NTSTEP) + ',' + std::to_string(h.NITER) + ',';
     row(out, {h.RESU, h.RESV, h.RESM, h.REST, h.UMON, h.VMON, h.PMON, h.TMON});
   }
@@ -70,7 +70,7 @@ std::string csvText(const FlowCase& c, CsvKind kind) {
       centreline(c, out);
       break;
     case CsvKind::History:
-      history(out);
+      history(c, out);
       break;
     case CsvKind::Field:
       field(c, out);

@@ -77,7 +77,7 @@ DisplayList screenPicture(FlowCase& c, const PictureSpec& spec) {
       SUMDATA(C);
       break;
     case PictureSpec::RESIDUALS:
-      RESIDUALSPICTURE();
+      RESIDUALSPICTURE(c);
       break;
     case PictureSpec::CENTRELINE:
       CENTRELINEPICTURE(c);
@@ -108,7 +108,7 @@ DisplayList reportPicture(const FlowCase& c, const PictureSpec& spec, const Repo
     case PictureSpec::SKETCH:
       return reportSketch(sketchInput(c), cavity, page);
     case PictureSpec::RESIDUALS:
-      return residualsReport(page);
+      return residualsReport(c, page);
     case PictureSpec::CENTRELINE:
       return centreLinesReport(c, page);
   }

@@ -30,12 +30,12 @@ struct Scaled {
 struct Residuals {
   std::vector<float> it;
   std::array<std::vector<float>, 4> r;
-  Residuals() {
-    const std::size_t n = HISTORY.rows.size();
+  explicit Residuals(const ResidualHistory& history) {
+    const std::size_t n = history.rows.size();
     it.resize(n);
     for (auto& v : r) v.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-      const HistoryRow& h = HISTORY.rows[k];
+      const HistoryRow& h = history.rows[k];
       it[k] = static_cast<float>(k + 1);  // counted through the time steps
       r[0][k] = h.RESU;
       r[1][k] = h.RESV;
@@ -81,8 +81,8 @@ struct CentreLines {
 
 }  // namespace
 
-void RESIDUALSPICTURE() {
-  const Residuals r;
+void RESIDUALSPICTURE(const FlowCase& c) {
+  const Residuals r(c.HISTORY);
   RESIDPLOT(r.series(true));
 }
 
@@ -91,8 +91,8 @@ void CENTRELINEPICTURE(const FlowCase& c) {
   CENTREPLOT(lines.us(), lines.vs(), lines.uRef, lines.vRef);
 }
 
-DisplayList residualsReport(const ReportPage& page) {
-  const Residuals r;
+DisplayList residualsReport(const FlowCase& c, const ReportPage& page) {
+  const Residuals r(c.HISTORY);
   return reportResiduals(r.series(false), page);
 }
 

@@ -10,10 +10,10 @@ namespace kav {
 
 struct FlowCase;
 
-void RESIDUALSPICTURE();
+void RESIDUALSPICTURE(const FlowCase& c);
 void CENTRELINEPICTURE(const FlowCase& c);
 
-DisplayList residualsReport(const ReportPage& page);
+DisplayList residualsReport(const FlowCase& c, const ReportPage& page);
 DisplayList centreLinesReport(const FlowCase& c, const ReportPage& page);
 
 }  // namespace kav

@@ -28,8 +28,6 @@ class ResultsTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
   FlowCase c;
-  void SetUp() override { HISTORY = ResidualHistory{}; }
-  void TearDown() override { HISTORY = ResidualHistory{}; }
 };
 
 std::vector<std::string> lines(const std::string& text) {
@@ -204,7 +202,7 @@ TEST_F(ResultsTest, SummaryWritesNullForWhatDoesNotExist) {
 // fields hold.
 TEST_F(ResultsTest, CsvTablesHoldTheFields) {
   test::loadExample(c, "lid-driven", {{19, "13"}, {21, "10"}, {106, "6"}, {108, "5"}, {51, "30"}});
-  HISTORY.enabled = true;
+  c.HISTORY.enabled = true;
   test::solve(c);
 
   writeCsv(c, CsvKind::Field, "field.csv");
@@ -259,16 +257,16 @@ TEST_F(ResultsTest, CsvTablesHoldTheFields) {
 TEST_F(ResultsTest, HistoryFollowsTheTimeSteps) {
   test::loadExample(c, "time-marching", {{30, "3"}});
   test::solve(c);
-  EXPECT_TRUE(HISTORY.rows.empty());
+  EXPECT_TRUE(c.HISTORY.rows.empty());
   c = FlowCase{};
   test::loadExample(c, "time-marching", {{30, "3"}});
-  HISTORY.enabled = true;
+  c.HISTORY.enabled = true;
   test::solve(c);
-  ASSERT_FALSE(HISTORY.rows.empty());
-  EXPECT_EQ(HISTORY.rows.front().NTSTEP, 1);
-  EXPECT_EQ(HISTORY.rows.front().NITER, 1);
-  EXPECT_EQ(HISTORY.rows.back().NTSTEP, 3);
-  EXPECT_EQ(HISTORY.rows.back().NITER, c.NITER);
+  ASSERT_FALSE(c.HISTORY.rows.empty());
+  EXPECT_EQ(c.HISTORY.rows.front().NTSTEP, 1);
+  EXPECT_EQ(c.HISTORY.rows.front().NITER, 1);
+  EXPECT_EQ(c.HISTORY.rows.back().NTSTEP, 3);
+  EXPECT_EQ(c.HISTORY.rows.back().NITER, c.NITER);
 }
 
 // VTK's own reader takes the file: the grid of interior nodes, every array with its
