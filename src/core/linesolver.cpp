@@ -37,19 +37,24 @@ KAV_VECTOR_CLONES void factorI(FlowCase& c, int ISTART, int JSTART, int IEND, in
 }
 
 KAV_VECTOR_CLONES void factorJ(FlowCase& c, int ISTART, int JSTART, int IEND, int JEND) {
-  Field& factorP = c.LINEWORK.PJ;
-  Field& factorT = c.LINEWORK.TJ;
+  // Through plain pointers and one offset, as in the sweeps: the inner loop steps
+  // across columns, and the divisions in flight need every register they can get.
+  const float *cp = c.COEFP.data(), *cw = c.COEFW.data(), *ce = c.COEFE.data();
+  float *t = c.LINEWORK.TJ.data(), *pf = c.LINEWORK.PJ.data();
+  const std::ptrdiff_t s = c.COEFP.rows();
   for (int J = JSTART; J <= JEND; ++J) {
-    float T = 1.0F / (c.COEFP(ISTART, J) - c.COEFW(ISTART, J) * 0.0F);
-    factorT(ISTART, J) = T;
-    factorP(ISTART, J) = c.COEFE(ISTART, J) * T;
+    const std::ptrdiff_t k = (ISTART - 1) + (J - 1) * s;
+    float T = 1.0F / (cp[k] - cw[k] * 0.0F);
+    t[k] = T;
+    pf[k] = ce[k] * T;
   }
   for (int I = ISTART + 1; I <= IEND; ++I) {
+    std::ptrdiff_t k = (I - 1) + (JSTART - 1) * s;
 #pragma GCC ivdep
-    for (int J = JSTART; J <= JEND; ++J) {
-      float T = 1.0F / (c.COEFP(I, J) - c.COEFW(I, J) * factorP(I - 1, J));
-      factorT(I, J) = T;
-      factorP(I, J) = c.COEFE(I, J) * T;
+    for (int J = JSTART; J <= JEND; ++J, k += s) {
+      float T = 1.0F / (cp[k] - cw[k] * pf[k - 1]);
+      t[k] = T;
+      pf[k] = ce[k] * T;
     }
   }
 }
