@@ -49,6 +49,7 @@
 #include "core/history.hpp"
 #include "files/cavityresults.hpp"
 #include "files/summary.hpp"
+#include "problem/grid.hpp"
 #include "problem/input.hpp"
 #include "ui/keys.hpp"
 
@@ -270,6 +271,53 @@ void BM_FineGridRe1000(benchmark::State& state) {
   NMAX = kDefaultCapacity;
 }
 BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The benchmark-grade solve: N x N nodes at the centres of equal cells (--grid
+// uniform), QUICK, Re from the argument, to SORMAX 1.0E-5: the time, and the distance to
+// the published centre lines as counters — Ghia, Ghia & Shin (1982) at Re 100 and 400,
+// Botella & Peyret (1998) at Re 1000 (u on x = 0.5, v on y = 0.5, interior stations),
+// and at Re 1000 the primary vortex against Botella & Peyret's psi_min = -0.1189366.
+void BM_UniformCellsQuick(benchmark::State& state) {
+  ScratchFolder scratch;
+  const int Re = static_cast<int>(state.range(0));
+  const int n = static_cast<int>(state.range(1));
+  NMAX = n;
+  float du = 0, dv = 0, psi = 0;
+  int iterations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string nodes = std::to_string(n), monitor = std::to_string(n / 2);
+    FlowCase c = loadProblem("lid-driven", {{19, nodes}, {21, nodes}, {44, std::to_string(Re) + ".0"},
+                                            {51, "100000"}, {106, monitor}, {108, monitor}, {110, "1000000"}});
+    c.SCHEME = Convection::Quick;
+    c.LAYOUT = GridLayout::Uniform;
+    DOGRID(c);  // the reader laid the grid out before the layout was chosen
+    state.ResumeTiming();
+    solve(c);
+    state.PauseTiming();
+    iterations = c.NITER;
+    const published::Profile* u = Re == 1000 ? &published::kBotellaU : published::atReynolds(published::kGhiaU, c.RENUM);
+    const published::Profile* v = Re == 1000 ? &published::kBotellaV : published::atReynolds(published::kGhiaV, c.RENUM);
+    du = largestDeviation(uCentreLine(c), *u);
+    dv = largestDeviation(vCentreLine(c), *v);
+    psi = cavityQuantities(c).psiMin.value;
+    state.ResumeTiming();
+  }
+  state.counters["outer_iterations"] = iterations;
+  state.counters["max_du"] = du;
+  state.counters["max_dv"] = dv;
+  if (Re == 1000) state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / -0.1189366F - 1.0F);
+  state.SetLabel(std::to_string(n) + " x " + std::to_string(n) + " uniform cells, QUICK, Re " + std::to_string(Re) +
+                 (Re == 1000 ? ", against Botella & Peyret 1998" : ", against Ghia, Ghia & Shin 1982"));
+  NMAX = kDefaultCapacity;
+}
+BENCHMARK(BM_UniformCellsQuick)
+    ->Args({100, 130})
+    ->Args({400, 130})
+    ->Args({1000, 130})
+    ->Args({1000, 258})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // What a run costs after its solve for --summary, and the node stream function and
 // vorticity of the VTK file and field table, on the converged 48 x 48 Re 100 field.

@@ -12,7 +12,7 @@
 namespace kav {
 
 std::string usageText() {
-  return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--batch [--quiet] [--load FILE]\n"
+  return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--batch [--quiet] [--load FILE]\n"
          "                [--save FILE] [--solves N] [--export VAR=NAME]... [--plot KIND=FILE]...\n"
          "                [--plot-style STYLE] [--plot-size WxH] [--summary FILE.json]\n"
          "                [--vtk FILE.vtr] [--csv KIND=FILE]...] [--help] [--version]\n"
@@ -24,6 +24,8 @@ std::string usageText() {
          "              the grid capacity: up to N nodes in each direction (4..2049, default 48)\n"
          "  --scheme S  convection scheme of U, V and T: hybrid (default), central or quick;\n"
          "              central and quick are second order, by deferred correction\n"
+         "  --grid G    the nodes: stretched by the problem file's factors (default), or\n"
+         "              uniform: at the centres of equal cells, the factors not used\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
          "  --quiet     batch: do not print the progress lines\n"
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
@@ -112,6 +114,15 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         o.scheme = Convection::Quick;
       } else {
         throw std::invalid_argument("--scheme needs hybrid, central or quick, not " + v);
+      }
+    } else if (a == "--grid") {
+      const std::string& v = value();
+      if (v == "stretched") {
+        o.grid = GridLayout::Stretched;
+      } else if (v == "uniform") {
+        o.grid = GridLayout::Uniform;
+      } else {
+        throw std::invalid_argument("--grid needs stretched or uniform, not " + v);
       }
     } else if (a == "--batch") {
       o.batch = true;

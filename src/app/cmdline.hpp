@@ -25,6 +25,7 @@ struct Options {
   std::string dir;   // -C DIR: work in DIR
   int maxNodes = kDefaultCapacity;  // --max-nodes N: the grid capacity each way
   Convection scheme = Convection::Hybrid;  // --scheme S
+  GridLayout grid = GridLayout::Stretched;  // --grid G
   bool batch = false;
   bool help = false;
   bool version = false;

@@ -36,5 +36,6 @@ int main(int argc, char** argv) {
   if (opts.maxNodes != kav::kDefaultCapacity) kav::useGridCapacity(opts.maxNodes);
   kav::FlowCase c;  // the one case of the run, at the capacity chosen
   c.SCHEME = opts.scheme;
+  c.LAYOUT = opts.grid;
   return opts.batch ? kav::runBatch(c, opts) : kav::runInteractive(c, opts);
 }

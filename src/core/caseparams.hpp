@@ -15,10 +15,15 @@ struct CasePar {
   float TTOP = 0.0F;
 };
 
+// How the nodes are laid out: stretched by the problem file's factors, or at the centres
+// of equal cells, each wall on a cell face (the stretching factors are then not used).
+enum class GridLayout { Stretched, Uniform };
+
 // Grid stretching factors; the grid construction stores its clamped values back.
 struct GridPar {
   float XSTRCH = 0.0F;
   float YSTRCH = 0.0F;
+  GridLayout LAYOUT = GridLayout::Stretched;
 };
 
 }  // namespace kav

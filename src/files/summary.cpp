@@ -47,6 +47,8 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   p["renum"] = num(c.RENUM);
   p["grnum"] = num(c.GRNUM);
   p["prandl"] = num(c.PRANDL);
+  p["scheme"] = c.SCHEME == Convection::Hybrid ? "hybrid" : c.SCHEME == Convection::Central ? "central" : "quick";
+  p["grid"] = c.LAYOUT == GridLayout::Uniform ? "uniform" : "stretched";
   p["steady"] = c.STEADY;
   p["axisym"] = c.AXISYM;
   p["dtstep"] = num(c.DTSTEP);

@@ -75,14 +75,25 @@ void GRID4(Line& X, int NDIM, float X0, float XL, float XC, int I1, int N, float
 }
 
 void DOGRID(FlowCase& c) {
-  GRID3(c.XNODE, NMAX, 0.0F, c.LBOX, 2, c.NPTX - 1, c.XSTRCH);
+  // Stretched: even a factor of 10, the most uniform, leaves the first cell 1.5 node
+  // spacings wide around a node off its centre; uniform cells keep every cell centred.
+  const bool uniform = c.LAYOUT == GridLayout::Uniform;
+  if (uniform) {
+    GRID1(c.XNODE, NMAX, 0.0F, c.LBOX, 2, c.NPTX - 1);
+  } else {
+    GRID3(c.XNODE, NMAX, 0.0F, c.LBOX, 2, c.NPTX - 1, c.XSTRCH);
+  }
   // The outer nodes mirror their neighbours in the walls; with fewer than 3 nodes or
   // more than the capacity there is no such pair to mirror.
   if (c.NPTX >= 3 && c.NPTX <= NMAX) {
     c.XNODE(1) = -c.XNODE(2);
     c.XNODE(c.NPTX) = 2.0F * c.LBOX - c.XNODE(c.NPTX - 1);
   }
-  GRID3(c.YNODE, NMAX, 0.0F, c.HBOX, 2, c.NPTY - 1, c.YSTRCH);
+  if (uniform) {
+    GRID1(c.YNODE, NMAX, 0.0F, c.HBOX, 2, c.NPTY - 1);
+  } else {
+    GRID3(c.YNODE, NMAX, 0.0F, c.HBOX, 2, c.NPTY - 1, c.YSTRCH);
+  }
   if (c.NPTY >= 3 && c.NPTY <= NMAX) {
     c.YNODE(1) = -c.YNODE(2);
     c.YNODE(c.NPTY) = 2.0F * c.HBOX - c.YNODE(c.NPTY - 1);

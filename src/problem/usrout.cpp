@@ -28,6 +28,11 @@ void methodLines(const FlowCase& c) {
     L.add(c.SCHEME == Convection::Central ? "CENTRAL" : "QUICK").add(", DEFERRED CORRECTION ON HYBRID");
     writeUnit(LUREP, L);
   }
+  if (c.LAYOUT == GridLayout::Uniform) {
+    TextLine L;
+    L.blanks(15).add("GRID").column(50).add(": ").add("UNIFORM CELLS, STRETCHING NOT USED");
+    writeUnit(LUREP, L);
+  }
 }
 
 }  // namespace

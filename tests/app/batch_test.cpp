@@ -253,6 +253,25 @@ TEST_F(BatchTest, ExportWritesTheVariablesDataFiles) {
 
 // --max-nodes sets the capacity the grid check holds the problem to; a grid beyond 48
 // then solves, and its report, data files and flow-field file come out at full size.
+// --grid uniform lays the nodes out at the centres of equal cells: the VTK file's node
+// coordinates are evenly spaced, the report says so, and the summary names the layout.
+TEST_F(BatchTest, UniformGridFromTheCommandLine) {
+  problem("lid-driven", {{19, "12"}, {21, "12"}, {51, "3"}, {106, "6"}, {108, "6"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--grid uniform --batch --quiet --summary S.json");
+  EXPECT_EQ(r.status, 3) << r.err;  // three iterations do not converge
+  EXPECT_NE(test::readFile(dir.path() / "RESULT.").find("GRID                              : UNIFORM CELLS"),
+            std::string::npos);
+  EXPECT_NE(test::readFile(dir.path() / "S.json").find("\"grid\": \"uniform\""), std::string::npos);
+  // The data file's first rows: the interior nodes of the bottom row, 0.1 apart from 0.05.
+  test::RunResult x = test::runKavitron(dir.path(), "--grid uniform --batch --quiet --export U=X.DAT");
+  EXPECT_EQ(x.status, 3) << x.err;
+  std::istringstream vel(test::readFile(dir.path() / "X.VEL"));
+  float first = 0, second = 0, y = 0, u = 0, v = 0;
+  vel >> first >> y >> u >> v >> second;
+  EXPECT_NEAR(first, 0.05F, 1e-5);
+  EXPECT_NEAR(second, 0.15F, 1e-5);
+}
+
 TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
   problem("lid-driven", {{19, "100"}, {21, "70"}, {51, "3"}, {110, "3"}});
   test::RunResult small = test::runKavitron(dir.path(), "--max-nodes 99 --batch");
@@ -280,14 +299,15 @@ TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "kavitron: BIG.SAV: is too long for a flow-field file\n");
 
-  for (const char* bad : {"--max-nodes 3", "--max-nodes 2050", "--max-nodes x", "--max-nodes", "--scheme upwind"})
+  for (const char* bad : {"--max-nodes 3", "--max-nodes 2050", "--max-nodes x", "--max-nodes", "--scheme upwind",
+                          "--grid even", "--grid"})
     EXPECT_EQ(test::runKavitron(dir.path(), std::string(bad) + " --batch").status, 2) << bad;
 }
 
 TEST_F(BatchTest, CommandLine) {
   test::RunResult help = test::runKavitron(dir.path(), "--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
+  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--grid G", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
                           "--export VAR=NAME", "--help", "--version"})
     EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
   EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);

@@ -88,6 +88,28 @@ TEST_F(ResultsTest, SecondOrderSchemesCorrectTheVortexAtRe1000) {
   EXPECT_EQ(test::readFile(c.REPFIL.str()).find("CONVECTION SCHEME"), std::string::npos);
 }
 
+// Re = 100 on 34 x 34 nodes with QUICK against Ghia, Ghia & Shin (1982), Table I: on the
+// stretched grid even its most uniform factor (10) leaves each wall cell 1.5 spacings
+// wide around a node off its centre, and the vertical centre line's u is 0.0091 off the
+// published one at worst; at the centres of equal cells it is within 0.006.
+TEST_F(ResultsTest, UniformCellsBringTheCentreLineNearerGhiaAtRe100) {
+  auto deviation = [this](GridLayout layout) {
+    c = FlowCase{};
+    c.LAYOUT = layout;  // chosen before the problem is read, as the command line does
+    test::loadExample(c, "lid-driven", {{19, "34"}, {21, "34"}, {23, "10.0"}, {25, "10.0"}, {106, "17"}, {108, "17"}});
+    c.SCHEME = Convection::Quick;
+    EXPECT_EQ(test::solve(c), SolveEnd::Converged);
+    return largestDeviation(uCentreLine(c), published::kGhiaU[0]);
+  };
+  ASSERT_EQ(published::kGhiaU[0].Re, 100);
+  const float stretched = deviation(GridLayout::Stretched);
+  const float uniform = deviation(GridLayout::Uniform);
+  EXPECT_GT(stretched, 0.008F);
+  EXPECT_LT(uniform, 0.006F);
+  EXPECT_NE(test::readFile(c.REPFIL.str()).find("GRID                              : UNIFORM CELLS, STRETCHING NOT USED"),
+            std::string::npos);
+}
+
 // Re = 100 on 48 x 48 stretched nodes against Ghia, Ghia & Shin (1982): the primary
 // vortex within 3 % and a cell of its centre, both bottom-corner eddies turning the
 // other way near their corners, and the centre-line extremes.
@@ -157,9 +179,9 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   };
   EXPECT_EQ(keys(j), (std::vector<std::string>{"program", "version", "case", "outcome", "quantities"}));
   EXPECT_EQ(keys(j["case"]),
-            (std::vector<std::string>{"nptx", "npty", "lbox", "hbox", "utop", "renum", "grnum", "prandl", "steady",
-                                      "axisym", "dtstep", "ntsmax", "incalu", "incalv", "incalp", "incalt", "sormax",
-                                      "maxit"}));
+            (std::vector<std::string>{"nptx", "npty", "lbox", "hbox", "utop", "renum", "grnum", "prandl", "scheme",
+                                      "grid", "steady", "axisym", "dtstep", "ntsmax", "incalu", "incalv", "incalp",
+                                      "incalt", "sormax", "maxit"}));
   EXPECT_EQ(keys(j["outcome"]),
             (std::vector<std::string>{"status", "exit_status", "iterations", "time_steps", "residual_u", "residual_v",
                                       "residual_mass", "residual_energy", "largest_residual", "wall_time_s"}));
@@ -171,6 +193,8 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(j["case"]["nptx"], c.NPTX);
   EXPECT_EQ(j["case"]["prandl"], 0.71);  // the value as written in the problem file
   EXPECT_EQ(j["case"]["incalt"], true);
+  EXPECT_EQ(j["case"]["scheme"], "hybrid");
+  EXPECT_EQ(j["case"]["grid"], "stretched");
   EXPECT_FLOAT_EQ(j["quantities"]["Ri"].get<float>(), c.GRNUM / (c.RENUM * c.RENUM));
   EXPECT_EQ(j["outcome"]["status"], "iteration_limit");
   EXPECT_EQ(j["outcome"]["exit_status"], 3);

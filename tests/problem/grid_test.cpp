@@ -69,6 +69,25 @@ TEST_F(GridTest, WallsLieMidwayAndOddCountsPutANodeAtTheMiddle) {
   }
 }
 
+// Uniform cells: the interior nodes at the centres of equal cells, the walls on the cell
+// faces midway to the mirrored outer nodes, and the stretching factors left as read.
+TEST_F(GridTest, UniformLayoutCentresEveryCellAndLeavesTheFactors) {
+  c.LAYOUT = GridLayout::Uniform;
+  c.NPTX = 7;
+  c.NPTY = 4;
+  c.LBOX = 1.0F;
+  c.HBOX = 0.5F;
+  c.XSTRCH = 0.5F;  // would be clamped and used by the stretched layout
+  c.YSTRCH = 3.0F;
+  DOGRID(c);
+  const float x[] = {-0.1F, 0.1F, 0.3F, 0.5F, 0.7F, 0.9F, 1.1F};
+  for (int I = 1; I <= 7; ++I) EXPECT_NEAR(c.XNODE(I), x[I - 1], 1e-6) << I;
+  const float y[] = {-0.125F, 0.125F, 0.375F, 0.625F};
+  for (int J = 1; J <= 4; ++J) EXPECT_NEAR(c.YNODE(J), y[J - 1], 1e-6) << J;
+  EXPECT_EQ(c.XSTRCH, 0.5F);
+  EXPECT_EQ(c.YSTRCH, 3.0F);
+}
+
 TEST_F(GridTest, TooManyNodesStayInsideTheArrays) {
   c.NPTX = 60;
   c.NPTY = 49;
