@@ -42,6 +42,17 @@ TEST_F(ProbMenuTest, ResetBeforeAnySolveActsWithoutAsking) {
   EXPECT_EQ(countSeen("This will discard current calculations"), 0);
 }
 
+// The layout chosen on the command line outlives a reset: the grid read again is uniform.
+TEST_F(ProbMenuTest, ResetKeepsTheUniformLayout) {
+  c.LAYOUT = GridLayout::Uniform;
+  script.type("r").type("m");
+  PROBMENU(c, startScreen);
+  EXPECT_EQ(c.LAYOUT, GridLayout::Uniform);
+  const float h = c.LBOX / static_cast<float>(c.NPTX - 2);
+  EXPECT_NEAR(c.XNODE(2), 0.5F * h, 1e-6);
+  EXPECT_NEAR(c.XNODE(3) - c.XNODE(2), h, 1e-6);
+}
+
 TEST_F(ProbMenuTest, ConfirmationBoxAppearsOnlyWithARunAndNoChangesNothing) {
   solved();
   script.type("r").key(kKeyRight).key(kKeyEnter).type("m");  // "[ No  ]"
