@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/cavitycase.hpp"
+#include "app/complaint.hpp"
 #include "app/consolemonitor.hpp"
 #include "app/gridcheck.hpp"
 #include "app/reinit.hpp"
@@ -44,9 +45,8 @@ int exitStatus(SolveEnd end) {
   return 1;
 }
 
-int failure(const char* what) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "kavitron: %s\n", what);
+int failure(std::string_view what) {
+  complain(what);
   return 1;
 }
 
@@ -98,7 +98,7 @@ int runBatch(FlowCase& c, const Options& opts) {
     INPUT(c);
     std::vector<std::string> grid = gridCheckMessage(c);
     if (!grid.empty()) {
-      for (const std::string& l : grid) std::fprintf(stderr, "kavitron: %s\n", l.c_str());
+      for (const std::string& l : grid) complain(l);
       return 1;
     }
     c.FRESH = true;
@@ -121,7 +121,7 @@ int runBatch(FlowCase& c, const Options& opts) {
     const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;
     if (!opts.save.empty() && end == SolveEnd::Diverged) {
       // A field that is no longer finite cannot be continued from: the old save stays.
-      std::fprintf(stderr, "kavitron: %s: not saved, the run diverged\n", opts.save.c_str());
+      complain(opts.save + ": not saved, the run diverged");
     } else if (!opts.save.empty()) {
       c.FLDOUT = FIELDNAME(opts.save);
       OUTFIELD(c, c.FLDOUT.str());
@@ -140,7 +140,7 @@ int runBatch(FlowCase& c, const Options& opts) {
   } catch (const FileError& e) {
     status = failure(e.what());
   } catch (const SolveRefused& e) {
-    status = failure(("cannot continue: " + std::string(e.what())).c_str());
+    status = failure("cannot continue: " + std::string(e.what()));
   }
   return status;
 }

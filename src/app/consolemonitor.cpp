@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/complaint.hpp"
 #include "core/flowstate.hpp"
 #include "ui/keys.hpp"
 
@@ -13,8 +14,7 @@ bool ConsoleMonitor::stopRequested() { return ESCPRESSED(); }
 void ConsoleMonitor::finished(SolveEnd end) {
   std::printf("%s\n", outcomeLine(c_, end, "Ctrl-C").c_str());
   if (end == SolveEnd::Diverged) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "kavitron: %s\n", outcomeLine(c_, end).c_str());
+    complain(outcomeLine(c_, end));
   }
 }
 

@@ -1,9 +1,9 @@
 #include "app/interactive.hpp"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "app/complaint.hpp"
 #include "app/shell.hpp"
 #include "common/error.hpp"
 #include "common/units.hpp"
@@ -16,7 +16,7 @@ int runInteractive(FlowCase& c, const Options&) {
   try {
     terminal = std::make_unique<TerminalBackend>();
   } catch (const TerminalError& e) {
-    std::fprintf(stderr, "kavitron: %s\n", e.what());
+    complain(e.what());
     return 1;
   }
   useBackend(terminal.get());
@@ -35,7 +35,7 @@ int runInteractive(FlowCase& c, const Options&) {
   useBackend(nullptr);
   terminal->stop();
   if (!failure.empty()) {
-    std::fprintf(stderr, "kavitron: %s\n", failure.c_str());
+    complain(failure);
     return 1;
   }
   return status;

@@ -7,6 +7,7 @@
 
 #include "app/batch.hpp"
 #include "app/cmdline.hpp"
+#include "app/complaint.hpp"
 #include "app/gridcheck.hpp"
 #include "app/interactive.hpp"
 #include "app/sweep.hpp"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   try {
     opts = kav::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    std::fprintf(stderr, "kavitron: %s\n%s", e.what(), kav::usageText().c_str());
+    kav::complain(e.what());
+    std::fputs(kav::usageText().c_str(), stderr);
     return 2;
   }
   if (opts.help) {
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!opts.dir.empty() && chdir(opts.dir.c_str()) != 0) {
-    std::fprintf(stderr, "kavitron: %s: %s\n", opts.dir.c_str(), std::strerror(errno));
+    kav::complain(opts.dir + ": " + std::strerror(errno));
     return 1;
   }
   if (opts.maxNodes != kav::kDefaultCapacity) kav::useGridCapacity(opts.maxNodes);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/cmdline.hpp"
+#include "app/complaint.hpp"
 #include "app/sweepcases.hpp"
 #include "app/sweepplot.hpp"
 #include "app/sweeppool.hpp"
@@ -154,11 +155,11 @@ int study(const SweepOptions& o) {
     try {
       writeSweepPlot(table, static_cast<int>(o.names.size()), p);
     } catch (const std::invalid_argument& e) {
-      std::fprintf(stderr, "kavitron: %s\n", e.what());
+      complain(e.what());
       if (status == 0) status = 1;
     }
   }
-  if (failed > 0) std::fprintf(stderr, "kavitron: %d case%s failed; the table says why\n", failed, failed > 1 ? "s" : "");
+  if (failed > 0) complain(std::to_string(failed) + (failed > 1 ? " cases" : " case") + " failed; the table says why");
   return status;
 }
 
@@ -208,7 +209,7 @@ int runSweep(const std::vector<std::string>& args) {
     if (!o.runCase.empty()) return runOneCase(o.runCase, o.batchOptions);
     return study(o);
   } catch (const FileError& e) {
-    std::fprintf(stderr, "kavitron: %s\n", e.what());
+    complain(e.what());
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "kavitron sweep: %s\n", e.what());
   } catch (const std::runtime_error& e) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/complaint.hpp"
 #include "app/gridcheck.hpp"
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
@@ -117,7 +118,7 @@ CaseState recordCaseEnd(const fs::path& folder, int waitStatus, bool stopped) {
     std::ifstream err(folder / kCaseErrors);
     std::string first;
     for (std::string l; first.empty() && std::getline(err, l);)
-      if (l.rfind("kavitron: ", 0) == 0) first = l.substr(10);
+      if (l.rfind(kComplaintPrefix, 0) == 0) first = l.substr(kComplaintPrefix.size());
     why += first.empty() ? ", no summary written" : ": " + first;
   }
   replaceFile((folder / kFailedFile).string(), why + "\n");

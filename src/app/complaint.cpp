@@ -1,0 +1,14 @@
+#include "app/complaint.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace kav {
+
+void complain(std::string_view what) {
+  std::fflush(stdout);
+  const std::string line = std::string(kComplaintPrefix).append(what).append("\n");
+  std::fputs(line.c_str(), stderr);
+}
+
+}  // namespace kav
