@@ -75,29 +75,24 @@ void GRID4(Line& X, int NDIM, float X0, float XL, float XC, int I1, int N, float
 }
 
 void DOGRID(FlowCase& c) {
-  // Stretched: even a factor of 10, the most uniform, leaves the first cell 1.5 node
-  // spacings wide around a node off its centre; uniform cells keep every cell centred.
-  const bool uniform = c.LAYOUT == GridLayout::Uniform;
-  if (uniform) {
-    GRID1(c.XNODE, NMAX, 0.0F, c.LBOX, 2, c.NPTX - 1);
-  } else {
-    GRID3(c.XNODE, NMAX, 0.0F, c.LBOX, 2, c.NPTX - 1, c.XSTRCH);
-  }
-  // The outer nodes mirror their neighbours in the walls; with fewer than 3 nodes or
-  // more than the capacity there is no such pair to mirror.
-  if (c.NPTX >= 3 && c.NPTX <= NMAX) {
-    c.XNODE(1) = -c.XNODE(2);
-    c.XNODE(c.NPTX) = 2.0F * c.LBOX - c.XNODE(c.NPTX - 1);
-  }
-  if (uniform) {
-    GRID1(c.YNODE, NMAX, 0.0F, c.HBOX, 2, c.NPTY - 1);
-  } else {
-    GRID3(c.YNODE, NMAX, 0.0F, c.HBOX, 2, c.NPTY - 1, c.YSTRCH);
-  }
-  if (c.NPTY >= 3 && c.NPTY <= NMAX) {
-    c.YNODE(1) = -c.YNODE(2);
-    c.YNODE(c.NPTY) = 2.0F * c.HBOX - c.YNODE(c.NPTY - 1);
-  }
+  // One direction: the interior nodes, then the outer nodes mirroring their neighbours
+  // in the walls (with fewer than 3 nodes or more than the capacity there is no such
+  // pair to mirror). Stretched, even a factor of 10, the most uniform, leaves the first
+  // cell 1.5 node spacings wide around a node off its centre; uniform cells keep every
+  // cell centred on its node.
+  auto layOut = [&c](Line& X, float L, int N, float& R) {
+    if (c.LAYOUT == GridLayout::Uniform) {
+      GRID1(X, NMAX, 0.0F, L, 2, N - 1);
+    } else {
+      GRID3(X, NMAX, 0.0F, L, 2, N - 1, R);
+    }
+    if (N >= 3 && N <= NMAX) {
+      X(1) = -X(2);
+      X(N) = 2.0F * L - X(N - 1);
+    }
+  };
+  layOut(c.XNODE, c.LBOX, c.NPTX, c.XSTRCH);
+  layOut(c.YNODE, c.HBOX, c.NPTY, c.YSTRCH);
 }
 
 }  // namespace kav
