@@ -113,6 +113,24 @@ class EndToEnd : public ::testing::Test {
     ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
   }
 
+  // In the editor, just opened on PROB.INP: each value line (1-based, in rising order)
+  // whose first `width` characters are replaced by `text`, then F2 saves.
+  struct LineEdit {
+    int line;
+    int width;
+    std::string text;
+  };
+  void editAndSave(TmuxPane& pane, const std::vector<LineEdit>& edits) {
+    int at = 1;
+    for (const LineEdit& e : edits) {
+      for (; at < e.line; ++at) pane.keys("Down");
+      pane.keys("Home");
+      for (int k = 0; k < e.width; ++k) pane.keys("DC");
+      pane.type(e.text);
+    }
+    pane.keys("F2");
+  }
+
   // Exit, answered Yes: the program ends with status 0.
   void exitFromTheMainMenu(TmuxPane& pane) {
     pane.keys("End");

@@ -26,12 +26,7 @@ TEST_F(EndToEnd, A130By130CaseIsEditedSolvedViewedAndSaved) {
   ASSERT_TRUE(pane.waitForText(" Alter Problem ")) << pane.last();
   pane.type("a");
   ASSERT_TRUE(pane.waitForText("ESC aborts, F2 exits with save")) << pane.last();
-  for (int k = 0; k < 18; ++k) pane.keys("Down");
-  pane.keys("DC DC");
-  pane.type("130");
-  pane.keys("Down Down Home DC DC");
-  pane.type("130");
-  pane.keys("F2");
+  editAndSave(pane, {{19, 2, "130"}, {21, 2, "130"}});
   ASSERT_TRUE(pane.waitForText(" Solution Params ")) << pane.last();
   EXPECT_EQ(pane.last().find("MAX allowed"), std::string::npos) << pane.last();
   pane.type("m");

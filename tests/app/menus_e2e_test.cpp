@@ -107,11 +107,7 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   ASSERT_TRUE(pane.waitForText("This will discard current calculations")) << pane.last();
   pane.keys("Enter");
   ASSERT_TRUE(pane.waitForText("ESC aborts, F2 exits with save")) << pane.last();
-  for (int k = 0; k < 18; ++k) pane.keys("Down");
-  pane.keys("DC");
-  pane.keys("DC");
-  pane.type("49");
-  pane.keys("F2");
+  editAndSave(pane, {{19, 2, "49"}});
   ASSERT_TRUE(pane.waitForText("Grid points in X is larger than MAX allowed")) << pane.last();
   EXPECT_NE(pane.last().find("Max gridsize : [ 48 x  48]"), std::string::npos);
   pane.keys("Enter");
