@@ -3,19 +3,12 @@
 #include "common/fixedarray.hpp"
 #include "common/numform.hpp"
 #include "core/flowstate.hpp"
-#include "views/trace.hpp"
 
 namespace kav {
 
 std::string gridCapacityLine() {
   const int w = NMAX > 999 ? 4 : 3;  // the capacity goes up to 4 digits
   return "Max gridsize : [" + formI(NMAX, w) + " x " + formI(NMAX, w) + "]";
-}
-
-void useGridCapacity(int N) {
-  NMAX = N;
-  CNTPLT = CntPlt{};
-  CNTTRC = CntTrc{};
 }
 
 std::vector<std::string> gridCheckMessage(const FlowCase& c) {

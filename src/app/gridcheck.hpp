@@ -14,8 +14,4 @@ std::vector<std::string> gridCheckMessage(const FlowCase& c);
 // "Max gridsize : [ 48 x  48]"
 std::string gridCapacityLine();
 
-// Makes N nodes each way the grid capacity of the run: the cases made after it have
-// arrays of that size, and the pictures' arrays are rebuilt at it.
-void useGridCapacity(int N);
-
 }  // namespace kav

@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     kav::complain(opts.dir + ": " + std::strerror(errno));
     return 1;
   }
-  if (opts.maxNodes != kav::kDefaultCapacity) kav::useGridCapacity(opts.maxNodes);
-  kav::FlowCase c;  // the one case of the run, at the capacity chosen
+  kav::NMAX = opts.maxNodes;  // the capacity of every array made from here on
+  kav::FlowCase c;            // the one case of the run
   c.SCHEME = opts.scheme;
   c.LAYOUT = opts.grid;
   return opts.batch ? kav::runBatch(c, opts) : kav::runInteractive(c, opts);

@@ -12,34 +12,6 @@ namespace {
 
 constexpr float LH = 0.14F;  // legend text height
 
-// One level: its colour, its marks, the lines entering through the boundary and
-// then the closed ones.
-void traceLevel(const Field& F, int I1, int J1, int I2, int J2) {
-  for (int I = I1 + 1; I <= I2 - 1; ++I) {
-    for (int J = J1 + 1; J <= J2; ++J) EDGMRK(I, J) = F(I, J - 1) < CLEVEL && CLEVEL <= F(I, J);
-  }
-  // The boundary walked anticlockwise; a line enters where the field rises through
-  // the level in the walking direction.
-  BNDTRC = true;
-  for (int I = I1 + 1; I <= I2; ++I) {
-    if (F(I - 1, J1) < CLEVEL && CLEVEL <= F(I, J1)) TRACE(F, I, J1, -1, 0, I1, J1, I2, J2);
-  }
-  for (int J = J1 + 1; J <= J2; ++J) {
-    if (F(I2, J - 1) < CLEVEL && CLEVEL <= F(I2, J)) TRACE(F, I2, J, 0, -1, I1, J1, I2, J2);
-  }
-  for (int I = I2 - 1; I >= I1; --I) {
-    if (F(I + 1, J2) < CLEVEL && CLEVEL <= F(I, J2)) TRACE(F, I, J2, 1, 0, I1, J1, I2, J2);
-  }
-  for (int J = J2 - 1; J >= J1; --J) {
-    if (F(I1, J + 1) < CLEVEL && CLEVEL <= F(I1, J)) TRACE(F, I1, J, 0, 1, I1, J1, I2, J2);
-  }
-  BNDTRC = false;
-  for (int I = I1 + 1; I <= I2 - 1; ++I) {
-    for (int J = J1 + 1; J <= J2; ++J) {
-      if (EDGMRK(I, J)) TRACE(F, I, J, 0, -1, I1, J1, I2, J2);
-    }
-  }
-}
 
 }  // namespace
 
@@ -48,9 +20,7 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
   I1 = std::clamp(I1, 1, NMAX), I2 = std::clamp(I2, 1, NMAX);
   J1 = std::clamp(J1, 1, NMAX), J2 = std::clamp(J2, 1, NMAX);
   if (FLATWIN(I1, J1, I2, J2)) return false;
-  XORIG = 1.0F;
-  YORIG = 1.5F;
-  DIAGF = 0.5F;
+  ContourState s;
   float BOXW = 0, BOXH = 0;
   PLTBOX(S, BOXW, BOXH);
 
@@ -64,10 +34,10 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
   }
   float SX = 0, SY = 0;
   PLTSCL(S, XMIN, XMAX, YMIN, YMAX, BOXW, BOXH, SX, SY);
-  for (int I = I1; I <= I2; ++I) XPLT(I) = XA(I) * SX;
-  for (int J = J1; J <= J2; ++J) YPLT(J) = YA(J) * SY;
-  auto px = [&](int i) { return XPLT(i) - XPLT(I1) + XORIG; };
-  auto py = [&](int j) { return YPLT(j) - YPLT(J1) + YORIG; };
+  for (int I = I1; I <= I2; ++I) s.XPLT(I) = XA(I) * SX;
+  for (int J = J1; J <= J2; ++J) s.YPLT(J) = YA(J) * SY;
+  auto px = [&](int i) { return s.XPLT(i) - s.XPLT(I1) + s.XORIG; };
+  auto py = [&](int j) { return s.YPLT(j) - s.YPLT(J1) + s.YORIG; };
 
   GSTART(0, 1, 0);
   GCOLOR(ICOLFR);
@@ -84,22 +54,22 @@ bool PLOTCNTUR(int I1, int J1, int I2, int J2, const Line& XA, const Line& YA, c
     }
   }
   GCOLOR(ICOLFR);
-  AXES(XORIG, YORIG, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, S.LABAXS);
+  AXES(s.XORIG, s.YORIG, XMIN, YMIN, XMAX, YMAX, BOXW, BOXH, S.LABAXS);
 
   const float DF = FMAX - FMIN;
   const float DC = DF / static_cast<float>(S.NCONT + 1);
   const float DB = DF / static_cast<float>(NCOLBD);
   for (int K = 1; K <= S.NCONT + 2; ++K) {
-    CLEVEL = FMAX - static_cast<float>(K - 1) * DC;
+    s.CLEVEL = FMAX - static_cast<float>(K - 1) * DC;
     // The first band from the top holding the level: on a boundary the upper band
     // wins; in none the previous level's colour stays.
     for (int L = 1; L <= NCOLBD; ++L) {
-      if (FMAX - static_cast<float>(L) * DB <= CLEVEL && CLEVEL <= FMAX - static_cast<float>(L - 1) * DB) {
-        ICOLCN = ICOLBD(L);
+      if (FMAX - static_cast<float>(L) * DB <= s.CLEVEL && s.CLEVEL <= FMAX - static_cast<float>(L - 1) * DB) {
+        s.ICOLCN = ICOLBD(L);
         break;
       }
     }
-    traceLevel(F, I1, J1, I2, J2);
+    TRACELEVEL(s, F, I1, J1, I2, J2);
   }
 
   GCOLOR(ICOLTL);

@@ -26,23 +26,19 @@ struct CntTrc {
   NodeArray2<char> EDGMRK;
 };
 
-inline CntPlt CNTPLT;
-inline CntTrc CNTTRC;
+// One contour plot's tracing: made by the plot for its levels, sized at the grid
+// capacity in force.
+struct ContourState : CntPlt, CntTrc {};
 
-inline Line& XPLT = CNTPLT.XPLT;
-inline Line& YPLT = CNTPLT.YPLT;
-inline float& XORIG = CNTPLT.XORIG;
-inline float& YORIG = CNTPLT.YORIG;
-inline int& ICOLCN = CNTPLT.ICOLCN;
-inline bool& BNDTRC = CNTTRC.BNDTRC;
-inline float& CLEVEL = CNTTRC.CLEVEL;
-inline float& DIAGF = CNTTRC.DIAGF;
-inline NodeArray2<char>& EDGMRK = CNTTRC.EDGMRK;
+// One level, s.CLEVEL in the colour s.ICOLCN, inside the window I1..I2, J1..J2: the
+// edges it crosses marked, the lines entering through the window's boundary traced,
+// then the closed ones from the marks left.
+void TRACELEVEL(ContourState& s, const Field& F, int I1, int J1, int I2, int J2);
 
 // Traces from the edge between the high node (I, J) and the low node (I + DI, J + DJ),
 // (DI, DJ) one of (+-1, 0), (0, +-1), inside the window I1..I2, J1..J2. Nodes at or
-// above CLEVEL are high. The higher values stay on the right of the direction of
-// travel. Leaves the pen up at (XORIG, YORIG).
-void TRACE(const Field& F, int I, int J, int DI, int DJ, int I1, int J1, int I2, int J2);
+// above s.CLEVEL are high. The higher values stay on the right of the direction of
+// travel. Leaves the pen up at (s.XORIG, s.YORIG).
+void TRACE(ContourState& s, const Field& F, int I, int J, int DI, int DJ, int I1, int J1, int I2, int J2);
 
 }  // namespace kav

@@ -93,6 +93,22 @@ TEST_F(Contours, TwoContoursGiveFourLevels) {
   EXPECT_EQ(columns, (std::set<int>{2, 3, 4}));
 }
 
+// One level around the peak: every edge it crosses is marked, and tracing uses up
+// every mark (a mark left would be a ring drawn again or never).
+TEST_F(Contours, ALevelTracedUsesEveryMark) {
+  F.fill(0.0F);
+  F(4, 4) = 1.0F;
+  ContourState s;
+  for (int k = 1; k <= 7; ++k) s.XPLT(k) = s.YPLT(k) = static_cast<float>(k - 1);
+  s.CLEVEL = 0.5F;
+  s.ICOLCN = 12;  // not the frame's colour, so that the lines count as traced
+  GSTART(0, 1, 0);
+  TRACELEVEL(s, F, 1, 1, 7, 7);
+  EXPECT_FALSE(contourLines().empty());
+  for (int i = 1; i <= 7; ++i)
+    for (int j = 1; j <= 7; ++j) EXPECT_FALSE(s.EDGMRK(i, j)) << i << " " << j;
+}
+
 TEST_F(Contours, ClosedLinesAroundAPeakEachDrawnOnce) {
   F.fill(0.0F);
   F(4, 4) = 1.0F;
@@ -106,8 +122,6 @@ TEST_F(Contours, ClosedLinesAroundAPeakEachDrawnOnce) {
     for (const GItem& l : contourLines()) hits += near(l.x1, cx - out * 8.0F / 6.0F) && near(l.y1, cy);
     EXPECT_EQ(hits, 1) << out;
   }
-  for (int i = 1; i <= 7; ++i)
-    for (int j = 1; j <= 7; ++j) EXPECT_FALSE(EDGMRK(i, j));
   for (const GItem& l : contourLines()) {
     EXPECT_LE(std::fabs(l.x1 - cx), 8.0F / 6.0F + 1e-4) << describeItem(l);  // within the four cells
     EXPECT_LE(std::fabs(l.y1 - cy), 5.0F / 6.0F + 1e-4) << describeItem(l);

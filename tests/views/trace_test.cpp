@@ -20,21 +20,22 @@ class Trace : public test::PlotTest {
  protected:
   void SetUp() override {
     PlotTest::SetUp();
-    for (int k = 1; k <= NMAX; ++k) XPLT(k) = YPLT(k) = static_cast<float>(k - 1);
-    XORIG = 1.0F;
-    YORIG = 1.5F;
-    DIAGF = 0.5F;
-    ICOLCN = 12;
-    EDGMRK.fill(false);
+    for (int k = 1; k <= NMAX; ++k) s.XPLT(k) = s.YPLT(k) = static_cast<float>(k - 1);
+    s.XORIG = 1.0F;
+    s.YORIG = 1.5F;
+    s.DIAGF = 0.5F;
+    s.ICOLCN = 12;
+    s.EDGMRK.fill(false);
     GSTART(0, 1, 0);
   }
+  ContourState s;
   // The points the pen went through, in node coordinates.
   std::vector<Pt> path() const {
     std::vector<Pt> out;
-    auto node = [](float x, float y) { return Pt{x - XORIG + 1.0F, y - YORIG + 1.0F}; };
+    auto node = [this](float x, float y) { return Pt{x - s.XORIG + 1.0F, y - s.YORIG + 1.0F}; };
     for (const GItem& l : lines()) {
       if (out.empty()) out.push_back(node(l.x0, l.y0));
-      EXPECT_FLOAT_EQ(l.x0, out.back().x + XORIG - 1.0F);  // one connected line
+      EXPECT_FLOAT_EQ(l.x0, out.back().x + s.XORIG - 1.0F);  // one connected line
       out.push_back(node(l.x1, l.y1));
     }
     return out;
@@ -45,9 +46,9 @@ class Trace : public test::PlotTest {
 TEST_F(Trace, LinearFieldFromTheBottomRunsStraightToTheTop) {
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j) F(i, j) = static_cast<float>(i);
-  CLEVEL = 2.5F;
-  BNDTRC = true;
-  TRACE(F, 3, 1, -1, 0, 1, 1, 5, 5);
+  s.CLEVEL = 2.5F;
+  s.BNDTRC = true;
+  TRACE(s, F, 3, 1, -1, 0, 1, 1, 5, 5);
   auto p = path();
   ASSERT_GE(p.size(), 6U);
   for (const Pt& q : p) EXPECT_NEAR(q.x, 2.5F, 1e-5);  // between columns 2 and 3
@@ -55,16 +56,16 @@ TEST_F(Trace, LinearFieldFromTheBottomRunsStraightToTheTop) {
   EXPECT_FLOAT_EQ(p.back().y, 5.0F);  // ends at the top row, not back on its start edge
   for (size_t k = 1; k < p.size(); ++k) EXPECT_GE(p[k].y, p[k - 1].y);  // upward: higher x on the right
   for (const GItem& l : lines()) EXPECT_EQ(l.color, 12);
-  EXPECT_FLOAT_EQ(plotDevice().xpen, XORIG);
-  EXPECT_FLOAT_EQ(plotDevice().ypen, YORIG);
+  EXPECT_FLOAT_EQ(plotDevice().xpen, s.XORIG);
+  EXPECT_FLOAT_EQ(plotDevice().ypen, s.YORIG);
 }
 
 TEST_F(Trace, ANodeOnTheLevelIsHighAndTheLineRunsThroughIt) {
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j) F(i, j) = static_cast<float>(i);
-  CLEVEL = 3.0F;
-  BNDTRC = true;
-  TRACE(F, 3, 1, -1, 0, 1, 1, 5, 5);
+  s.CLEVEL = 3.0F;
+  s.BNDTRC = true;
+  TRACE(s, F, 3, 1, -1, 0, 1, 1, 5, 5);
   auto p = path();
   ASSERT_GE(p.size(), 2U);
   for (const Pt& q : p) EXPECT_FLOAT_EQ(q.x, 3.0F);
@@ -74,10 +75,10 @@ TEST_F(Trace, ANodeOnTheLevelIsHighAndTheLineRunsThroughIt) {
 TEST_F(Trace, SinglePeakGivesAClosedLineEndingAtItsMark) {
   F.fill(0.0F);
   F(3, 3) = 1.0F;
-  CLEVEL = 0.5F;
-  BNDTRC = false;
-  EDGMRK(3, 3) = true;  // the edge below the peak
-  TRACE(F, 3, 3, 0, -1, 1, 1, 5, 5);
+  s.CLEVEL = 0.5F;
+  s.BNDTRC = false;
+  s.EDGMRK(3, 3) = true;  // the edge below the peak
+  TRACE(s, F, 3, 3, 0, -1, 1, 1, 5, 5);
   const float a = 1.0F / 3.0F;
   // Round the peak with it on the right: edge midpoints and the half-diagonal points.
   const Pt want[] = {{3, 2.5F},         {3, 2.5F},      {3 - a, 3 - a}, {2.5F, 3},
@@ -89,7 +90,7 @@ TEST_F(Trace, SinglePeakGivesAClosedLineEndingAtItsMark) {
     EXPECT_NEAR(p[k].x, want[k].x, 1e-5) << k;
     EXPECT_NEAR(p[k].y, want[k].y, 1e-5) << k;
   }
-  EXPECT_FALSE(EDGMRK(3, 3));
+  EXPECT_FALSE(s.EDGMRK(3, 3));
 }
 
 TEST_F(Trace, SaddleCellLeavesByTheCentresSide) {
@@ -106,9 +107,9 @@ TEST_F(Trace, SaddleCellLeavesByTheCentresSide) {
     F(2, 1) = 1.0F;
     F(1, 2) = c.fd;
     F(2, 2) = c.fc;
-    CLEVEL = 0.5F;
-    BNDTRC = true;
-    TRACE(F, 2, 1, -1, 0, 1, 1, 2, 2);
+    s.CLEVEL = 0.5F;
+    s.BNDTRC = true;
+    TRACE(s, F, 2, 1, -1, 0, 1, 1, 2, 2);
     auto p = path();
     ASSERT_GE(p.size(), 3U);
     EXPECT_FLOAT_EQ(p.front().x, 1.5F);
@@ -125,13 +126,13 @@ TEST_F(Trace, BoundaryLinesClearTheMarksTheyCross) {
   // through the left column, crossing the vertical edges marked at (3, 2) and (2, 3).
   for (int i = 1; i <= 5; ++i)
     for (int j = 1; j <= 5; ++j) F(i, j) = static_cast<float>(i + j);
-  CLEVEL = 4.5F;
-  EDGMRK(3, 2) = EDGMRK(2, 3) = EDGMRK(4, 4) = true;  // the last one is not on the line
-  BNDTRC = true;
-  TRACE(F, 4, 1, -1, 0, 1, 1, 5, 5);
-  EXPECT_FALSE(EDGMRK(3, 2));
-  EXPECT_FALSE(EDGMRK(2, 3));
-  EXPECT_TRUE(EDGMRK(4, 4));
+  s.CLEVEL = 4.5F;
+  s.EDGMRK(3, 2) = s.EDGMRK(2, 3) = s.EDGMRK(4, 4) = true;  // the last one is not on the line
+  s.BNDTRC = true;
+  TRACE(s, F, 4, 1, -1, 0, 1, 1, 5, 5);
+  EXPECT_FALSE(s.EDGMRK(3, 2));
+  EXPECT_FALSE(s.EDGMRK(2, 3));
+  EXPECT_TRUE(s.EDGMRK(4, 4));
   auto p = path();
   ASSERT_GE(p.size(), 2U);
   EXPECT_FLOAT_EQ(p.front().x, 3.5F);
