@@ -326,8 +326,8 @@ TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
 TEST_F(BatchTest, CommandLine) {
   test::RunResult help = test::runKavitron(dir.path(), "--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--grid G", "--precision P", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
-                          "--export VAR=NAME", "--help", "--version"})
+  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--grid G", "--precision P", "--batch", "--quiet",
+                          "--load FILE", "--save FILE", "--solves N", "--export VAR=NAME", "--help", "--version"})
     EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
   EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);
   test::RunResult bad = test::runKavitron(dir.path(), "--frobnicate");
