@@ -2,7 +2,9 @@
 // precisions agree where single converges, and the float case carries the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/cavitysolves.hpp"
 #include "core/flowstate.hpp"
