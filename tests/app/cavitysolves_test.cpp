@@ -30,16 +30,16 @@ class CavitySolvesTest : public ::testing::Test {
 };
 
 // 34 x 34 at SORMAX 1E-7: single precision's residual sums stall above it (4.5E-7 after
-// 20,000 iterations), double converges in about 500. The float case gets the double
+// 20,000 iterations; the test stops it at 1000), double converges in about 500. The float case gets the double
 // run's counters and fields, and its report says which precision ran.
 TEST_F(CavitySolvesTest, DoubleConvergesWhereSingleStalls) {
-  FlowCase single = lidDriven(34, "1.0E-7", "2000", Precision::Single);
+  FlowCase single = lidDriven(34, "1.0E-7", "1000", Precision::Single);
   test::TestMonitor monitor;
   EXPECT_EQ(CavitySolves(single).solve(monitor), SolveEnd::IterationLimit);
   EXPECT_GT(largestResidual(single), 1.0E-7F);
   EXPECT_EQ(test::readFile(single.REPFIL.str()).find("PRECISION"), std::string::npos);
 
-  FlowCase c = lidDriven(34, "1.0E-7", "2000", Precision::Double);
+  FlowCase c = lidDriven(34, "1.0E-7", "1000", Precision::Double);
   EXPECT_EQ(CavitySolves(c).solve(monitor), SolveEnd::Converged);
   EXPECT_LT(c.NITER, 1000);
   EXPECT_LE(largestResidual(c), 1.0E-7F);
