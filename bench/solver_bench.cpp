@@ -38,15 +38,19 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "app/cavitycase.hpp"
+#include "app/cavitysolves.hpp"
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
+#include "core/precisioncopy.hpp"
 #include "files/cavityresults.hpp"
 #include "files/summary.hpp"
 #include "problem/grid.hpp"
@@ -103,6 +107,10 @@ SolveEnd solve(FlowCase& c) {
   return CONTRO(c, cavityCase(), monitor);
 }
 
+// The cavity's hooks for either precision.
+const CaseHooks& hooksFor(float) { return cavityCase(); }
+const CaseHooksD& hooksFor(double) { return cavityCaseD(); }
+
 struct ScratchFolder {
   std::filesystem::path old = std::filesystem::current_path();
   // One folder per process: benchmarks run side by side on one machine must not remove
@@ -142,27 +150,39 @@ void BM_MixedConvectionIteration(benchmark::State& state) {
 BENCHMARK(BM_MixedConvectionIteration)->Unit(benchmark::kMicrosecond);
 
 // One outer iteration of the lid-driven case as it is run (one sweep each for U and V,
-// up to four for the pressure correction), from the field after 100 iterations.
-void BM_LidDrivenIteration(benchmark::State& state) {
+// up to four for the pressure correction), from the field after 100 iterations, in
+// the precision R (double: the case widened at the start and solved in double).
+template <class R>
+void lidDrivenIteration(benchmark::State& state) {
   ScratchFolder scratch;
-  FlowCase c = loadProblem("lid-driven", {{51, "100"}});
-  solve(c);
+  FlowCase read = loadProblem("lid-driven", {{51, "100"}});
+  BasicFlowCase<R> c;
+  if constexpr (std::is_same_v<R, float>) {
+    c = std::move(read);
+  } else {
+    c = widened(read);
+  }
+  BenchMonitor monitor;
+  const BasicCaseHooks<R>& cavity = hooksFor(R());
+  CONTRO(c, cavity, monitor);
   // Every timed iteration starts from this field: run on, the solve would converge
   // and the pressure correction need fewer passes than it does in a real solve.
-  const FlowFld start = c;
-  const CaseHooks& cavity = cavityCase();
+  const BasicFlowFld<R> start = c;
   for (auto _ : state) {
     state.PauseTiming();
-    static_cast<FlowFld&>(c) = start;
+    static_cast<BasicFlowFld<R>&>(c) = start;
     state.ResumeTiming();
     CALCU(c, cavity);
     CALCV(c, cavity);
     CALCP(c, cavity);
   }
   state.SetItemsProcessed(state.iterations());
-  state.SetLabel("48 x 48, U V P");
+  state.SetLabel(std::is_same_v<R, float> ? "48 x 48, U V P" : "48 x 48, U V P, double precision");
 }
+void BM_LidDrivenIteration(benchmark::State& state) { lidDrivenIteration<float>(state); }
 BENCHMARK(BM_LidDrivenIteration)->Unit(benchmark::kMicrosecond);
+void BM_LidDrivenIterationDouble(benchmark::State& state) { lidDrivenIteration<double>(state); }
+BENCHMARK(BM_LidDrivenIterationDouble)->Unit(benchmark::kMicrosecond);
 
 // The dependency chains of one lid-driven outer iteration alone (see the top of this
 // file): 6 passes of north-south and west-east line sweeps over 46 x 46 cells, each a
@@ -211,8 +231,10 @@ BENCHMARK(BM_LidDrivenSteadySolve)->Unit(benchmark::kMillisecond);
 
 // Allocations made by 100 more outer iterations than another solve of the same run:
 // the iteration loop's share, which must be 0. The residual history is kept, as
-// --csv history asks: its room is reserved before the loop.
-void BM_AllocationsPerIteration(benchmark::State& state) {
+// --csv history asks: its room is reserved before the loop. In double precision each
+// solve is the Solve item's: widened, solved, narrowed back; both measured solves
+// continue the run, so that the report's opening part (a fresh run's) is in neither.
+void allocationsPerIteration(benchmark::State& state, Precision precision) {
   ScratchFolder scratch;
   long perIteration = -1;
   std::size_t rows = 0;
@@ -221,12 +243,16 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
     edits.push_back({51, "1"});
     FlowCase c = loadProblem("mixed-convection", edits);
     c.HISTORY.enabled = true;
+    c.PRECISION = precision;
+    BenchMonitor monitor;
+    CavitySolves(c).solve(monitor);
+    c.MAXIT = c.NITER + 1;
     long a0 = g_allocations.load();
-    solve(c);
+    CavitySolves(c).solve(monitor);
     long one = g_allocations.load() - a0;
     c.MAXIT = c.NITER + 101;
     long a1 = g_allocations.load();
-    solve(c);
+    CavitySolves(c).solve(monitor);
     long many = g_allocations.load() - a1;
     perIteration = (many - one) / 100;
     rows = c.HISTORY.rows.size();
@@ -235,7 +261,10 @@ void BM_AllocationsPerIteration(benchmark::State& state) {
   state.counters["allocations_per_iteration"] = static_cast<double>(perIteration);
   state.counters["history_rows"] = static_cast<double>(rows);
 }
+void BM_AllocationsPerIteration(benchmark::State& state) { allocationsPerIteration(state, Precision::Single); }
 BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_AllocationsPerIterationDouble(benchmark::State& state) { allocationsPerIteration(state, Precision::Double); }
+BENCHMARK(BM_AllocationsPerIterationDouble)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Re 1000 on 130 x 130 nodes (128 x 128 cells) with the central scheme, solved to SORMAX
 // 1.0E-5 once, the stretching factor the argument in thousandths (10000: nearly uniform,

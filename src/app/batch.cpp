@@ -4,7 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "app/cavitycase.hpp"
+#include "app/cavitysolves.hpp"
 #include "app/complaint.hpp"
 #include "app/consolemonitor.hpp"
 #include "app/gridcheck.hpp"
@@ -112,10 +112,11 @@ int runBatch(FlowCase& c, const Options& opts) {
     c.HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
     ConsoleMonitor monitor(c, opts.quiet);
+    CavitySolves solves(c);
     const auto started = std::chrono::steady_clock::now();
     for (int n = 0; n < opts.solves; ++n) {
       reinitIfPending(c);
-      end = CONTRO(c, cavityCase(), monitor);
+      end = solves.solve(monitor);
       if (end == SolveEnd::Interrupted || end == SolveEnd::Diverged) break;
     }
     const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;

@@ -2,6 +2,7 @@
 
 #include "common/unitnumbers.hpp"
 #include "core/flowstate.hpp"
+#include "core/precisioncopy.hpp"
 #include "files/datafile.hpp"
 #include "files/fieldfile.hpp"
 #include "files/oldcontent.hpp"
@@ -13,7 +14,8 @@ namespace {
 
 // Through a temporary: a failed write, a full disk say, leaves the old report whole;
 // and only over an earlier report, never over another file.
-void openReport(FlowCase& c, bool continued) {
+template <class R>
+void openReport(BasicFlowCase<R>& c, bool continued) {
   openReplacementUnit(LUREP, c.REPFIL.str(), OldContent::Report, continued);
 }
 
@@ -22,10 +24,26 @@ void endOfRun(FlowCase& c) {
   OUTDATA(c);
 }
 
+// The report's part and the end-of-run files of a double-precision solve read a float
+// copy of it. Stages 2 and 3 of the report's part write nothing: no copy is made in the
+// iteration loop.
+void usroutNarrowed(FlowCaseD& c, int stage) {
+  if (stage != 1 && stage != 4) return;
+  FlowCase f = narrowed(c);
+  USROUT(f, stage);
+}
+
+void endOfRunNarrowed(FlowCaseD& c) {
+  FlowCase f = narrowed(c);
+  endOfRun(f);
+}
+
 constexpr CaseHooks kCavity{INIT, PROPS, MODU, MODV, MODP, MODT, USROUT, openReport, endOfRun};
+constexpr CaseHooksD kCavityD{INIT, PROPS, MODU, MODV, MODP, MODT, usroutNarrowed, openReport, endOfRunNarrowed};
 
 }  // namespace
 
 const CaseHooks& cavityCase() { return kCavity; }
+const CaseHooksD& cavityCaseD() { return kCavityD; }
 
 }  // namespace kav

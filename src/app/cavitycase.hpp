@@ -7,5 +7,7 @@
 namespace kav {
 
 const CaseHooks& cavityCase();
+// The same case for a solve in double precision (FlowCaseD).
+const CaseHooksD& cavityCaseD();
 
 }  // namespace kav

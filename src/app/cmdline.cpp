@@ -12,8 +12,9 @@
 namespace kav {
 
 std::string usageText() {
-  return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--batch [--quiet] [--load FILE]\n"
-         "                [--save FILE] [--solves N] [--export VAR=NAME]... [--plot KIND=FILE]...\n"
+  return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--precision P]\n"
+         "                [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
+         "                [--export VAR=NAME]... [--plot KIND=FILE]...\n"
          "                [--plot-style STYLE] [--plot-size WxH] [--summary FILE.json]\n"
          "                [--vtk FILE.vtr] [--csv KIND=FILE]...] [--help] [--version]\n"
          "Two-dimensional laminar flow and heat transfer in a lid-driven cavity.\n"
@@ -26,6 +27,9 @@ std::string usageText() {
          "              central and quick are second order, by deferred correction\n"
          "  --grid G    the nodes: stretched by the problem file's factors (default), or\n"
          "              uniform: at the centres of equal cells, the factors not used\n"
+         "  --precision P\n"
+         "              the solve's arithmetic: single (default) or double, for tolerances\n"
+         "              below what single precision reaches on fine grids\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
          "  --quiet     batch: do not print the progress lines\n"
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
@@ -123,6 +127,15 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         o.grid = GridLayout::Uniform;
       } else {
         throw std::invalid_argument("--grid needs stretched or uniform, not " + v);
+      }
+    } else if (a == "--precision") {
+      const std::string& v = value();
+      if (v == "single") {
+        o.precision = Precision::Single;
+      } else if (v == "double") {
+        o.precision = Precision::Double;
+      } else {
+        throw std::invalid_argument("--precision needs single or double, not " + v);
       }
     } else if (a == "--batch") {
       o.batch = true;

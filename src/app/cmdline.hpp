@@ -26,6 +26,7 @@ struct Options {
   int maxNodes = kDefaultCapacity;  // --max-nodes N: the grid capacity each way
   Convection scheme = Convection::Hybrid;  // --scheme S
   GridLayout grid = GridLayout::Stretched;  // --grid G
+  Precision precision = Precision::Single;  // --precision P
   bool batch = false;
   bool help = false;
   bool version = false;

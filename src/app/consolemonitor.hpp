@@ -6,10 +6,9 @@
 
 #include "common/units.hpp"
 #include "core/solvemonitor.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 class ConsoleMonitor final : public SolveMonitor {
  public:

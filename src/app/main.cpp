@@ -39,5 +39,6 @@ int main(int argc, char** argv) {
   kav::FlowCase c;            // the one case of the run
   c.SCHEME = opts.scheme;
   c.LAYOUT = opts.grid;
+  c.PRECISION = opts.precision;
   return opts.batch ? kav::runBatch(c, opts) : kav::runInteractive(c, opts);
 }

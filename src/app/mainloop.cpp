@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cavitycase.hpp"
+#include "app/cavitysolves.hpp"
 #include "app/probmenu.hpp"
 #include "app/reinit.hpp"
 #include "app/screenmonitor.hpp"
@@ -43,7 +43,8 @@ const MainItem kMainMenu[] = {
     {" Exit  ", "End KAVITRON session      ", 999},
 };
 
-SolveEnd solveCavity(FlowCase& c, SolveMonitor& monitor) { return CONTRO(c, cavityCase(), monitor); }
+// In double precision each solve starts from the case's float fields, widened.
+SolveEnd solveCavity(FlowCase& c, SolveMonitor& monitor) { return CavitySolves(c).solve(monitor); }
 
 MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, solveCavity};
 

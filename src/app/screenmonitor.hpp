@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "core/solvemonitor.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 class ScreenMonitor final : public SolveMonitor {
  public:

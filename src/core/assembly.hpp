@@ -11,12 +11,15 @@ namespace kav {
 
 // Hybrid central/upwind coefficient: central while the cell Peclet number |F|/D is at
 // most 2, pure upwind beyond.
-inline float hybrid(float F, float D) { return std::max(std::fabs(F) * 0.5F, D); }
+template <class R>
+inline R hybrid(R F, R D) {
+  return std::max(std::fabs(F) * 0.5F, D);
+}
 
 // Calls f with the time switch as a compile-time constant (std::true_type when
 // steady), so that an equation's cell loop is compiled without the switch in it.
-template <class F>
-void withTimeSwitch(const FlowCase& c, F f) {
+template <class Case, class F>
+void withTimeSwitch(const Case& c, F f) {
   if (c.STEADY) {
     f(std::true_type{});
   } else {
@@ -27,12 +30,14 @@ void withTimeSwitch(const FlowCase& c, F f) {
 // The scalar cell around node (I, J): face areas (radii included), volume and the
 // face densities, each the mean of the two nodes. The pressure correction and the
 // energy equation assemble over the same cells.
+template <class R>
 struct ScalarCell {
-  float AN, AS, AEW, VOL;
-  float DENN, DENSS, DENE, DENW;
+  R AN, AS, AEW, VOL;
+  R DENN, DENSS, DENE, DENW;
 };
-inline ScalarCell scalarCell(const FlowCase& c, int I, int J) {
-  ScalarCell cell;
+template <class R>
+inline ScalarCell<R> scalarCell(const BasicFlowCase<R>& c, int I, int J) {
+  ScalarCell<R> cell;
   cell.AN = c.RADV(J + 1) * c.CVDX(I);
   cell.AS = c.RADV(J) * c.CVDX(I);
   cell.AEW = c.RADN(J) * c.CVDY(J);
@@ -46,8 +51,8 @@ inline ScalarCell scalarCell(const FlowCase& c, int I, int J) {
 
 // The four neighbour coefficients of cell (I, J) from the face flow rates and
 // conductances, by the hybrid scheme. Inline, so that the assembly loops vectorise.
-inline void hybridCoefficients(FlowCase& c, int I, int J, float CN, float CS, float CE, float CW, float DN, float DS,
-                               float DE, float DW) {
+template <class R>
+inline void hybridCoefficients(BasicFlowCase<R>& c, int I, int J, R CN, R CS, R CE, R CW, R DN, R DS, R DE, R DW) {
   c.COEFN(I, J) = hybrid(CN, DN) - CN * 0.5F;
   c.COEFS(I, J) = hybrid(CS, DS) + CS * 0.5F;
   c.COEFE(I, J) = hybrid(CE, DE) - CE * 0.5F;
@@ -56,8 +61,8 @@ inline void hybridCoefficients(FlowCase& c, int I, int J, float CN, float CS, fl
 
 // Calls f with the convection scheme as a compile-time constant, so that the hybrid
 // cell loops are compiled exactly as without the choice.
-template <class F>
-void withScheme(const FlowCase& c, F f) {
+template <class Case, class F>
+void withScheme(const Case& c, F f) {
   switch (c.SCHEME) {
     case Convection::Hybrid: f(std::integral_constant<Convection, Convection::Hybrid>{}); break;
     case Convection::Central: f(std::integral_constant<Convection, Convection::Central>{}); break;
@@ -71,13 +76,13 @@ void withScheme(const FlowCase& c, F f) {
 // from the face and FARNB the node beyond NB, each used only when it is an unknown of
 // the equation (okP, okNB). Central: the mean of P and NB; QUICK (Leonard 1979): the
 // quadratic upstream face value, central where its second upstream node is not an unknown.
-template <Convection S>
-inline float faceCorrection(float F, float D, float P, float NB, float FARP, bool okP, float FARNB, bool okNB) {
-  const float lowOrder = D - hybrid(F, D);  // the hybrid flux is F*P + (hybrid - F/2)*(P - NB)
+template <Convection S, class R>
+inline R faceCorrection(R F, R D, R P, R NB, R FARP, bool okP, R FARNB, bool okNB) {
+  const R lowOrder = D - hybrid(F, D);  // the hybrid flux is F*P + (hybrid - F/2)*(P - NB)
   if constexpr (S == Convection::Central) {
     return lowOrder * (P - NB);
   } else {
-    float face = 0.5F * (P + NB);
+    R face = 0.5F * (P + NB);
     if (F > 0.0F && okP) face = 0.75F * P + 0.375F * NB - 0.125F * FARP;
     if (F < 0.0F && okNB) face = 0.75F * NB + 0.375F * P - 0.125F * FARNB;
     return F * (face - P) + (lowOrder + 0.5F * F) * (P - NB);
@@ -87,10 +92,10 @@ inline float faceCorrection(float F, float D, float P, float NB, float FARP, boo
 // The deferred correction of cell (I, J) of PHI, whose unknowns are ILO..IHI x JLO..JHI:
 // the sum of its four faces' outflow corrections, to be taken from the source. CE and
 // CN flow out of the cell when positive, CW and CS into it (as in hybridCoefficients).
-template <Convection S>
-inline float deferredCorrection(const Field& PHI, int I, int J, int ILO, int IHI, int JLO, int JHI, float CN,
-                                float CS, float CE, float CW, float DN, float DS, float DE, float DW) {
-  const float P = PHI(I, J);
+template <Convection S, class R>
+inline R deferredCorrection(const NodeArray2<R>& PHI, int I, int J, int ILO, int IHI, int JLO, int JHI, R CN, R CS,
+                            R CE, R CW, R DN, R DS, R DE, R DW) {
+  const R P = PHI(I, J);
   auto at = [&](int i, int j) { return PHI(std::clamp(i, ILO, IHI), std::clamp(j, JLO, JHI)); };
   return faceCorrection<S>(CE, DE, P, PHI(I + 1, J), at(I - 1, J), I - 1 >= ILO, at(I + 2, J), I + 2 <= IHI) +
          faceCorrection<S>(-CW, DW, P, PHI(I - 1, J), at(I + 1, J), I + 1 <= IHI, at(I - 2, J), I - 2 >= ILO) +
@@ -103,7 +108,8 @@ inline float deferredCorrection(const Field& PHI, int I, int J, int ILO, int IHI
 // the wall, with differences A and B from the wall value), less the one-sided A / D1 of
 // the hybrid operator's wall shear. Times the viscosity and face area it is the deferred
 // correction of the shear on the wall's cell.
-inline float wallGradientCorrection(float A, float B, float D1, float D2) {
+template <class R>
+inline R wallGradientCorrection(R A, R B, R D1, R D2) {
   return (A * D2 * D2 - B * D1 * D1) / (D1 * D2 * (D2 - D1)) - A / D1;
 }
 
@@ -111,10 +117,12 @@ inline float wallGradientCorrection(float A, float B, float D1, float D2) {
 // central coefficient, the residual sum of the current field (pinned cells divided by
 // BIG times the cell volume RADCELL(J)*CVX(I)*CVY(J)) and under-relaxation. With DCOEF
 // given, the velocity-correction coefficient takes its SIMPLEC-type form too.
-float relaxAndSum(FlowCase& c, Field& PHI, Field* DCOEF, float URF, int ISTART, int JSTART,
-                  const Line& RADCELL, const Line& CVX, const Line& CVY);
+template <class R>
+R relaxAndSum(BasicFlowCase<R>& c, NodeArray2<R>& PHI, NodeArray2<R>* DCOEF, R URF, int ISTART, int JSTART,
+              const NodeArray1<R>& RADCELL, const NodeArray1<R>& CVX, const NodeArray1<R>& CVY);
 
 // ISOL 1: line-by-line, 2: strongly implicit, anything else: no solve.
-void solveWith(FlowCase& c, int ISOL, int ISTART, int JSTART, Field& PHI, int LITER, float TOL);
+template <class R>
+void solveWith(BasicFlowCase<R>& c, int ISOL, int ISTART, int JSTART, NodeArray2<R>& PHI, int LITER, R TOL);
 
 }  // namespace kav

@@ -1,31 +1,35 @@
 #pragma once
 // What a case gives the solver: its initial and boundary conditions, its properties,
 // its part of the report and the files a run of it writes. The driver and the
-// equations call these and know nothing else of the case.
+// equations call these and know nothing else of the case. BasicCaseHooks<R> goes with
+// BasicFlowCase<R>: CaseHooks with FlowCase, CaseHooksD with the double-precision case.
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
 
-struct FlowCase;
-
-struct CaseHooks {
+template <class R>
+struct BasicCaseHooks {
   // Initial fields of a fresh run (FRESH), and the residual references.
-  void (*INIT)(FlowCase& c);
+  void (*INIT)(BasicFlowCase<R>& c);
   // Properties: when a solve starts from a new state, and after every iteration when INPRO.
-  void (*PROPS)(FlowCase& c);
+  void (*PROPS)(BasicFlowCase<R>& c);
   // The case's conditions on an equation, once its coefficients are assembled and
   // before they are relaxed and solved.
-  void (*MODU)(FlowCase& c);
-  void (*MODV)(FlowCase& c);
-  void (*MODP)(FlowCase& c);
-  void (*MODT)(FlowCase& c);
+  void (*MODU)(BasicFlowCase<R>& c);
+  void (*MODV)(BasicFlowCase<R>& c);
+  void (*MODP)(BasicFlowCase<R>& c);
+  void (*MODT)(BasicFlowCase<R>& c);
   // The case's part of the report: 1 at the start of a new run, 2 after every
   // iteration, 3 after every time step, 4 at the end of a solve that ran to its end.
-  void (*USROUT)(FlowCase& c, int stage);
+  void (*USROUT)(BasicFlowCase<R>& c, int stage);
   // Opens the report on unit LUREP; continued when the run goes on from an earlier solve.
-  void (*openReport)(FlowCase& c, bool continued);
+  void (*openReport)(BasicFlowCase<R>& c, bool continued);
   // After a solve that ran to its end (converged or at the iteration limit), once its
   // report is closed: the saved field and the data files.
-  void (*endOfRun)(FlowCase& c);
+  void (*endOfRun)(BasicFlowCase<R>& c);
 };
+
+using CaseHooks = BasicCaseHooks<float>;
+using CaseHooksD = BasicCaseHooks<double>;
 
 }  // namespace kav

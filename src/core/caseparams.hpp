@@ -4,15 +4,16 @@
 
 namespace kav {
 
-struct CasePar {
-  float UTOP = 0.0F;
-  float HBOX = 0.0F;
-  float LBOX = 0.0F;
-  float RENUM = 0.0F;
-  float GRNUM = 0.0F;
-  float RANUM = 0.0F;  // derived: GRNUM * PRANDL
-  float TBOT = 0.0F;
-  float TTOP = 0.0F;
+template <class R>
+struct BasicCasePar {
+  R UTOP = 0.0F;
+  R HBOX = 0.0F;
+  R LBOX = 0.0F;
+  R RENUM = 0.0F;
+  R GRNUM = 0.0F;
+  R RANUM = 0.0F;  // derived: GRNUM * PRANDL
+  R TBOT = 0.0F;
+  R TTOP = 0.0F;
 };
 
 // How the nodes are laid out: stretched by the problem file's factors, or at the centres
@@ -20,10 +21,14 @@ struct CasePar {
 enum class GridLayout { Stretched, Uniform };
 
 // Grid stretching factors; the grid construction stores its clamped values back.
-struct GridPar {
-  float XSTRCH = 0.0F;
-  float YSTRCH = 0.0F;
+template <class R>
+struct BasicGridPar {
+  R XSTRCH = 0.0F;
+  R YSTRCH = 0.0F;
   GridLayout LAYOUT = GridLayout::Stretched;
 };
+
+using CasePar = BasicCasePar<float>;
+using GridPar = BasicGridPar<float>;
 
 }  // namespace kav

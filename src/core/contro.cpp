@@ -32,14 +32,16 @@ void toReportAndMonitor(SolveMonitor& monitor, std::string_view s) {
   if (monitor.showsProgress()) monitor.progress(s);
 }
 
-void printFields(const FlowCase& c) {
+template <class R>
+void printFields(const BasicFlowCase<R>& c) {
   if (c.INCALU) PRINT(1, 1, c.NPTX, c.NPTY, c.XSTAGU, c.YNODE, c.UVEL, c.TITLU);
   if (c.INCALV) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YSTAGV, c.VVEL, c.TITLV);
   if (c.INCALP) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.PRESS, c.TITLP);
   if (c.INCALT) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.TEMP, c.TITLT);
 }
 
-void iterationHeading(const FlowCase& c) {
+template <class R>
+void iterationHeading(const BasicFlowCase<R>& c) {
   writeUnit(LUREP, "");
   writeUnit(LUREP, "");
   TextLine L;
@@ -59,25 +61,29 @@ void iterationHeading(const FlowCase& c) {
   writeUnit(LUREP, "");
 }
 
-void timeStepHeading(const FlowCase& c, SolveMonitor& monitor) {
+template <class R>
+void timeStepHeading(const BasicFlowCase<R>& c, SolveMonitor& monitor) {
   TextLine L;
-  L.add(" IT=").I(c.NTSTEP, 5).add("   TIME=").E(c.TIMEV, 10, 3);
+  L.add(" IT=").I(c.NTSTEP, 5).add("   TIME=").E(float(c.TIMEV), 10, 3);
   toReportAndMonitor(monitor, "");
   toReportAndMonitor(monitor, "");
   toReportAndMonitor(monitor, L.view());
 }
 
-void reportLine(const FlowCase& c) {
+template <class R>
+// The report and the progress lines show float values in either precision.
+void reportLine(const BasicFlowCase<R>& c) {
   TextLine L;
   L.add(" ").I(c.NITER, 3).blanks(4);
-  L.E(c.RESU, 10, 3).E(c.RESV, 10, 3).E(c.RESM, 10, 3).E(c.REST, 10, 3).blanks(3);
-  L.E(c.UVEL(c.IMON, c.JMON), 10, 3).E(c.VVEL(c.IMON, c.JMON), 10, 3);
-  L.E(c.PRESS(c.IMON, c.JMON), 10, 3).E(c.TEMP(c.IMON, c.JMON), 10, 3);
+  L.E(float(c.RESU), 10, 3).E(float(c.RESV), 10, 3).E(float(c.RESM), 10, 3).E(float(c.REST), 10, 3).blanks(3);
+  L.E(float(c.UVEL(c.IMON, c.JMON)), 10, 3).E(float(c.VVEL(c.IMON, c.JMON)), 10, 3);
+  L.E(float(c.PRESS(c.IMON, c.JMON)), 10, 3).E(float(c.TEMP(c.IMON, c.JMON)), 10, 3);
   writeUnit(LUREP, L);
 }
 
-void progressLine(const FlowCase& c, SolveMonitor& monitor, int labelColumn, const char* label, float residual,
-                  char var, float value) {
+template <class R>
+void progressLine(const BasicFlowCase<R>& c, SolveMonitor& monitor, int labelColumn, const char* label,
+                  float residual, char var, float value) {
   TextLine L;
   L.column(labelColumn).add(label).E(residual, 11, 3);
   L.column(42).add(std::string_view(&var, 1)).add("(").I(c.IMON, 3).add(",").I(c.JMON, 3);
@@ -85,7 +91,8 @@ void progressLine(const FlowCase& c, SolveMonitor& monitor, int labelColumn, con
   monitor.progress(L.view());
 }
 
-void progressLines(const FlowCase& c, SolveMonitor& monitor) {
+template <class R>
+void progressLines(const BasicFlowCase<R>& c, SolveMonitor& monitor) {
   if (!monitor.showsProgress()) return;  // nobody to show them to (batch --quiet): not formatted
   monitor.progress("");
   TextLine L;
@@ -97,7 +104,8 @@ void progressLines(const FlowCase& c, SolveMonitor& monitor) {
   if (c.INCALT) progressLine(c, monitor, 4, "Temperature Residual : ", c.REST, 'T', c.TEMP(c.IMON, c.JMON));
 }
 
-void freshFields(FlowCase& c) {
+template <class R>
+void freshFields(BasicFlowCase<R>& c) {
   for (int J = 1; J <= c.NPTY; ++J) {
     for (int I = 1; I <= c.NPTX; ++I) {
       c.UVEL(I, J) = c.VVEL(I, J) = c.PRESS(I, J) = c.TEMP(I, J) = c.PCORR(I, J) = 0.0F;
@@ -110,13 +118,15 @@ void freshFields(FlowCase& c) {
 
 // A NaN or an infinity in a residual sum or at the monitoring node: the run has
 // diverged and no further iteration can bring it back.
-bool monitoredFinite(const FlowCase& c) {
+template <class R>
+bool monitoredFinite(const BasicFlowCase<R>& c) {
   return std::isfinite(c.RESU) && std::isfinite(c.RESV) && std::isfinite(c.RESM) && std::isfinite(c.REST) &&
          std::isfinite(c.UVEL(c.IMON, c.JMON)) && std::isfinite(c.VVEL(c.IMON, c.JMON)) &&
          std::isfinite(c.PRESS(c.IMON, c.JMON)) && std::isfinite(c.TEMP(c.IMON, c.JMON));
 }
 
-void divergenceWarning(const FlowCase& c) {
+template <class R>
+void divergenceWarning(const BasicFlowCase<R>& c) {
   writeUnit(LUREP, "");
   writeUnit(LUREP, " *** WARNING ***");
   writeUnit(LUREP, std::string(" ").append(outcomeLine(c, SolveEnd::Diverged)));
@@ -125,13 +135,15 @@ void divergenceWarning(const FlowCase& c) {
 
 // Every solve counts on by at least one iteration (one time step when time marching);
 // a counter at the largest int has no number left to count on with.
-void checkCounterRoom(const FlowCase& c) {
+template <class R>
+void checkCounterRoom(const BasicFlowCase<R>& c) {
   if ((c.STEADY ? c.NITER : c.NTSTEP) < INT_MAX) return;
   throw SolveRefused(std::string("the run's ") + (c.STEADY ? "iteration" : "time-step") + " counter is at " +
                      std::to_string(INT_MAX) + ", its largest");
 }
 
-void startTimeStep(FlowCase& c, SolveMonitor& monitor) {
+template <class R>
+void startTimeStep(BasicFlowCase<R>& c, SolveMonitor& monitor) {
   c.NTSTEP = c.NTSTEP + 1;
   c.TIMEV = c.TIMEV + c.DTSTEP;
   timeStepHeading(c, monitor);
@@ -148,14 +160,16 @@ void startTimeStep(FlowCase& c, SolveMonitor& monitor) {
 
 }  // namespace
 
-void STARTSTATE(FlowCase& c, const CaseHooks& hooks) {
+template <class R>
+void STARTSTATE(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   if (c.FRESH) freshFields(c);
   GEOM(c);
   hooks.INIT(c);
   hooks.PROPS(c);
 }
 
-SolveEnd CONTRO(FlowCase& c, const CaseHooks& hooks, SolveMonitor& monitor) {
+template <class R>
+SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonitor& monitor) {
   checkCounterRoom(c);
   monitor.started();
   // A continued run's report goes on from the report of its earlier solves.
@@ -237,5 +251,10 @@ SolveEnd CONTRO(FlowCase& c, const CaseHooks& hooks, SolveMonitor& monitor) {
   monitor.finished(decision);
   return decision;
 }
+
+template void STARTSTATE(FlowCase&, const CaseHooks&);
+template void STARTSTATE(FlowCaseD&, const CaseHooksD&);
+template SolveEnd CONTRO(FlowCase&, const CaseHooks&, SolveMonitor&);
+template SolveEnd CONTRO(FlowCaseD&, const CaseHooksD&, SolveMonitor&);
 
 }  // namespace kav

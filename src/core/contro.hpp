@@ -18,10 +18,13 @@ class SolveRefused : public std::runtime_error {
 // continuation of its last one, until convergence or the iteration limit (per time
 // step when time marching), a stop the monitor asks for, or a residual or monitored
 // value that is no longer finite. File failures raise FileError with the report file closed.
-SolveEnd CONTRO(FlowCase& c, const CaseHooks& hooks, SolveMonitor& monitor);
+// For FlowCase with CaseHooks, and FlowCaseD with CaseHooksD.
+template <class R>
+SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonitor& monitor);
 
 // The state a solve starts from: when FRESH, the fields and properties of a new run;
 // then the geometry, the case's initial and boundary conditions and its properties.
-void STARTSTATE(FlowCase& c, const CaseHooks& hooks);
+template <class R>
+void STARTSTATE(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
 
 }  // namespace kav

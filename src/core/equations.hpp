@@ -6,9 +6,14 @@
 namespace kav {
 
 // U momentum: hybrid scheme, SIMPLEC-type velocity-correction coefficient
-void CALCU(FlowCase& c, const CaseHooks& hooks);
-void CALCV(FlowCase& c, const CaseHooks& hooks);  // V momentum
-void CALCP(FlowCase& c, const CaseHooks& hooks);  // pressure correction: corrects UVEL, VVEL and PRESS, leaves RESM
-void CALCT(FlowCase& c, const CaseHooks& hooks);  // energy
+template <class R>
+void CALCU(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
+template <class R>
+void CALCV(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);  // V momentum
+// pressure correction: corrects UVEL, VVEL and PRESS, leaves RESM
+template <class R>
+void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
+template <class R>
+void CALCT(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);  // energy
 
 }  // namespace kav

@@ -1,9 +1,12 @@
 #pragma once
 // The state of one case: its groups, each at its start-up values, make one FlowCase
-// whose members keep the groups' names (c.UVEL(I, J), c.NPTX).
+// whose members keep the groups' names (c.UVEL(I, J), c.NPTX). The groups with real
+// values are templates on their real type R: FlowCase holds floats, FlowCaseD (the
+// extended precision) doubles; ints, switches and texts are the same in both.
 #include "common/fixedarray.hpp"
 #include "common/fixedtext.hpp"
 #include "core/caseparams.hpp"
+#include "core/flowcasefwd.hpp"
 #include "core/history.hpp"
 
 namespace kav {
@@ -12,70 +15,77 @@ using Text12 = Text<12>;
 using Text21 = Text<21>;
 
 // Grid and derived geometry.
-struct GridGeo {
+template <class R>
+struct BasicGridGeo {
   bool AXISYM = false;
   int NPTX = 3;
   int NPTY = 3;
   int NPTXM1 = 0;
   int NPTYM1 = 0;
-  Line XNODE = startNodes();
-  Line YNODE = startNodes();
-  Line XSTAGU, YSTAGV, RADN, RADV, RADVM;
-  Line DXE, DXW, DXEU, DXWU, CVDX, CVDXU;
-  Line DYN, DYS, DYNV, DYSV, CVDY, CVDYV;
+  NodeArray1<R> XNODE = startNodes();
+  NodeArray1<R> YNODE = startNodes();
+  NodeArray1<R> XSTAGU, YSTAGV, RADN, RADV, RADVM;
+  NodeArray1<R> DXE, DXW, DXEU, DXWU, CVDX, CVDXU;
+  NodeArray1<R> DYN, DYS, DYNV, DYSV, CVDY, CVDYV;
 
-  static Line startNodes() {
-    Line x;
-    x(1) = -0.5F;
-    x(2) = 0.5F;
-    x(3) = 1.5F;
+  static NodeArray1<R> startNodes() {
+    NodeArray1<R> x;
+    x(1) = R(-0.5F);
+    x(2) = R(0.5F);
+    x(3) = R(1.5F);
     return x;
   }
 };
 
 // Time marching.
-struct TimeCtl {
+template <class R>
+struct BasicTimeCtl {
   bool STEADY = true;
   int NTSMAX = 1;
   int NTSTEP = 0;
-  float DTSTEP = 1.0F;
-  float TIMEV = 0.0F;
+  R DTSTEP = 1.0F;
+  R TIMEV = 0.0F;
 };
 
 // Equation switches and flow fields.
-struct FlowFld {
+template <class R>
+struct BasicFlowFld {
   bool INCALU = false, INCALV = false, INCALP = false, INCALT = false;
-  Field UVEL, VVEL, PRESS, PCORR, TEMP, UVELO, VVELO, TEMPO, STRFN;
+  NodeArray2<R> UVEL, VVEL, PRESS, PCORR, TEMP, UVELO, VVELO, TEMPO, STRFN;
 };
 
 // The assembled linear system of the equation being solved.
-struct Coeffs {
-  Field COEFP, COEFN, COEFS, COEFE, COEFW, SRCCON, SRCLIN, DCOEFU, DCOEFV;
+template <class R>
+struct BasicCoeffs {
+  NodeArray2<R> COEFP, COEFN, COEFS, COEFE, COEFW, SRCCON, SRCLIN, DCOEFU, DCOEFV;
 };
 
 // Fluid properties.
-struct FluidPr {
+template <class R>
+struct BasicFluidPr {
   bool INPRO = true;
-  float VISREF = 1.0F;
-  float DENREF = 1.0F;
-  float PRANDL = 1.0F;
-  Field DENS, DENSO, VISC, DIFT;
+  R VISREF = 1.0F;
+  R DENREF = 1.0F;
+  R PRANDL = 1.0F;
+  NodeArray2<R> DENS, DENSO, VISC, DIFT;
 };
 
 // Outer iterations and run state.
-struct IterCtl {
+template <class R>
+struct BasicIterCtl {
   int MAXIT = 1;
   int NITER = 0;
-  float SORMAX = 1.0E-6F;
-  float RNORMM = 1.0F, RNORMU = 1.0F, RNORMV = 1.0F, RNORMT = 1.0F;
-  float RESU = 0.0F, RESV = 0.0F, RESM = 0.0F, REST = 0.0F;
+  R SORMAX = 1.0E-6F;
+  R RNORMM = 1.0F, RNORMU = 1.0F, RNORMV = 1.0F, RNORMT = 1.0F;
+  R RESU = 0.0F, RESV = 0.0F, RESM = 0.0F, REST = 0.0F;
   bool FRESH = true;
   bool REINIT = true;
 };
 
 // Under-relaxation factors.
-struct Relax {
-  float URFU = 1.0F, URFV = 1.0F, URFP = 1.0F, URFT = 1.0F;
+template <class R>
+struct BasicRelax {
+  R URFU = 1.0F, URFV = 1.0F, URFP = 1.0F, URFT = 1.0F;
 };
 
 // Pressure reference node.
@@ -84,9 +94,10 @@ struct PrefPt {
 };
 
 // Choice of linear solver: 1 line-by-line, 2 strongly implicit, other: not solved.
-struct SolvSel {
+template <class R>
+struct BasicSolvSel {
   int ISOLU = 1, ISOLV = 1, ISOLP = 1, ISOLT = 1;
-  float SIPALF = 1.0F;
+  R SIPALF = 1.0F;
 };
 
 // Convection scheme of U, V and T: the hybrid one, or a second-order one entering by
@@ -96,10 +107,18 @@ struct SchemeSel {
   Convection SCHEME = Convection::Hybrid;
 };
 
+// The real type the solve runs in: single (FlowCase's own floats) or double (in a
+// FlowCaseD widened from the case, narrowed back after the solve).
+enum class Precision { Single, Double };
+struct PrecSel {
+  Precision PRECISION = Precision::Single;
+};
+
 // Line-solver limits.
-struct Sweeps {
+template <class R>
+struct BasicSweeps {
   int LITERU = 1, LITERV = 1, LITERP = 1, LITERT = 1;
-  float TOLU = 1.0E-6F, TOLV = 1.0E-6F, TOLP = 1.0E-6F, TOLT = 1.0E-6F;
+  R TOLU = 1.0E-6F, TOLV = 1.0E-6F, TOLP = 1.0E-6F, TOLT = 1.0E-6F;
 };
 
 // Report and output settings.
@@ -123,26 +142,43 @@ struct Consts {
 };
 
 // Work arrays of the strongly implicit solver.
-struct SipWork {
-  Field UE, UV, W, DEL, R, AD;
+template <class T>
+struct BasicSipWork {
+  NodeArray2<T> UE, UV, W, DEL, R, AD;
 };
 
 // Work arrays of the line solver and the residual sums, sized with the rest.
-struct LineWork {
-  Field PI, TI;        // recurrence factors of the north-south lines
-  Field PJ, TJ;        // of the west-east lines
-  Line Q;              // one line's forward values
-  Field ABSRES;        // |r| of each cell, summed after the cell loop
+template <class R>
+struct BasicLineWork {
+  NodeArray2<R> PI, TI;  // recurrence factors of the north-south lines
+  NodeArray2<R> PJ, TJ;  // of the west-east lines
+  NodeArray1<R> Q;       // one line's forward values
+  NodeArray2<R> ABSRES;  // |r| of each cell, summed after the cell loop
 };
 
 // One case: the flow state, the case's own values, the solvers' work arrays, each array
 // of the grid capacity in force when the case is made, and the run's residual history.
-struct FlowCase : GridGeo, TimeCtl, FlowFld, Coeffs, FluidPr, IterCtl, Relax, PrefPt, SolvSel, SchemeSel, Sweeps,
-                  RepCtl, CasePar, GridPar {
-  SipWork SIPWORK;
-  LineWork LINEWORK;
+template <class R>
+struct BasicFlowCase : BasicGridGeo<R>, BasicTimeCtl<R>, BasicFlowFld<R>, BasicCoeffs<R>, BasicFluidPr<R>,
+                       BasicIterCtl<R>, BasicRelax<R>, PrefPt, BasicSolvSel<R>, SchemeSel, PrecSel, BasicSweeps<R>,
+                       RepCtl, BasicCasePar<R>, BasicGridPar<R> {
+  using Real = R;
+  BasicSipWork<R> SIPWORK;
+  BasicLineWork<R> LINEWORK;
   ResidualHistory HISTORY;
 };
+
+using GridGeo = BasicGridGeo<float>;
+using TimeCtl = BasicTimeCtl<float>;
+using FlowFld = BasicFlowFld<float>;
+using Coeffs = BasicCoeffs<float>;
+using FluidPr = BasicFluidPr<float>;
+using IterCtl = BasicIterCtl<float>;
+using Relax = BasicRelax<float>;
+using SolvSel = BasicSolvSel<float>;
+using Sweeps = BasicSweeps<float>;
+using SipWork = BasicSipWork<float>;
+using LineWork = BasicLineWork<float>;
 
 constexpr float BIG = Consts::BIG;
 constexpr float SMALL = Consts::SMALL;

@@ -4,7 +4,8 @@
 
 namespace kav {
 
-void GEOM(FlowCase& c) {
+template <class R>
+void GEOM(BasicFlowCase<R>& c) {
   c.NPTXM1 = c.NPTX - 1;
   c.NPTYM1 = c.NPTY - 1;
 
@@ -65,5 +66,8 @@ void GEOM(FlowCase& c) {
   c.CVDYV(c.NPTY) = 0.0F;
   for (int J = 3; J <= c.NPTYM1; ++J) c.CVDYV(J) = 0.5F * (c.DYNV(J) + c.DYSV(J));
 }
+
+template void GEOM(FlowCase&);
+template void GEOM(FlowCaseD&);
 
 }  // namespace kav

@@ -1,11 +1,12 @@
 #pragma once
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 // Derives every cell size, face position and radius of the staggered grid from
 // XNODE, YNODE, NPTX, NPTY and AXISYM.
-void GEOM(FlowCase& c);
+template <class R>
+void GEOM(BasicFlowCase<R>& c);
 
 }  // namespace kav

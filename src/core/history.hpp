@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <vector>
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 struct HistoryRow {
   int NTSTEP, NITER;
-  float RESU, RESV, RESM, REST;  // normalised residuals
+  float RESU, RESV, RESM, REST;  // normalised residuals (rounded to float in double precision)
   float UMON, VMON, PMON, TMON;  // field values at the monitoring node
 };
 
@@ -22,9 +22,11 @@ struct ResidualHistory {
 
 // Before the iteration loop: room for every iteration the solve may still run, at most
 // kHistoryRoom rows in all.
-void reserveHistory(FlowCase& c);
+template <class R>
+void reserveHistory(BasicFlowCase<R>& c);
 // In the loop, after the residuals are normalised.
-void appendHistory(FlowCase& c);
+template <class R>
+void appendHistory(BasicFlowCase<R>& c);
 
 constexpr std::size_t kHistoryRoom = std::size_t{1} << 22;
 

@@ -12,8 +12,8 @@ namespace {
 
 // J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
 // time, so that the cell loop vectorises; each cell's arithmetic is as written.
-template <bool Steady>
-KAV_VECTOR_CLONES void assembleP(FlowCase& c) {
+template <bool Steady, class R>
+KAV_VECTOR_CLONES void assembleP(BasicFlowCase<R>& c) {
   for (int J = 2; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
     for (int I = 2; I <= c.NPTXM1; ++I) {
@@ -24,18 +24,18 @@ KAV_VECTOR_CLONES void assembleP(FlowCase& c) {
       c.COEFE(I, J) = DENE * AEW * c.DCOEFU(I + 1, J);
       c.COEFW(I, J) = DENW * AEW * c.DCOEFU(I, J);
 
-      float CN = DENN * c.VVEL(I, J + 1) * AN;
-      float CS = DENSS * c.VVEL(I, J) * AS;
-      float CE = DENE * c.UVEL(I + 1, J) * AEW;
-      float CW = DENW * c.UVEL(I, J) * AEW;
+      R CN = DENN * c.VVEL(I, J + 1) * AN;
+      R CS = DENSS * c.VVEL(I, J) * AS;
+      R CE = DENE * c.UVEL(I + 1, J) * AEW;
+      R CW = DENW * c.UVEL(I, J) * AEW;
 
-      float SMPNEW = 0.0F;
-      float SMPOLD = 0.0F;
+      R SMPNEW = 0.0F;
+      R SMPOLD = 0.0F;
       if constexpr (!Steady) {
         SMPNEW = c.DENS(I, J) * VOL / c.DTSTEP;
         SMPOLD = c.DENSO(I, J) * VOL / c.DTSTEP;
       }
-      float MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
+      R MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
       c.SRCLIN(I, J) = 0.0F;
       c.SRCCON(I, J) = -MOUT;
     }
@@ -44,7 +44,8 @@ KAV_VECTOR_CLONES void assembleP(FlowCase& c) {
 
 }  // namespace
 
-void CALCP(FlowCase& c, const CaseHooks& hooks) {
+template <class R>
+void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   withTimeSwitch(c, [&c](auto steady) { assembleP<steady()>(c); });
   // The mass residual in its own order of summation (I outer), from -MOUT.
   c.RESM = 0.0F;
@@ -69,7 +70,7 @@ void CALCP(FlowCase& c, const CaseHooks& hooks) {
 #pragma GCC ivdep
     for (int I = 2; I <= c.NPTXM1; ++I) c.VVEL(I, J) += c.DCOEFV(I, J) * (c.PCORR(I, J - 1) - c.PCORR(I, J));
 
-  float PREF = c.PCORR(c.IPREF, c.JPREF);
+  R PREF = c.PCORR(c.IPREF, c.JPREF);
   for (int J = 2; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
     for (int I = 2; I <= c.NPTXM1; ++I) {
@@ -78,5 +79,8 @@ void CALCP(FlowCase& c, const CaseHooks& hooks) {
     }
   }
 }
+
+template void CALCP(FlowCase&, const CaseHooks&);
+template void CALCP(FlowCaseD&, const CaseHooksD&);
 
 }  // namespace kav

@@ -9,7 +9,9 @@
 
 namespace kav {
 
-void PRINT(int ISTART, int JSTART, int IEND, int JEND, const Line& XCOL, const Line& YROW, const Field& PHI,
+template <class R>
+void PRINT(int ISTART, int JSTART, int IEND, int JEND, const NodeArray1<R>& XCOL, const NodeArray1<R>& YROW,
+           const NodeArray2<R>& PHI,
            const Text<21>& TITLE) {
   constexpr int kColumns = 12;
   TextLine L;
@@ -34,18 +36,22 @@ void PRINT(int ISTART, int JSTART, int IEND, int JEND, const Line& XCOL, const L
       L.clear();
       L.add(" ").I(J, 3);
       for (int I = IA; I <= IB; ++I) {
-        float v = PHI(I, J);
+        float v = float(PHI(I, J));
         L.E(std::fabs(v) < 1.0E-20F ? 0.0F : v, 10, 2);
       }
-      L.G(YROW(J), 11, 3);
+      L.G(float(YROW(J)), 11, 3);
       writeUnit(LUREP, L);
     }
     writeUnit(LUREP, "");
     L.clear();
-    L.add(" X =").G(XCOL(IA), 10, 3);
-    for (int I = IA + 1; I <= IB; ++I) L.G(XCOL(I), 10, 2);
+    L.add(" X =").G(float(XCOL(IA)), 10, 3);
+    for (int I = IA + 1; I <= IB; ++I) L.G(float(XCOL(I)), 10, 2);
     writeUnit(LUREP, L);
   }
 }
+
+template void PRINT(int, int, int, int, const Line&, const Line&, const Field&, const Text<21>&);
+template void PRINT(int, int, int, int, const NodeArray1<double>&, const NodeArray1<double>&, const NodeArray2<double>&,
+                    const Text<21>&);
 
 }  // namespace kav

@@ -5,7 +5,9 @@
 
 namespace kav {
 
-void PRINT(int ISTART, int JSTART, int IEND, int JEND, const Line& XCOL, const Line& YROW, const Field& PHI,
-           const Text<21>& TITLE);
+// The values are shown as floats in either precision.
+template <class R>
+void PRINT(int ISTART, int JSTART, int IEND, int JEND, const NodeArray1<R>& XCOL, const NodeArray1<R>& YROW,
+           const NodeArray2<R>& PHI, const Text<21>& TITLE);
 
 }  // namespace kav

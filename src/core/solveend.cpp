@@ -10,13 +10,15 @@
 namespace kav {
 namespace {
 
-std::string residualText(const FlowCase& c) {
+template <class R>
+std::string residualText(const BasicFlowCase<R>& c) {
   std::string r = formE(largestResidual(c), 10, 3);
   r.erase(0, r.find_first_not_of(' '));
   return " (largest residual " + r + ")";
 }
 
-std::string stepText(const FlowCase& c, const char* joint) {
+template <class R>
+std::string stepText(const BasicFlowCase<R>& c, const char* joint) {
   return c.STEADY ? std::string() : std::string(joint) + "time step " + std::to_string(c.NTSTEP);
 }
 
@@ -36,14 +38,16 @@ const char* solveEndName(SolveEnd end) {
   return "unknown";
 }
 
-float largestResidual(const FlowCase& c) {
+template <class R>
+float largestResidual(const BasicFlowCase<R>& c) {
   float largest = 0.0F;
-  for (float r : {c.RESU, c.RESV, c.RESM, c.REST})
+  for (float r : {float(c.RESU), float(c.RESV), float(c.RESM), float(c.REST)})
     largest = std::isnan(r) || std::isnan(largest) ? NAN : std::max(largest, r);
   return largest;
 }
 
-std::string outcomeLine(const FlowCase& c, SolveEnd end, const char* stopKey) {
+template <class R>
+std::string outcomeLine(const BasicFlowCase<R>& c, SolveEnd end, const char* stopKey) {
   const std::string n = std::to_string(c.NITER);
   switch (end) {
     case SolveEnd::Converged:
@@ -58,5 +62,10 @@ std::string outcomeLine(const FlowCase& c, SolveEnd end, const char* stopKey) {
   }
   return {};
 }
+
+template float largestResidual(const FlowCase&);
+template float largestResidual(const FlowCaseD&);
+template std::string outcomeLine(const FlowCase&, SolveEnd, const char*);
+template std::string outcomeLine(const FlowCaseD&, SolveEnd, const char*);
 
 }  // namespace kav

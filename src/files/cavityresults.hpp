@@ -7,10 +7,9 @@
 
 #include "common/fixedarray.hpp"
 #include "files/publishedcavity.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 // One velocity component along a centre line: n points from wall to wall, the walls'
 // values first and last, the interior nodes between.

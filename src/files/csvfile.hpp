@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 enum class CsvKind {
   Centreline,  // profile,x,y,value: u(y) on x = L/2, then v(x) on y = H/2, wall to wall

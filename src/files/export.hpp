@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 struct ExportFile {
   const char* label;                                        // the extension as reported, 4 characters

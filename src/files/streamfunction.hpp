@@ -2,10 +2,9 @@
 // The stream function of the current velocity field, whose contour lines are the
 // streamlines.
 #include "common/fixedarray.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 // Fills psi(I, J) for the interior nodes, column by column from the bottom: the flow
 // through the west faces of the cells below, plus (planar flow) the running value along

@@ -49,6 +49,7 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   p["prandl"] = num(c.PRANDL);
   p["scheme"] = c.SCHEME == Convection::Hybrid ? "hybrid" : c.SCHEME == Convection::Central ? "central" : "quick";
   p["grid"] = c.LAYOUT == GridLayout::Uniform ? "uniform" : "stretched";
+  p["precision"] = c.PRECISION == Precision::Double ? "double" : "single";
   p["steady"] = c.STEADY;
   p["axisym"] = c.AXISYM;
   p["dtstep"] = num(c.DTSTEP);

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "core/contro.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 struct RunOutcome {
   SolveEnd end = SolveEnd::Converged;

@@ -4,9 +4,9 @@
 // w = 0), pressure, temperature, density, viscosity, stream function and vorticity.
 #include <string>
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 std::string vtkText(const FlowCase& c);
 

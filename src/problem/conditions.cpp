@@ -7,10 +7,11 @@
 
 namespace kav {
 
-void INIT(FlowCase& c) {
+template <class R>
+void INIT(BasicFlowCase<R>& c) {
   if (c.FRESH) {
     for (int I = 1; I <= c.NPTX; ++I) c.UVEL(I, c.NPTY) = c.UTOP;
-    float mean = (c.TTOP + c.TBOT) / 2.0F;
+    R mean = (c.TTOP + c.TBOT) / 2.0F;
     for (int I = 2; I <= c.NPTXM1; ++I)
       for (int J = 2; J <= c.NPTYM1; ++J) c.TEMP(I, J) = mean;
     for (int I = 1; I <= c.NPTX; ++I) {
@@ -25,17 +26,19 @@ void INIT(FlowCase& c) {
   c.RNORMT = 1.0F;
 }
 
-void PROPS(FlowCase& /*c*/) {}
+template <class R>
+void PROPS(BasicFlowCase<R>& /*c*/) {}
 
-void MODU(FlowCase& c) {
-  float d = c.YNODE(2) - c.YSTAGV(2);
+template <class R>
+void MODU(BasicFlowCase<R>& c) {
+  R d = c.YNODE(2) - c.YSTAGV(2);
   for (int I = 3; I <= c.NPTXM1; ++I) {
     c.SRCLIN(I, 2) -= c.VISREF / d * c.CVDXU(I);
     c.COEFS(I, 2) = 0.0F;
   }
   d = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1);
   for (int I = 3; I <= c.NPTXM1; ++I) {
-    float D = c.VISREF / d * c.CVDXU(I);
+    R D = c.VISREF / d * c.CVDXU(I);
     c.SRCLIN(I, c.NPTYM1) -= D;
     c.SRCCON(I, c.NPTYM1) += D * c.UTOP;
     c.COEFN(I, c.NPTYM1) = 0.0F;
@@ -43,8 +46,8 @@ void MODU(FlowCase& c) {
   if (c.SCHEME != Convection::Hybrid) {
     // The shear on the bottom wall and the lid, to second order: the difference to the
     // one-sided shear above, from the current field.
-    const float b1 = c.YNODE(2) - c.YSTAGV(2), b2 = c.YNODE(3) - c.YSTAGV(2);
-    const float t1 = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1), t2 = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTY - 2);
+    const R b1 = c.YNODE(2) - c.YSTAGV(2), b2 = c.YNODE(3) - c.YSTAGV(2);
+    const R t1 = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1), t2 = c.YSTAGV(c.NPTY) - c.YNODE(c.NPTY - 2);
     for (int I = 3; I <= c.NPTXM1; ++I) {
       c.SRCCON(I, 2) -= c.VISREF * c.CVDXU(I) * wallGradientCorrection(c.UVEL(I, 2), c.UVEL(I, 3), b1, b2);
       c.SRCCON(I, c.NPTYM1) -=
@@ -60,8 +63,9 @@ void MODU(FlowCase& c) {
   }
 }
 
-void MODV(FlowCase& c) {
-  float d = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTXM1);
+template <class R>
+void MODV(BasicFlowCase<R>& c) {
+  R d = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTXM1);
   for (int J = 3; J <= c.NPTYM1; ++J) {
     c.SRCLIN(c.NPTXM1, J) -= c.VISREF / d * c.CVDYV(J);
     c.COEFE(c.NPTXM1, J) = 0.0F;
@@ -73,8 +77,8 @@ void MODV(FlowCase& c) {
   }
   if (c.SCHEME != Convection::Hybrid) {
     // The shear on the side walls to second order, as for U.
-    const float w1 = c.XNODE(2) - c.XSTAGU(2), w2 = c.XNODE(3) - c.XSTAGU(2);
-    const float e1 = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTXM1), e2 = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTX - 2);
+    const R w1 = c.XNODE(2) - c.XSTAGU(2), w2 = c.XNODE(3) - c.XSTAGU(2);
+    const R e1 = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTXM1), e2 = c.XSTAGU(c.NPTX) - c.XNODE(c.NPTX - 2);
     for (int J = 3; J <= c.NPTYM1; ++J) {
       c.SRCCON(2, J) -= c.VISREF * c.CVDYV(J) * wallGradientCorrection(c.VVEL(2, J), c.VVEL(3, J), w1, w2);
       c.SRCCON(c.NPTXM1, J) -=
@@ -87,21 +91,23 @@ void MODV(FlowCase& c) {
     c.COEFS(I, 3) = 0.0F;
     c.COEFN(I, c.NPTYM1) = 0.0F;
   }
-  float RI = c.GRNUM / (c.RENUM * c.RENUM);
+  R RI = c.GRNUM / (c.RENUM * c.RENUM);
   for (int I = 2; I <= c.NPTXM1; ++I) {
     for (int J = 3; J <= c.NPTYM1; ++J) {
-      float T = 0.5F * (c.TEMP(I, J - 1) + c.TEMP(I, J));
-      float VOL = c.RADV(J) * c.CVDX(I) * c.CVDYV(J);
+      R T = 0.5F * (c.TEMP(I, J - 1) + c.TEMP(I, J));
+      R VOL = c.RADV(J) * c.CVDX(I) * c.CVDYV(J);
       c.SRCCON(I, J) += RI * T * VOL;
     }
   }
 }
 
-void MODP(FlowCase& /*c*/) {}
+template <class R>
+void MODP(BasicFlowCase<R>& /*c*/) {}
 
-void MODT(FlowCase& c) {
+template <class R>
+void MODT(BasicFlowCase<R>& c) {
   for (int I = 2; I <= c.NPTXM1; ++I) {
-    float D = c.DIFT(I, c.NPTYM1) * c.CVDX(I) * c.RADV(c.NPTY) / (c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1));
+    R D = c.DIFT(I, c.NPTYM1) * c.CVDX(I) * c.RADV(c.NPTY) / (c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1));
     c.SRCCON(I, c.NPTYM1) += D * c.TTOP;
     c.SRCLIN(I, c.NPTYM1) -= D;
     c.COEFN(I, c.NPTYM1) = 0.0F;
@@ -111,11 +117,24 @@ void MODT(FlowCase& c) {
     c.COEFW(2, J) = 0.0F;
   }
   for (int I = 2; I <= c.NPTXM1; ++I) {
-    float D = c.DIFT(I, 2) * c.CVDX(I) * c.RADV(2) / (c.YNODE(2) - c.YSTAGV(2));
+    R D = c.DIFT(I, 2) * c.CVDX(I) * c.RADV(2) / (c.YNODE(2) - c.YSTAGV(2));
     c.SRCCON(I, 2) += D * c.TBOT;
     c.SRCLIN(I, 2) -= D;
     c.COEFS(I, 2) = 0.0F;
   }
 }
+
+template void INIT(FlowCase&);
+template void INIT(FlowCaseD&);
+template void PROPS(FlowCase&);
+template void PROPS(FlowCaseD&);
+template void MODU(FlowCase&);
+template void MODU(FlowCaseD&);
+template void MODV(FlowCase&);
+template void MODV(FlowCaseD&);
+template void MODP(FlowCase&);
+template void MODP(FlowCaseD&);
+template void MODT(FlowCase&);
+template void MODT(FlowCaseD&);
 
 }  // namespace kav

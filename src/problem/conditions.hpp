@@ -2,15 +2,22 @@
 // The cavity's physics: initial fields, residual references, properties, and the
 // wall conditions and buoyancy applied to each assembled equation.
 
+#include "core/flowcasefwd.hpp"
+
 namespace kav {
 
-struct FlowCase;
-
-void INIT(FlowCase& c);   // initial fields of a fresh run; residual references always
-void PROPS(FlowCase& c);  // property hook: the properties stay as the driver set them
-void MODU(FlowCase& c);   // bottom wall and lid shear, no flow through the side walls
-void MODV(FlowCase& c);   // side-wall shear, no flow through top and bottom, buoyancy
-void MODP(FlowCase& c);   // nothing: the pressure correction has no case condition
-void MODT(FlowCase& c);   // fixed top and bottom temperatures, insulated side walls
+// Each for both precisions (FlowCase and FlowCaseD).
+template <class R>
+void INIT(BasicFlowCase<R>& c);  // initial fields of a fresh run; residual references always
+template <class R>
+void PROPS(BasicFlowCase<R>& c);  // property hook: the properties stay as the driver set them
+template <class R>
+void MODU(BasicFlowCase<R>& c);  // bottom wall and lid shear, no flow through the side walls
+template <class R>
+void MODV(BasicFlowCase<R>& c);  // side-wall shear, no flow through top and bottom, buoyancy
+template <class R>
+void MODP(BasicFlowCase<R>& c);  // nothing: the pressure correction has no case condition
+template <class R>
+void MODT(BasicFlowCase<R>& c);  // fixed top and bottom temperatures, insulated side walls
 
 }  // namespace kav

@@ -3,10 +3,9 @@
 // else, never beyond entry NDIM; a stretching factor is clamped into the member's
 // range and the clamped value written back.
 #include "common/fixedarray.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 // Uniform cell centres.
 void GRID1(Line& X, int NDIM, float X0, float XL, int I1, int N);

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 // Reads PROB.INP from the current folder into the case, builds its grid and sets the
 // derived values. The whole file is read and checked before anything of the case

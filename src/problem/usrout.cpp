@@ -33,6 +33,11 @@ void methodLines(const FlowCase& c) {
     L.blanks(15).add("GRID").column(50).add(": ").add("UNIFORM CELLS, STRETCHING NOT USED");
     writeUnit(LUREP, L);
   }
+  if (c.PRECISION == Precision::Double) {
+    TextLine L;
+    L.blanks(15).add("PRECISION").column(50).add(": ").add("DOUBLE");
+    writeUnit(LUREP, L);
+  }
 }
 
 }  // namespace

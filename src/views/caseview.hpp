@@ -5,10 +5,9 @@
 #include <string_view>
 
 #include "common/fixedarray.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 struct CaseView {
   // The grid: node counts, node positions and the staggered u and v positions.

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 // "File Utils": export a variable as data files, load or save the case's flow field.
 void FILEMENU(FlowCase& c);

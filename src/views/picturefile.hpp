@@ -7,10 +7,9 @@
 
 #include "graphics/plotdev.hpp"
 #include "graphics/reportplots.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 struct PictureSpec {
   enum Kind { VECTORS, STREAMLINES, CONTOUR, CONTOURF, PROFILES, SKETCH, RESIDUALS, CENTRELINE };

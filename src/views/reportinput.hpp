@@ -3,14 +3,13 @@
 // at their true positions and the walls' values where the grid holds them.
 #include "graphics/reportplots.hpp"
 #include "graphics/sampledfield.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
 
 // Besides the variables of the variable menu (kVarU .. kVarVis): the stream function
 // and the vorticity, both on the cell corners.
 constexpr int kVarPsi = 7, kVarVort = 8;
-
-struct FlowCase;
 
 CavityFrame cavityFrame(const FlowCase& c);
 // IVAR from kVarU to kVarVort.

@@ -5,10 +5,9 @@
 // graph.
 #include "graphics/plotdev.hpp"
 #include "graphics/reportplots.hpp"
+#include "core/flowcasefwd.hpp"
 
 namespace kav {
-
-struct FlowCase;
 
 void RESIDUALSPICTURE(const FlowCase& c);
 void CENTRELINEPICTURE(const FlowCase& c);

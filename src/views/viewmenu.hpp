@@ -3,9 +3,9 @@
 // report file, and the plot settings (zoom window, axis scaling, vector scale,
 // profile stations).
 
-namespace kav {
+#include "core/flowcasefwd.hpp"
 
-struct FlowCase;
+namespace kav {
 
 // Returns when "Main Menu" is chosen. The profile stations start afresh as five
 // evenly spread ones on every visit. The streamlines compute the case's stream function.

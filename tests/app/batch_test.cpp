@@ -272,6 +272,25 @@ TEST_F(BatchTest, UniformGridFromTheCommandLine) {
   EXPECT_NEAR(second, 0.15F, 1e-5);
 }
 
+// --precision double: 34 x 34 at SORMAX 1E-7, beyond single precision, converges; the
+// report's heading and the summary name the precision, and the run goes on from the
+// saved field (its floats) in double precision to converge again in a few iterations.
+TEST_F(BatchTest, DoublePrecisionFromTheCommandLine) {
+  problem("lid-driven", {{19, "34"}, {21, "34"}, {53, "1.0E-7"}});
+  test::RunResult r =
+      test::runKavitron(dir.path(), "--precision double --batch --quiet --summary S.json --save F.SAV");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Converged after ", 0), 0U) << r.out;
+  EXPECT_NE(test::readFile(dir.path() / "RESULT.").find("PRECISION                         : DOUBLE"),
+            std::string::npos);
+  EXPECT_NE(test::readFile(dir.path() / "S.json").find("\"precision\": \"double\""), std::string::npos);
+  test::RunResult again = test::runKavitron(dir.path(), "--precision double --batch --quiet --load F.SAV");
+  EXPECT_EQ(again.status, 0) << again.err;
+  const int first = std::stoi(r.out.substr(16)), second = std::stoi(again.out.substr(16));
+  EXPECT_GT(second, first);
+  EXPECT_LE(second, first + 10);
+}
+
 TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
   problem("lid-driven", {{19, "100"}, {21, "70"}, {51, "3"}, {110, "3"}});
   test::RunResult small = test::runKavitron(dir.path(), "--max-nodes 99 --batch");
@@ -300,15 +319,15 @@ TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
   EXPECT_EQ(refused.err, "kavitron: BIG.SAV: is too long for a flow-field file\n");
 
   for (const char* bad : {"--max-nodes 3", "--max-nodes 2050", "--max-nodes x", "--max-nodes", "--scheme upwind",
-                          "--grid even", "--grid"})
+                          "--grid even", "--grid", "--precision half", "--precision"})
     EXPECT_EQ(test::runKavitron(dir.path(), std::string(bad) + " --batch").status, 2) << bad;
 }
 
 TEST_F(BatchTest, CommandLine) {
   test::RunResult help = test::runKavitron(dir.path(), "--help");
   EXPECT_EQ(help.status, 0);
-  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--grid G", "--batch", "--quiet", "--load FILE", "--save FILE", "--solves N",
-                          "--export VAR=NAME", "--help", "--version"})
+  for (const char* opt : {"-C DIR", "--max-nodes N", "--scheme S", "--grid G", "--precision P", "--batch", "--quiet",
+                          "--load FILE", "--save FILE", "--solves N", "--export VAR=NAME", "--help", "--version"})
     EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
   EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);
   test::RunResult bad = test::runKavitron(dir.path(), "--frobnicate");

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kav {
-struct FlowCase;
-}
+#include "core/flowcasefwd.hpp"
 
 namespace kav::test {
 

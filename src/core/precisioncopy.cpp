@@ -1,0 +1,132 @@
+#include "core/precisioncopy.hpp"
+
+#include <cstddef>
+#include <utility>
+
+#include "core/flowstate.hpp"
+
+namespace kav {
+namespace {
+
+template <class To, class From>
+NodeArray1<To> converted(const NodeArray1<From>& a) {
+  NodeArray1<To> b(a.size());
+  for (int i = 0; i < a.size(); ++i) b.data()[i] = static_cast<To>(a.data()[i]);
+  return b;
+}
+
+template <class To, class From>
+NodeArray2<To> converted(const NodeArray2<From>& a) {
+  NodeArray2<To> b(a.rows(), a.cols());
+  const std::size_t n = static_cast<std::size_t>(a.rows()) * static_cast<std::size_t>(a.cols());
+  for (std::size_t k = 0; k < n; ++k) b.data()[k] = static_cast<To>(a.data()[k]);
+  return b;
+}
+
+// Every member of the case: the groups without real values as they are, each real value
+// and array converted. A member added to a group with real values needs its line here.
+template <class To, class From>
+BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
+  BasicFlowCase<To> b;
+  static_cast<PrefPt&>(b) = a;
+  static_cast<SchemeSel&>(b) = a;
+  static_cast<PrecSel&>(b) = a;
+  static_cast<RepCtl&>(b) = a;
+  b.HISTORY = a.HISTORY;
+  auto to = [](From x) { return static_cast<To>(x); };
+
+  b.AXISYM = a.AXISYM;
+  b.NPTX = a.NPTX;
+  b.NPTY = a.NPTY;
+  b.NPTXM1 = a.NPTXM1;
+  b.NPTYM1 = a.NPTYM1;
+  for (auto [mb, ma] : {std::pair{&b.XNODE, &a.XNODE}, {&b.YNODE, &a.YNODE}, {&b.XSTAGU, &a.XSTAGU},
+                        {&b.YSTAGV, &a.YSTAGV}, {&b.RADN, &a.RADN}, {&b.RADV, &a.RADV}, {&b.RADVM, &a.RADVM},
+                        {&b.DXE, &a.DXE}, {&b.DXW, &a.DXW}, {&b.DXEU, &a.DXEU}, {&b.DXWU, &a.DXWU},
+                        {&b.CVDX, &a.CVDX}, {&b.CVDXU, &a.CVDXU}, {&b.DYN, &a.DYN}, {&b.DYS, &a.DYS},
+                        {&b.DYNV, &a.DYNV}, {&b.DYSV, &a.DYSV}, {&b.CVDY, &a.CVDY}, {&b.CVDYV, &a.CVDYV},
+                        {&b.LINEWORK.Q, &a.LINEWORK.Q}})
+    *mb = converted<To>(*ma);
+
+  b.STEADY = a.STEADY;
+  b.NTSMAX = a.NTSMAX;
+  b.NTSTEP = a.NTSTEP;
+  b.DTSTEP = to(a.DTSTEP);
+  b.TIMEV = to(a.TIMEV);
+
+  b.INCALU = a.INCALU;
+  b.INCALV = a.INCALV;
+  b.INCALP = a.INCALP;
+  b.INCALT = a.INCALT;
+  for (auto [mb, ma] :
+       {std::pair{&b.UVEL, &a.UVEL}, {&b.VVEL, &a.VVEL}, {&b.PRESS, &a.PRESS}, {&b.PCORR, &a.PCORR},
+        {&b.TEMP, &a.TEMP}, {&b.UVELO, &a.UVELO}, {&b.VVELO, &a.VVELO}, {&b.TEMPO, &a.TEMPO}, {&b.STRFN, &a.STRFN},
+        {&b.COEFP, &a.COEFP}, {&b.COEFN, &a.COEFN}, {&b.COEFS, &a.COEFS}, {&b.COEFE, &a.COEFE},
+        {&b.COEFW, &a.COEFW}, {&b.SRCCON, &a.SRCCON}, {&b.SRCLIN, &a.SRCLIN}, {&b.DCOEFU, &a.DCOEFU},
+        {&b.DCOEFV, &a.DCOEFV}, {&b.DENS, &a.DENS}, {&b.DENSO, &a.DENSO}, {&b.VISC, &a.VISC}, {&b.DIFT, &a.DIFT},
+        {&b.SIPWORK.UE, &a.SIPWORK.UE}, {&b.SIPWORK.UV, &a.SIPWORK.UV}, {&b.SIPWORK.W, &a.SIPWORK.W},
+        {&b.SIPWORK.DEL, &a.SIPWORK.DEL}, {&b.SIPWORK.R, &a.SIPWORK.R}, {&b.SIPWORK.AD, &a.SIPWORK.AD},
+        {&b.LINEWORK.PI, &a.LINEWORK.PI}, {&b.LINEWORK.TI, &a.LINEWORK.TI}, {&b.LINEWORK.PJ, &a.LINEWORK.PJ},
+        {&b.LINEWORK.TJ, &a.LINEWORK.TJ}, {&b.LINEWORK.ABSRES, &a.LINEWORK.ABSRES}})
+    *mb = converted<To>(*ma);
+
+  b.INPRO = a.INPRO;
+  b.VISREF = to(a.VISREF);
+  b.DENREF = to(a.DENREF);
+  b.PRANDL = to(a.PRANDL);
+
+  b.MAXIT = a.MAXIT;
+  b.NITER = a.NITER;
+  b.FRESH = a.FRESH;
+  b.REINIT = a.REINIT;
+  b.SORMAX = to(a.SORMAX);
+  b.RNORMM = to(a.RNORMM);
+  b.RNORMU = to(a.RNORMU);
+  b.RNORMV = to(a.RNORMV);
+  b.RNORMT = to(a.RNORMT);
+  b.RESU = to(a.RESU);
+  b.RESV = to(a.RESV);
+  b.RESM = to(a.RESM);
+  b.REST = to(a.REST);
+
+  b.URFU = to(a.URFU);
+  b.URFV = to(a.URFV);
+  b.URFP = to(a.URFP);
+  b.URFT = to(a.URFT);
+
+  b.ISOLU = a.ISOLU;
+  b.ISOLV = a.ISOLV;
+  b.ISOLP = a.ISOLP;
+  b.ISOLT = a.ISOLT;
+  b.SIPALF = to(a.SIPALF);
+
+  b.LITERU = a.LITERU;
+  b.LITERV = a.LITERV;
+  b.LITERP = a.LITERP;
+  b.LITERT = a.LITERT;
+  b.TOLU = to(a.TOLU);
+  b.TOLV = to(a.TOLV);
+  b.TOLP = to(a.TOLP);
+  b.TOLT = to(a.TOLT);
+
+  b.UTOP = to(a.UTOP);
+  b.HBOX = to(a.HBOX);
+  b.LBOX = to(a.LBOX);
+  b.RENUM = to(a.RENUM);
+  b.GRNUM = to(a.GRNUM);
+  b.RANUM = to(a.RANUM);
+  b.TBOT = to(a.TBOT);
+  b.TTOP = to(a.TTOP);
+
+  b.XSTRCH = to(a.XSTRCH);
+  b.YSTRCH = to(a.YSTRCH);
+  b.LAYOUT = a.LAYOUT;
+  return b;
+}
+
+}  // namespace
+
+FlowCaseD widened(const FlowCase& c) { return converted<double>(c); }
+FlowCase narrowed(const FlowCaseD& c) { return converted<float>(c); }
+
+}  // namespace kav
