@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/methodnames.hpp"
 #include "graphics/cairorender.hpp"
 #include "views/viewplots.hpp"
 
@@ -70,13 +71,24 @@ std::string usageText() {
 namespace {
 
 // KIND=REST with KIND one that named knows and REST not empty; otherwise the message.
-template <class Named>
-auto kindAndRest(const std::string& v, Named named, const std::string& message) {
+template <class Namer>
+auto kindAndRest(const std::string& v, Namer named, const std::string& message) {
   const size_t eq = v.find('=');
   decltype(named(std::string_view())) kind;
   if (eq != std::string::npos) kind = named(std::string_view(v).substr(0, eq));
   if (!kind || eq + 1 >= v.size()) throw std::invalid_argument(message + ", not " + v);
   return std::pair{*kind, v.substr(eq + 1)};
+}
+
+// The choice of option a that v names; otherwise "a needs x, y or z, not v".
+template <class E, std::size_t N>
+E chosen(const std::string& a, const std::string& v, const std::array<Named<E>, N>& names) {
+  std::string list;
+  for (std::size_t k = 0; k < N; ++k) {
+    if (v == names[k].name) return names[k].value;
+    list.append(k == 0 ? "" : k + 1 == N ? " or " : ", ").append(names[k].name);
+  }
+  throw std::invalid_argument(a + " needs " + list + ", not " + v);
 }
 
 PlotRequest plotRequest(const std::string& v) {
@@ -109,34 +121,11 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       if (ec != std::errc() || p != v.data() + v.size() || o.maxNodes < kMinCapacity || o.maxNodes > kMaxCapacity)
         throw std::invalid_argument("--max-nodes needs a whole number from 4 to 2049, not " + v);
     } else if (a == "--scheme") {
-      const std::string& v = value();
-      if (v == "hybrid") {
-        o.scheme = Convection::Hybrid;
-      } else if (v == "central") {
-        o.scheme = Convection::Central;
-      } else if (v == "quick") {
-        o.scheme = Convection::Quick;
-      } else {
-        throw std::invalid_argument("--scheme needs hybrid, central or quick, not " + v);
-      }
+      o.scheme = chosen(a, value(), kSchemeNames);
     } else if (a == "--grid") {
-      const std::string& v = value();
-      if (v == "stretched") {
-        o.grid = GridLayout::Stretched;
-      } else if (v == "uniform") {
-        o.grid = GridLayout::Uniform;
-      } else {
-        throw std::invalid_argument("--grid needs stretched or uniform, not " + v);
-      }
+      o.grid = chosen(a, value(), kGridNames);
     } else if (a == "--precision") {
-      const std::string& v = value();
-      if (v == "single") {
-        o.precision = Precision::Single;
-      } else if (v == "double") {
-        o.precision = Precision::Double;
-      } else {
-        throw std::invalid_argument("--precision needs single or double, not " + v);
-      }
+      o.precision = chosen(a, value(), kPrecisionNames);
     } else if (a == "--batch") {
       o.batch = true;
     } else if (a == "--help" || a == "-h") {

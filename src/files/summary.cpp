@@ -7,6 +7,7 @@
 
 #include "common/replace.hpp"
 #include "core/flowstate.hpp"
+#include "core/methodnames.hpp"
 #include "files/cavityresults.hpp"
 #include "files/plaintext.hpp"
 
@@ -47,9 +48,9 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   p["renum"] = num(c.RENUM);
   p["grnum"] = num(c.GRNUM);
   p["prandl"] = num(c.PRANDL);
-  p["scheme"] = c.SCHEME == Convection::Hybrid ? "hybrid" : c.SCHEME == Convection::Central ? "central" : "quick";
-  p["grid"] = c.LAYOUT == GridLayout::Uniform ? "uniform" : "stretched";
-  p["precision"] = c.PRECISION == Precision::Double ? "double" : "single";
+  p["scheme"] = std::string(nameOf(kSchemeNames, c.SCHEME));
+  p["grid"] = std::string(nameOf(kGridNames, c.LAYOUT));
+  p["precision"] = std::string(nameOf(kPrecisionNames, c.PRECISION));
   p["steady"] = c.STEADY;
   p["axisym"] = c.AXISYM;
   p["dtstep"] = num(c.DTSTEP);
