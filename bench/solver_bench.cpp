@@ -33,16 +33,11 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/cavitycase.hpp"
 #include "app/cavitysolves.hpp"
@@ -53,9 +48,8 @@
 #include "core/precisioncopy.hpp"
 #include "files/cavityresults.hpp"
 #include "files/summary.hpp"
-#include "problem/grid.hpp"
-#include "problem/input.hpp"
-#include "ui/keys.hpp"
+#include "support/scratch.hpp"
+#include "support/solve.hpp"
 
 namespace {
 
@@ -77,65 +71,21 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace kav {
 namespace {
 
-// Reads examples/NAME.inp with some lines replaced, in a scratch folder, into a fresh
-// case: the one the problem reader fills.
-FlowCase loadProblem(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
-  FlowCase c;
-  std::ifstream in(std::string(KAV_SOURCE_DIR) + "/examples/" + name + ".inp");
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  for (const auto& [n, text] : edits) lines.at(static_cast<size_t>(n - 1)) = text;
-  std::ostringstream s;
-  for (const auto& l : lines) s << l << "\n";
-  std::istringstream problem(s.str());
-  readProblem(c, problem, "PROB.INP");
-  return c;
-}
-
-// Watches a solve as a quiet batch run does: no progress lines, Ctrl-C asked after
-// every iteration; and says nothing at the end.
-class BenchMonitor final : public SolveMonitor {
- public:
-  bool showsProgress() const override { return false; }
-  void progress(std::string_view) override {}
-  bool stopRequested() override { return ESCPRESSED(); }
-  void finished(SolveEnd) override {}
-};
-
-SolveEnd solve(FlowCase& c) {
-  BenchMonitor monitor;
-  return CONTRO(c, cavityCase(), monitor);
-}
-
 // The cavity's hooks for either precision.
 const CaseHooks& hooksFor(float) { return cavityCase(); }
 const CaseHooksD& hooksFor(double) { return cavityCaseD(); }
-
-struct ScratchFolder {
-  std::filesystem::path old = std::filesystem::current_path();
-  // One folder per process: benchmarks run side by side on one machine must not remove
-  // each other's files.
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kavitron-bench-" + std::to_string(::getpid()));
-  ScratchFolder() {
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-  }
-  ~ScratchFolder() {
-    std::filesystem::current_path(old);
-    std::filesystem::remove_all(dir);
-  }
-};
 
 // One sweep for every equation: what each outer iteration costs at the minimum.
 const std::vector<std::pair<int, std::string>> kOneSweepEach = {
     {89, "1"}, {91, "1"}, {93, "1"}, {95, "1"}, {53, "0"}};
 
 void BM_MixedConvectionIteration(benchmark::State& state) {
-  ScratchFolder scratch;
+  const test::ScratchDir scratch;
   auto edits = kOneSweepEach;
   edits.push_back({51, "1"});
-  FlowCase c = loadProblem("mixed-convection", edits);
-  solve(c);  // a fresh start sets up fields, geometry and properties
+  FlowCase c;
+  test::loadExample(c, "mixed-convection", edits);
+  test::solve(c);  // a fresh start sets up fields, geometry and properties
   const CaseHooks& cavity = cavityCase();
   for (auto _ : state) {
     // The body of the driver's iteration loop, less its report and progress lines.
@@ -154,15 +104,16 @@ BENCHMARK(BM_MixedConvectionIteration)->Unit(benchmark::kMicrosecond);
 // the precision R (double: the case widened at the start and solved in double).
 template <class R>
 void lidDrivenIteration(benchmark::State& state) {
-  ScratchFolder scratch;
-  FlowCase read = loadProblem("lid-driven", {{51, "100"}});
+  const test::ScratchDir scratch;
+  FlowCase read;
+  test::loadExample(read, "lid-driven", {{51, "100"}});
   BasicFlowCase<R> c;
   if constexpr (std::is_same_v<R, float>) {
     c = std::move(read);
   } else {
     c = widened(read);
   }
-  BenchMonitor monitor;
+  test::TestMonitor monitor;
   const BasicCaseHooks<R>& cavity = hooksFor(R());
   CONTRO(c, cavity, monitor);
   // Every timed iteration starts from this field: run on, the solve would converge
@@ -215,13 +166,14 @@ void BM_DependencyChainFloor(benchmark::State& state) {
 BENCHMARK(BM_DependencyChainFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_LidDrivenSteadySolve(benchmark::State& state) {
-  ScratchFolder scratch;
+  const test::ScratchDir scratch;
   int iterations = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FlowCase c = loadProblem("lid-driven", {{53, "1.0E-5"}});
+    FlowCase c;
+    test::loadExample(c, "lid-driven", {{53, "1.0E-5"}});
     state.ResumeTiming();
-    solve(c);
+    test::solve(c);
     iterations = c.NITER;
   }
   state.counters["outer_iterations"] = iterations;
@@ -235,16 +187,17 @@ BENCHMARK(BM_LidDrivenSteadySolve)->Unit(benchmark::kMillisecond);
 // solve is the Solve item's: widened, solved, narrowed back; both measured solves
 // continue the run, so that the report's opening part (a fresh run's) is in neither.
 void allocationsPerIteration(benchmark::State& state, Precision precision) {
-  ScratchFolder scratch;
+  const test::ScratchDir scratch;
   long perIteration = -1;
   std::size_t rows = 0;
   for (auto _ : state) {
     auto edits = kOneSweepEach;
     edits.push_back({51, "1"});
-    FlowCase c = loadProblem("mixed-convection", edits);
+    FlowCase c;
+    test::loadExample(c, "mixed-convection", edits);
     c.HISTORY.enabled = true;
     c.PRECISION = precision;
-    BenchMonitor monitor;
+    test::TestMonitor monitor;
     CavitySolves(c).solve(monitor);
     c.MAXIT = c.NITER + 1;
     long a0 = g_allocations.load();
@@ -272,19 +225,19 @@ BENCHMARK(BM_AllocationsPerIterationDouble)->Iterations(1)->Unit(benchmark::kMil
 // solution (1998) as counters: the largest deviation of u on x = 0.5 and of v on y = 0.5
 // at their 15 interior stations, and psi_min against -0.1189366.
 void BM_FineGridRe1000(benchmark::State& state) {
-  ScratchFolder scratch;
+  const test::ScratchDir scratch;
   NMAX = 130;
   float du = 0, dv = 0, psi = 0;
   int iterations = 0;
   const std::string stretch = std::to_string(static_cast<double>(state.range(0)) / 1000.0);
   for (auto _ : state) {
     state.PauseTiming();
-    FlowCase c = loadProblem("lid-driven", {{19, "130"}, {21, "130"}, {23, stretch}, {25, stretch},
-                                             {44, "1000.0"}, {51, "100000"}, {106, "65"}, {108, "65"},
-                                             {110, "1000000"}});
+    FlowCase c;
+    test::loadExample(c, "lid-driven", {{19, "130"}, {21, "130"}, {23, stretch}, {25, stretch}, {44, "1000.0"},
+                                        {51, "100000"}, {106, "65"}, {108, "65"}, {110, "1000000"}});
     c.SCHEME = Convection::Central;
     state.ResumeTiming();
-    solve(c);
+    test::solve(c);
     state.PauseTiming();
     iterations = c.NITER;
     du = largestDeviation(uCentreLine(c), published::kBotellaU);
@@ -307,7 +260,7 @@ BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchma
 // Botella & Peyret (1998) at Re 1000 (u on x = 0.5, v on y = 0.5, interior stations),
 // and at Re 1000 the primary vortex against Botella & Peyret's psi_min = -0.1189366.
 void BM_UniformCellsQuick(benchmark::State& state) {
-  ScratchFolder scratch;
+  const test::ScratchDir scratch;
   const int Re = static_cast<int>(state.range(0));
   const int n = static_cast<int>(state.range(1));
   NMAX = n;
@@ -316,13 +269,13 @@ void BM_UniformCellsQuick(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const std::string nodes = std::to_string(n), monitor = std::to_string(n / 2);
-    FlowCase c = loadProblem("lid-driven", {{19, nodes}, {21, nodes}, {44, std::to_string(Re) + ".0"},
-                                            {51, "100000"}, {106, monitor}, {108, monitor}, {110, "1000000"}});
+    FlowCase c;
+    c.LAYOUT = GridLayout::Uniform;  // chosen before the problem is read, as the command line does
+    test::loadExample(c, "lid-driven", {{19, nodes}, {21, nodes}, {44, std::to_string(Re) + ".0"},
+                                        {51, "100000"}, {106, monitor}, {108, monitor}, {110, "1000000"}});
     c.SCHEME = Convection::Quick;
-    c.LAYOUT = GridLayout::Uniform;
-    DOGRID(c);  // the reader laid the grid out before the layout was chosen
     state.ResumeTiming();
-    solve(c);
+    test::solve(c);
     state.PauseTiming();
     iterations = c.NITER;
     const published::Profile* u = Re == 1000 ? &published::kBotellaU : published::atReynolds(published::kGhiaU, c.RENUM);
@@ -351,9 +304,10 @@ BENCHMARK(BM_UniformCellsQuick)
 // What a run costs after its solve for --summary, and the node stream function and
 // vorticity of the VTK file and field table, on the converged 48 x 48 Re 100 field.
 void BM_SummaryAndStreamFunction(benchmark::State& state) {
-  ScratchFolder scratch;
-  FlowCase c = loadProblem("lid-driven", {});
-  solve(c);
+  const test::ScratchDir scratch;
+  FlowCase c;
+  test::loadExample(c, "lid-driven", {});
+  test::solve(c);
   Field psi, vort;
   for (auto _ : state) {
     std::string text = summaryText(c, RunOutcome{SolveEnd::Converged, 0, 0.0});

@@ -55,10 +55,10 @@ std::string CaseMaker::problemText(const SweepCase& c) const {
 }
 
 void CaseMaker::checkAll(const std::vector<SweepCase>& cases) const {
+  FlowCase scratch;  // the sweep itself never solves: one case to read each problem into
   for (const SweepCase& c : cases) {
     const std::string name = (fs::path(c.folder) / kProblemFile).string();
     std::istringstream in(problemText(c));
-    FlowCase scratch;  // the sweep itself never solves: a case of its own to read each into
     readProblem(scratch, in, name);
     const std::vector<std::string> grid = gridCheckMessage(scratch);
     if (!grid.empty()) throw FileError(name, grid.front());

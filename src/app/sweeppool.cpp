@@ -120,7 +120,7 @@ PoolEnd runPool(const std::vector<fs::path>& folders, const std::vector<std::str
       try {
         prepare(folders[prepared]);
       } catch (const FileError& e) {
-        std::fprintf(stderr, "%skavitron: %s\n", isatty(STDERR_FILENO) ? "\r\033[K" : "", e.what());
+        bar.complain(e.what());
         lost[prepared] = true;
       }
     }
@@ -134,7 +134,7 @@ PoolEnd runPool(const std::vector<fs::path>& folders, const std::vector<std::str
       try {
         if (!lost[k]) running[startCase(folders[k], batchOptions)] = k;
       } catch (const FileError& e) {
-        std::fprintf(stderr, "%skavitron: %s\n", isatty(STDERR_FILENO) ? "\r\033[K" : "", e.what());
+        bar.complain(e.what());
         lost[k] = true;
       }
       if (lost[k]) ++counts.failed;

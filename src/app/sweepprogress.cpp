@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "app/complaint.hpp"
+
 namespace kav {
 
 std::string progressLine(const SweepCounts& c, double secondsLeft, int width) {
@@ -59,6 +61,11 @@ void ProgressBar::update(const SweepCounts& c) {
 
 void ProgressBar::finish(const SweepCounts& c) {
   std::fprintf(stderr, "%s%s\n", terminal_ ? "\r\033[K" : "", progressLine(c, -1, 79).c_str());
+}
+
+void ProgressBar::complain(std::string_view what) const {
+  if (terminal_) std::fputs("\r\033[K", stderr);
+  kav::complain(what);
 }
 
 }  // namespace kav

@@ -3,6 +3,7 @@
 // running, and the time left, on one line redrawn in place.
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace kav {
 
@@ -23,6 +24,9 @@ class ProgressBar {
   void update(const SweepCounts& c);
   // The last line, ended.
   void finish(const SweepCounts& c);
+  // The program's one-line message, on a line of its own: the bar's line cleared first
+  // on a terminal, and drawn again at the next update.
+  void complain(std::string_view what) const;
 
  private:
   double secondsLeft(const SweepCounts& c) const;

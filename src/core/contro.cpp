@@ -70,8 +70,8 @@ void timeStepHeading(const BasicFlowCase<R>& c, SolveMonitor& monitor) {
   toReportAndMonitor(monitor, L.view());
 }
 
-template <class R>
 // The report and the progress lines show float values in either precision.
+template <class R>
 void reportLine(const BasicFlowCase<R>& c) {
   TextLine L;
   L.add(" ").I(c.NITER, 3).blanks(4);
