@@ -113,6 +113,30 @@ class EndToEnd : public ::testing::Test {
     ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
   }
 
+  // "Save Flow field" of the file menu under a typed name, then back at the main menu.
+  void saveFieldByName(TmuxPane& pane, const std::string& name) {
+    pane.type("f");
+    ASSERT_TRUE(pane.waitForText(" Save Flow field ")) << pane.last();
+    pane.type("s");
+    ASSERT_TRUE(pane.waitForText("File name [PHIDAT.] ?")) << pane.last();
+    pane.type(name);
+    pane.keys("Enter");
+    ASSERT_TRUE(pane.waitForText("Flow field saved...")) << pane.last();
+    pane.keys("Enter");
+    pane.type("m");
+    ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  }
+
+  // From the main menu to the base-name prompt of U's "Variable file".
+  void toTheBaseNameOfU(TmuxPane& pane) {
+    pane.type("f");
+    ASSERT_TRUE(pane.waitForText(" Variable file ")) << pane.last();
+    pane.type("v");
+    ASSERT_TRUE(pane.waitForText(" U - Velocity ")) << pane.last();
+    pane.type("u");
+    ASSERT_TRUE(pane.waitForText("Enter data field basename [Enter aborts]:")) << pane.last();
+  }
+
   // In the editor, just opened on PROB.INP: each value line (1-based, in rising order)
   // whose first `width` characters are replaced by `text`, then F2 saves.
   struct LineEdit {

@@ -64,16 +64,7 @@ TEST_F(EndToEnd, A130By130CaseIsEditedSolvedViewedAndSaved) {
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
 
   // Save the field by name: 130 x 130 values of every field.
-  pane.type("f");
-  ASSERT_TRUE(pane.waitForText(" Save Flow field ")) << pane.last();
-  pane.type("s");
-  ASSERT_TRUE(pane.waitForText("File name [PHIDAT.] ?")) << pane.last();
-  pane.type("FINE.SAV");
-  pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("Flow field saved...")) << pane.last();
-  pane.keys("Enter");
-  pane.type("m");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(saveFieldByName(pane, "FINE.SAV"));
   EXPECT_GT(std::filesystem::file_size(dir_ / "FINE.SAV"), 7U * 130 * 130 * 4);
   EXPECT_NE(test::readFile(dir_ / "RESULT.").find("UNIFORM CELLS"), std::string::npos);
   exitFromTheMainMenu(pane);

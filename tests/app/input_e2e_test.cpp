@@ -54,12 +54,7 @@ TEST_F(InputEndToEnd, BaseNameTakesNoMoreThanItsRowShows) {
   writeLidDriven("3");  // a short solve
   TmuxPane pane(dir_.string(), "base");
   ASSERT_NO_FATAL_FAILURE(startAtTheMainMenu(pane, commandLine()));
-  pane.type("f");
-  ASSERT_TRUE(pane.waitForText(" Variable file ")) << pane.last();
-  pane.type("v");
-  ASSERT_TRUE(pane.waitForText(" U - Velocity ")) << pane.last();
-  pane.type("u");
-  ASSERT_TRUE(pane.waitForText("Enter data field basename [Enter aborts]:")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(toTheBaseNameOfU(pane));
   const std::string typed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrst";  // 46
   pane.type(typed);
   // The row holds 27 of them, up to the window's border.

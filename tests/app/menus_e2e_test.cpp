@@ -30,17 +30,8 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
 
   // Save the field by name.
-  pane.type("f");
-  ASSERT_TRUE(pane.waitForText(" Save Flow field ")) << pane.last();
-  pane.type("s");
-  ASSERT_TRUE(pane.waitForText("File name [PHIDAT.] ?")) << pane.last();
-  pane.type("RUN1.SAV");
-  pane.keys("Enter");
-  ASSERT_TRUE(pane.waitForText("Flow field saved...")) << pane.last();
-  pane.keys("Enter");
+  ASSERT_NO_FATAL_FAILURE(saveFieldByName(pane, "RUN1.SAV"));
   ASSERT_TRUE(std::filesystem::exists(dir_ / "RUN1.SAV"));
-  pane.type("m");
-  ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
 
   // Reset the problem: a run exists, so it asks first.
   pane.type("e");
@@ -80,12 +71,7 @@ TEST_F(EndToEnd, ProblemAndFileMenusFromSolveToTheGridCheck) {
   ASSERT_TRUE(pane.waitForText("[ Main Menu   ]")) << pane.last();
 
   // Export U.
-  pane.type("f");
-  ASSERT_TRUE(pane.waitForText(" Variable file ")) << pane.last();
-  pane.type("v");
-  ASSERT_TRUE(pane.waitForText(" U - Velocity ")) << pane.last();
-  pane.type("u");
-  ASSERT_TRUE(pane.waitForText("Enter data field basename [Enter aborts]:")) << pane.last();
+  ASSERT_NO_FATAL_FAILURE(toTheBaseNameOfU(pane));
   pane.type("RUN1.DAT");
   pane.keys("Enter");
   ASSERT_TRUE(pane.waitForText("File [RUN1.U  ] created.")) << pane.last();
