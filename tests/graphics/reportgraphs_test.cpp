@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/centrelinesample.hpp"
+
 namespace kav {
 namespace {
 
@@ -70,15 +72,8 @@ TEST(ReportGraphs, ResidualsOnWholeDecades) {
 // The computed lines in both panels, open circles for the first published set and discs
 // for the second in both panels and once each in the key; v's panel right of u's.
 TEST(ReportGraphs, CentreLinesWithPublishedMarkers) {
-  const float s[] = {0.0F, 0.5F, 1.0F};
-  const float uv[] = {0.0F, -0.2F, 1.0F};
-  const float vv[] = {0.0F, 0.1F, 0.0F};
-  const float ps[] = {0.25F, 0.75F};
-  const float pu[] = {-0.1F, 0.4F};
-  const PlotSeries u{"computed", s, uv}, v{"computed", s, vv};
-  const PlotSeries uRef[] = {{"Ghia", ps, pu}, {"Botella", ps, pu}};
-  const PlotSeries vRef[] = {{"Ghia", ps, pu}, {"Botella", ps, pu}};
-  const DisplayList l = reportCentreLines(u, v, uRef, vRef, {"u velocity", "v velocity", "x (m)", "y (m)"}, kPage);
+  const test::CentreLineSample in("Ghia", "Botella");
+  const DisplayList l = reportCentreLines(in.u, in.v, in.uRef, in.vRef, {"u velocity", "v velocity", "x (m)", "y (m)"}, kPage);
   onThePage(l);
   for (const char* t : {"computed", "Ghia", "Botella", "u velocity", "v velocity", "x (m)", "y (m)"})
     EXPECT_NE(textItem(l, t), nullptr) << t;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/centrelinesample.hpp"
 #include "views/plotfixture.hpp"
 
 namespace kav {
@@ -48,15 +49,8 @@ TEST_F(ResultPlots, ResidualsOnALogScale) {
 // The computed profile is a line; each published set its own marks (open circles,
 // then discs) in both panels, named in the legend; u runs across and y up on the left.
 TEST_F(ResultPlots, CentreLinesWithPublishedMarks) {
-  const float s[] = {0.0F, 0.5F, 1.0F};
-  const float uv[] = {0.0F, -0.2F, 1.0F};
-  const float vv[] = {0.0F, 0.1F, 0.0F};
-  const float ps[] = {0.25F, 0.75F};
-  const float pu[] = {-0.1F, 0.4F};
-  const PlotSeries u{"computed", s, uv}, v{"computed", s, vv};
-  const PlotSeries uRef[] = {{"GHIA", ps, pu}, {"BOTELLA", ps, pu}};
-  const PlotSeries vRef[] = {{"GHIA", ps, pu}, {"BOTELLA", ps, pu}};
-  CENTREPLOT(u, v, uRef, vRef);
+  const test::CentreLineSample in("GHIA", "BOTELLA");
+  CENTREPLOT(in.u, in.v, in.uRef, in.vRef);
   EXPECT_TRUE(hasText("GHIA"));
   EXPECT_TRUE(hasText("BOTELLA"));
   std::vector<GItem> circles = select([](const GItem& it) { return it.kind == GItem::CIRCLE; });
