@@ -45,6 +45,7 @@
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
+#include "core/methodnames.hpp"
 #include "core/precisioncopy.hpp"
 #include "files/cavityresults.hpp"
 #include "files/summary.hpp"
@@ -186,7 +187,7 @@ BENCHMARK(BM_LidDrivenSteadySolve)->Unit(benchmark::kMillisecond);
 // --csv history asks: its room is reserved before the loop. In double precision each
 // solve is the Solve item's: widened, solved, narrowed back; both measured solves
 // continue the run, so that the report's opening part (a fresh run's) is in neither.
-void allocationsPerIteration(benchmark::State& state, Precision precision) {
+void allocationsPerIteration(benchmark::State& state, Precision precision, bool multigrid = false) {
   const test::ScratchDir scratch;
   long perIteration = -1;
   std::size_t rows = 0;
@@ -197,6 +198,7 @@ void allocationsPerIteration(benchmark::State& state, Precision precision) {
     test::loadExample(c, "mixed-convection", edits);
     c.HISTORY.enabled = true;
     c.PRECISION = precision;
+    c.MULTIGRID = multigrid;
     test::TestMonitor monitor;
     CavitySolves(c).solve(monitor);
     c.MAXIT = c.NITER + 1;
@@ -218,6 +220,11 @@ void BM_AllocationsPerIteration(benchmark::State& state) { allocationsPerIterati
 BENCHMARK(BM_AllocationsPerIteration)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_AllocationsPerIterationDouble(benchmark::State& state) { allocationsPerIteration(state, Precision::Double); }
 BENCHMARK(BM_AllocationsPerIterationDouble)->Iterations(1)->Unit(benchmark::kMillisecond);
+// With --multigrid an iteration is a cycle: its coarse grids are made once per solve.
+void BM_AllocationsPerCycleMultigrid(benchmark::State& state) {
+  allocationsPerIteration(state, Precision::Single, true);
+}
+BENCHMARK(BM_AllocationsPerCycleMultigrid)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Re 1000 on 130 x 130 nodes (128 x 128 cells) with the central scheme, solved to SORMAX
 // 1.0E-5 once, the stretching factor the argument in thousandths (10000: nearly uniform,
@@ -255,14 +262,18 @@ void BM_FineGridRe1000(benchmark::State& state) {
 BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The benchmark-grade solve: N x N nodes at the centres of equal cells (--grid
-// uniform), QUICK, Re from the argument, to SORMAX 1.0E-5: the time, and the distance to
+// uniform), Re from the first argument, to SORMAX 1.0E-5: the time, and the distance to
 // the published centre lines as counters — Ghia, Ghia & Shin (1982) at Re 100 and 400,
 // Botella & Peyret (1998) at Re 1000 (u on x = 0.5, v on y = 0.5, interior stations),
 // and at Re 1000 the primary vortex against Botella & Peyret's psi_min = -0.1189366.
-void BM_UniformCellsQuick(benchmark::State& state) {
+// The third argument 1: each iteration a multigrid cycle (--multigrid); the fourth the
+// scheme (2 QUICK, 1 central).
+void BM_UniformCells(benchmark::State& state) {
   const test::ScratchDir scratch;
   const int Re = static_cast<int>(state.range(0));
   const int n = static_cast<int>(state.range(1));
+  const bool multigrid = state.range(2) != 0;
+  const auto scheme = static_cast<Convection>(state.range(3));
   NMAX = n;
   float du = 0, dv = 0, psi = 0;
   int iterations = 0;
@@ -273,7 +284,8 @@ void BM_UniformCellsQuick(benchmark::State& state) {
     c.LAYOUT = GridLayout::Uniform;  // chosen before the problem is read, as the command line does
     test::loadExample(c, "lid-driven", {{19, nodes}, {21, nodes}, {44, std::to_string(Re) + ".0"},
                                         {51, "100000"}, {106, monitor}, {108, monitor}, {110, "1000000"}});
-    c.SCHEME = Convection::Quick;
+    c.SCHEME = scheme;
+    c.MULTIGRID = multigrid;
     state.ResumeTiming();
     test::solve(c);
     state.PauseTiming();
@@ -289,15 +301,24 @@ void BM_UniformCellsQuick(benchmark::State& state) {
   state.counters["max_du"] = du;
   state.counters["max_dv"] = dv;
   if (Re == 1000) state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / -0.1189366F - 1.0F);
-  state.SetLabel(std::to_string(n) + " x " + std::to_string(n) + " uniform cells, QUICK, Re " + std::to_string(Re) +
+  state.SetLabel(std::to_string(n) + " x " + std::to_string(n) + " uniform cells, " +
+                 std::string(nameOf(kSchemeNames, scheme)) +
+                 (multigrid ? ", multigrid" : "") + ", Re " + std::to_string(Re) +
                  (Re == 1000 ? ", against Botella & Peyret 1998" : ", against Ghia, Ghia & Shin 1982"));
   NMAX = kDefaultCapacity;
 }
-BENCHMARK(BM_UniformCellsQuick)
-    ->Args({100, 130})
-    ->Args({400, 130})
-    ->Args({1000, 130})
-    ->Args({1000, 258})
+constexpr int kQuick = static_cast<int>(Convection::Quick), kCentral = static_cast<int>(Convection::Central);
+BENCHMARK(BM_UniformCells)
+    ->Args({100, 130, 0, kQuick})
+    ->Args({400, 130, 0, kQuick})
+    ->Args({1000, 130, 0, kQuick})
+    ->Args({1000, 258, 0, kQuick})
+    ->Args({100, 130, 1, kQuick})
+    ->Args({100, 130, 1, kCentral})
+    ->Args({400, 130, 1, kQuick})
+    ->Args({1000, 130, 1, kQuick})
+    ->Args({1000, 258, 1, kQuick})
+    ->Args({1000, 514, 1, kQuick})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -14,6 +14,7 @@ namespace kav {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--precision P]\n"
+         "                [--multigrid]\n"
          "                [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
          "                [--export VAR=NAME]... [--plot KIND=FILE]...\n"
          "                [--plot-style STYLE] [--plot-size WxH] [--summary FILE.json]\n"
@@ -31,6 +32,8 @@ std::string usageText() {
          "  --precision P\n"
          "              the solve's arithmetic: single (default) or double, for tolerances\n"
          "              below what single precision reaches on fine grids\n"
+         "  --multigrid  each iteration a multigrid cycle over coarser grids (steady problems\n"
+         "              whose cell counts NPTX-2 and NPTY-2 are even): fewer iterations on fine grids\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
          "  --quiet     batch: do not print the progress lines\n"
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
@@ -126,6 +129,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.grid = chosen(a, value(), kGridNames);
     } else if (a == "--precision") {
       o.precision = chosen(a, value(), kPrecisionNames);
+    } else if (a == "--multigrid") {
+      o.multigrid = true;
     } else if (a == "--batch") {
       o.batch = true;
     } else if (a == "--help" || a == "-h") {

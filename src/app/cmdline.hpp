@@ -27,6 +27,7 @@ struct Options {
   Convection scheme = Convection::Hybrid;  // --scheme S
   GridLayout grid = GridLayout::Stretched;  // --grid G
   Precision precision = Precision::Single;  // --precision P
+  bool multigrid = false;                   // --multigrid
   bool batch = false;
   bool help = false;
   bool version = false;

@@ -40,5 +40,6 @@ int main(int argc, char** argv) {
   c.SCHEME = opts.scheme;
   c.LAYOUT = opts.grid;
   c.PRECISION = opts.precision;
+  c.MULTIGRID = opts.multigrid;
   return opts.batch ? kav::runBatch(c, opts) : kav::runInteractive(c, opts);
 }

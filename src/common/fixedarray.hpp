@@ -16,6 +16,19 @@ namespace kav {
 constexpr int kDefaultCapacity = 48;  // grid capacity in each direction unless asked otherwise
 inline int NMAX = kDefaultCapacity;   // the grid capacity in force in each direction
 
+// While it lives, the arrays made take n each way: a case smaller than the capacity in
+// force (the coarse grids of a multigrid cycle).
+class CapacityScope {
+ public:
+  explicit CapacityScope(int n) : saved_(NMAX) { NMAX = n; }
+  ~CapacityScope() { NMAX = saved_; }
+  CapacityScope(const CapacityScope&) = delete;
+  CapacityScope& operator=(const CapacityScope&) = delete;
+
+ private:
+  int saved_;
+};
+
 template <class T, int N>
 class Array1 {
  public:

@@ -92,15 +92,40 @@ inline R faceCorrection(R F, R D, R P, R NB, R FARP, bool okP, R FARNB, bool okN
 // The deferred correction of cell (I, J) of PHI, whose unknowns are ILO..IHI x JLO..JHI:
 // the sum of its four faces' outflow corrections, to be taken from the source. CE and
 // CN flow out of the cell when positive, CW and CS into it (as in hybridCoefficients).
-template <Convection S, class R>
+// Inside: every node two away is an unknown (as forRow tells), so no check is needed.
+template <Convection S, bool Inside = false, class R>
 inline R deferredCorrection(const NodeArray2<R>& PHI, int I, int J, int ILO, int IHI, int JLO, int JHI, R CN, R CS,
                             R CE, R CW, R DN, R DS, R DE, R DW) {
   const R P = PHI(I, J);
-  auto at = [&](int i, int j) { return PHI(std::clamp(i, ILO, IHI), std::clamp(j, JLO, JHI)); };
-  return faceCorrection<S>(CE, DE, P, PHI(I + 1, J), at(I - 1, J), I - 1 >= ILO, at(I + 2, J), I + 2 <= IHI) +
-         faceCorrection<S>(-CW, DW, P, PHI(I - 1, J), at(I + 1, J), I + 1 <= IHI, at(I - 2, J), I - 2 >= ILO) +
-         faceCorrection<S>(CN, DN, P, PHI(I, J + 1), at(I, J - 1), J - 1 >= JLO, at(I, J + 2), J + 2 <= JHI) +
-         faceCorrection<S>(-CS, DS, P, PHI(I, J - 1), at(I, J + 1), J + 1 <= JHI, at(I, J - 2), J - 2 >= JLO);
+  auto at = [&](int i, int j) {
+    if constexpr (Inside) return PHI(i, j);
+    return PHI(std::clamp(i, ILO, IHI), std::clamp(j, JLO, JHI));
+  };
+  auto ok = [](bool b) { return Inside || b; };
+  return faceCorrection<S>(CE, DE, P, PHI(I + 1, J), at(I - 1, J), ok(I - 1 >= ILO), at(I + 2, J), ok(I + 2 <= IHI)) +
+         faceCorrection<S>(-CW, DW, P, PHI(I - 1, J), at(I + 1, J), ok(I + 1 <= IHI), at(I - 2, J), ok(I - 2 >= ILO)) +
+         faceCorrection<S>(CN, DN, P, PHI(I, J + 1), at(I, J - 1), ok(J - 1 >= JLO), at(I, J + 2), ok(J + 2 <= JHI)) +
+         faceCorrection<S>(-CS, DS, P, PHI(I, J - 1), at(I, J + 1), ok(J + 1 <= JHI), at(I, J - 2), ok(J - 2 >= JLO));
+}
+
+// Calls cell(I, inside) for I = ILO..IHI of row J of an equation whose unknowns are
+// ILO..IHI x JLO..JHI, inside a std::true_type where every node two away is an unknown:
+// the row's middle then runs without the wall checks of the second-order schemes, and
+// vectorises. With the hybrid scheme the whole row is one loop.
+template <Convection S, class Cell>
+[[gnu::always_inline]] inline void forRow(int J, int ILO, int IHI, int JLO, int JHI, Cell cell) {
+  if constexpr (S == Convection::Hybrid) {
+#pragma GCC ivdep
+    for (int I = ILO; I <= IHI; ++I) cell(I, std::true_type{});
+    return;
+  }
+  const bool rowInside = J - 2 >= JLO && J + 2 <= JHI;
+  const int lo = rowInside ? ILO + 2 : IHI + 1;
+  const int hi = rowInside ? IHI - 2 : IHI;
+  for (int I = ILO; I < lo && I <= IHI; ++I) cell(I, std::false_type{});
+#pragma GCC ivdep
+  for (int I = lo; I <= hi; ++I) cell(I, std::true_type{});
+  for (int I = std::max(hi + 1, lo); I <= IHI; ++I) cell(I, std::false_type{});
 }
 
 // The second-order schemes' wall treatment: the velocity gradient at a wall from the
@@ -111,6 +136,13 @@ inline R deferredCorrection(const NodeArray2<R>& PHI, int I, int J, int ILO, int
 template <class R>
 inline R wallGradientCorrection(R A, R B, R D1, R D2) {
   return (A * D2 * D2 - B * D1 * D1) / (D1 * D2 * (D2 - D1)) - A / D1;
+}
+
+// Adds a fixed source to the assembled one over I = ISTART..NPTXM1, J = JSTART..NPTYM1.
+template <class R>
+inline void addSource(BasicFlowCase<R>& c, const NodeArray2<R>& S, int ISTART, int JSTART) {
+  for (int J = JSTART; J <= c.NPTYM1; ++J)
+    for (int I = ISTART; I <= c.NPTXM1; ++I) c.SRCCON(I, J) += S(I, J);
 }
 
 // The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:

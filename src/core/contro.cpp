@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/textline.hpp"
@@ -11,6 +12,7 @@
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
 #include "core/history.hpp"
+#include "core/multigrid.hpp"
 #include "core/print.hpp"
 
 namespace kav {
@@ -171,6 +173,7 @@ void STARTSTATE(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
 template <class R>
 SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonitor& monitor) {
   checkCounterRoom(c);
+  if (c.MULTIGRID) checkMultigrid(c);
   monitor.started();
   // A continued run's report goes on from the report of its earlier solves.
   hooks.openReport(c, !c.FRESH);
@@ -184,6 +187,10 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonito
   c.FRESH = false;
   c.REINIT = false;
 
+  // The coarse grids, made before the first iteration and dropped with the solve.
+  std::optional<Multigrid<R>> multigrid;
+  if (c.MULTIGRID) multigrid.emplace(c, hooks);
+
   SolveEnd decision = SolveEnd::Converged;
   reserveHistory(c);
   for (;;) {
@@ -191,11 +198,11 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonito
     iterationHeading(c);
     for (;;) {
       c.NITER = c.NITER + 1;
-      if (c.INCALU) CALCU(c, hooks);
-      if (c.INCALV) CALCV(c, hooks);
-      if (c.INCALP) CALCP(c, hooks);
-      if (c.INCALT) CALCT(c, hooks);
-      if (c.INPRO) hooks.PROPS(c);
+      if (multigrid) {
+        multigrid->cycle(c);
+      } else {
+        outerIteration(c, hooks);
+      }
 
       c.RESM = c.RESM / c.RNORMM;
       c.RESU = c.RESU / c.RNORMU;

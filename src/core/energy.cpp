@@ -15,8 +15,7 @@ namespace {
 template <bool Steady, Convection Scheme, class R>
 KAV_VECTOR_CLONES void assembleT(BasicFlowCase<R>& c) {
   for (int J = 2; J <= c.NPTYM1; ++J) {
-#pragma GCC ivdep
-    for (int I = 2; I <= c.NPTXM1; ++I) {
+    forRow<Scheme>(J, 2, c.NPTXM1, 2, c.NPTYM1, [&c, J](int I, auto inside) __attribute__((always_inline)) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(c, I, J);
       R CN = DENN * c.VVEL(I, J + 1) * AN;
       R CS = DENSS * c.VVEL(I, J) * AS;
@@ -45,11 +44,11 @@ KAV_VECTOR_CLONES void assembleT(BasicFlowCase<R>& c) {
       R MOUT = SMPNEW - SMPOLD + CN - CS + CE - CW;
       R MPOS = std::max(R(0.0F), MOUT);
       if constexpr (Scheme != Convection::Hybrid)
-        SU -= deferredCorrection<Scheme>(c.TEMP, I, J, 2, c.NPTXM1, 2, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
+        SU -= deferredCorrection<Scheme, inside()>(c.TEMP, I, J, 2, c.NPTXM1, 2, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
                                          DW);
       c.SRCCON(I, J) = SU + MPOS * c.TEMP(I, J);
       c.SRCLIN(I, J) = SP - MPOS;
-    }
+    });
   }
 }
 

@@ -16,4 +16,18 @@ void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
 template <class R>
 void CALCT(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);  // energy
 
+// One outer iteration: each equation switched on, in turn, then the properties.
+template <class R>
+void outerIteration(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
+
+// The assembly alone, the case's conditions applied: the linear system of the current
+// field, before it is relaxed and solved (CALCU ... CALCT go on from there).
+template <class R>
+void assembleUEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
+template <class R>
+void assembleVEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
+// The mass imbalance of each cell is its source; leaves RESM.
+template <class R>
+void assemblePEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
+
 }  // namespace kav

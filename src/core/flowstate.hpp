@@ -114,6 +114,11 @@ struct PrecSel {
   Precision PRECISION = Precision::Single;
 };
 
+// The outer iteration: one sweep of the equations, or a multigrid cycle of it.
+struct CycleSel {
+  bool MULTIGRID = false;
+};
+
 // Line-solver limits.
 template <class R>
 struct BasicSweeps {
@@ -156,15 +161,25 @@ struct BasicLineWork {
   NodeArray2<R> ABSRES;  // |r| of each cell, summed after the cell loop
 };
 
+// The source that makes a coarse grid of a multigrid cycle solve for its finer grid's
+// correction, added to each equation's assembled source while ON. Empty in a case that
+// is no coarse grid.
+template <class R>
+struct BasicFasSource {
+  bool ON = false;
+  NodeArray2<R> U{0, 0}, V{0, 0}, M{0, 0};
+};
+
 // One case: the flow state, the case's own values, the solvers' work arrays, each array
 // of the grid capacity in force when the case is made, and the run's residual history.
 template <class R>
 struct BasicFlowCase : BasicGridGeo<R>, BasicTimeCtl<R>, BasicFlowFld<R>, BasicCoeffs<R>, BasicFluidPr<R>,
-                       BasicIterCtl<R>, BasicRelax<R>, PrefPt, BasicSolvSel<R>, SchemeSel, PrecSel, BasicSweeps<R>,
+                       BasicIterCtl<R>, BasicRelax<R>, PrefPt, BasicSolvSel<R>, SchemeSel, PrecSel, CycleSel, BasicSweeps<R>,
                        RepCtl, BasicCasePar<R>, BasicGridPar<R> {
   using Real = R;
   BasicSipWork<R> SIPWORK;
   BasicLineWork<R> LINEWORK;
+  BasicFasSource<R> FAS;
   ResidualHistory HISTORY;
 };
 

@@ -13,8 +13,7 @@ namespace {
 template <bool Steady, Convection Scheme, class R>
 KAV_VECTOR_CLONES void assembleU(BasicFlowCase<R>& c) {
   for (int J = 2; J <= c.NPTYM1; ++J) {
-#pragma GCC ivdep
-    for (int I = 3; I <= c.NPTXM1; ++I) {
+    forRow<Scheme>(J, 3, c.NPTXM1, 2, c.NPTYM1, [&c, J](int I, auto inside) __attribute__((always_inline)) {
       R AN = c.RADV(J + 1) * c.CVDXU(I);
       R AS = c.RADV(J) * c.CVDXU(I);
       R AEW = c.RADN(J) * c.CVDY(J);
@@ -67,20 +66,19 @@ KAV_VECTOR_CLONES void assembleU(BasicFlowCase<R>& c) {
       R DVS = (c.VVEL(I, J) - c.VVEL(I - 1, J)) * c.RADV(J) / c.DXW(I);
       SU += (VISN * DVN - VISS * DVS) / c.CVDY(J) / c.RADN(J) * VOL;
       if constexpr (Scheme != Convection::Hybrid)
-        SU -= deferredCorrection<Scheme>(c.UVEL, I, J, 3, c.NPTXM1, 2, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
+        SU -= deferredCorrection<Scheme, inside()>(c.UVEL, I, J, 3, c.NPTXM1, 2, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
                                          DW);
 
       c.SRCCON(I, J) = SU;
       c.SRCLIN(I, J) = SP;
-    }
+    });
   }
 }
 
 template <bool Steady, bool Axisym, Convection Scheme, class R>
 KAV_VECTOR_CLONES void assembleV(BasicFlowCase<R>& c) {
   for (int J = 3; J <= c.NPTYM1; ++J) {
-#pragma GCC ivdep
-    for (int I = 2; I <= c.NPTXM1; ++I) {
+    forRow<Scheme>(J, 2, c.NPTXM1, 3, c.NPTYM1, [&c, J](int I, auto inside) __attribute__((always_inline)) {
       R AN = c.RADVM(J + 1) * c.CVDX(I);
       R AS = c.RADVM(J) * c.CVDX(I);
       R AEW = c.RADV(J) * c.CVDYV(J);
@@ -135,31 +133,35 @@ KAV_VECTOR_CLONES void assembleV(BasicFlowCase<R>& c) {
              c.VISC(I, J - 1) * c.RADN(J - 1) * (c.VVEL(I, J) - c.VVEL(I, J - 1)) / c.CVDY(J - 1)) /
             (c.RADN(J) * c.CVDY(J)) * VOL;
       if constexpr (Scheme != Convection::Hybrid)
-        SU -= deferredCorrection<Scheme>(c.VVEL, I, J, 2, c.NPTXM1, 3, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
+        SU -= deferredCorrection<Scheme, inside()>(c.VVEL, I, J, 2, c.NPTXM1, 3, c.NPTYM1, CN, CS, CE, CW, DN, DS, DE,
                                          DW);
 
       c.SRCCON(I, J) = SU;
       c.SRCLIN(I, J) = SP;
-    }
+    });
   }
 }
 
 }  // namespace
 
 template <class R>
-void CALCU(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+void assembleUEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   withTimeSwitch(c, [&c](auto steady) {
     withScheme(c, [&c, steady](auto scheme) { assembleU<steady(), scheme()>(c); });
   });
-
   hooks.MODU(c);
+  if (c.FAS.ON) addSource(c, c.FAS.U, 3, 2);
+}
 
+template <class R>
+void CALCU(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+  assembleUEquation(c, hooks);
   c.RESU = relaxAndSum(c, c.UVEL, &c.DCOEFU, c.URFU, 3, 2, c.RADN, c.CVDXU, c.CVDY);
   solveWith(c, c.ISOLU, 3, 2, c.UVEL, c.LITERU, c.TOLU);
 }
 
 template <class R>
-void CALCV(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+void assembleVEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   withTimeSwitch(c, [&c](auto steady) {
     withScheme(c, [&c, steady](auto scheme) {
       if (c.AXISYM) {
@@ -169,13 +171,21 @@ void CALCV(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
       }
     });
   });
-
   hooks.MODV(c);
+  if (c.FAS.ON) addSource(c, c.FAS.V, 2, 3);
+}
 
+template <class R>
+void CALCV(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+  assembleVEquation(c, hooks);
   c.RESV = relaxAndSum(c, c.VVEL, &c.DCOEFV, c.URFV, 2, 3, c.RADV, c.CVDX, c.CVDYV);
   solveWith(c, c.ISOLV, 2, 3, c.VVEL, c.LITERV, c.TOLV);
 }
 
+template void assembleUEquation(FlowCase&, const CaseHooks&);
+template void assembleUEquation(FlowCaseD&, const CaseHooksD&);
+template void assembleVEquation(FlowCase&, const CaseHooks&);
+template void assembleVEquation(FlowCaseD&, const CaseHooksD&);
 template void CALCU(FlowCase&, const CaseHooks&);
 template void CALCU(FlowCaseD&, const CaseHooksD&);
 template void CALCV(FlowCase&, const CaseHooks&);

@@ -24,13 +24,15 @@ NodeArray2<To> converted(const NodeArray2<From>& a) {
 }
 
 // Every member of the case: the groups without real values as they are, each real value
-// and array converted. A member added to a group with real values needs its line here.
+// and array converted (but FAS: only a multigrid cycle's coarse grids, made and dropped
+// inside one solve, have a source). A member added to a group with real values needs its line here.
 template <class To, class From>
 BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
   BasicFlowCase<To> b;
   static_cast<PrefPt&>(b) = a;
   static_cast<SchemeSel&>(b) = a;
   static_cast<PrecSel&>(b) = a;
+  static_cast<CycleSel&>(b) = a;
   static_cast<RepCtl&>(b) = a;
   b.HISTORY = a.HISTORY;
   auto to = [](From x) { return static_cast<To>(x); };

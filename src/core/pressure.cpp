@@ -45,14 +45,19 @@ KAV_VECTOR_CLONES void assembleP(BasicFlowCase<R>& c) {
 }  // namespace
 
 template <class R>
-void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+void assemblePEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   withTimeSwitch(c, [&c](auto steady) { assembleP<steady()>(c); });
   // The mass residual in its own order of summation (I outer), from -MOUT.
   c.RESM = 0.0F;
   for (int I = 2; I <= c.NPTXM1; ++I)
     for (int J = 2; J <= c.NPTYM1; ++J) c.RESM += std::fabs(c.SRCCON(I, J));
-
   hooks.MODP(c);
+  if (c.FAS.ON) addSource(c, c.FAS.M, 2, 2);
+}
+
+template <class R>
+void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+  assemblePEquation(c, hooks);
 
   for (int J = 2; J <= c.NPTYM1; ++J)
 #pragma GCC ivdep
@@ -80,6 +85,8 @@ void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   }
 }
 
+template void assemblePEquation(FlowCase&, const CaseHooks&);
+template void assemblePEquation(FlowCaseD&, const CaseHooksD&);
 template void CALCP(FlowCase&, const CaseHooks&);
 template void CALCP(FlowCaseD&, const CaseHooksD&);
 

@@ -51,6 +51,7 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   p["scheme"] = std::string(nameOf(kSchemeNames, c.SCHEME));
   p["grid"] = std::string(nameOf(kGridNames, c.LAYOUT));
   p["precision"] = std::string(nameOf(kPrecisionNames, c.PRECISION));
+  p["multigrid"] = c.MULTIGRID;
   p["steady"] = c.STEADY;
   p["axisym"] = c.AXISYM;
   p["dtstep"] = num(c.DTSTEP);

@@ -4,6 +4,7 @@
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
 #include "core/flowstate.hpp"
+#include "core/multigrid.hpp"
 
 namespace kav {
 namespace {
@@ -31,6 +32,12 @@ void methodLines(const FlowCase& c) {
   if (c.LAYOUT == GridLayout::Uniform) {
     TextLine L;
     L.blanks(15).add("GRID").column(50).add(": ").add("UNIFORM CELLS, STRETCHING NOT USED");
+    writeUnit(LUREP, L);
+  }
+  if (c.MULTIGRID) {
+    TextLine L;
+    L.blanks(15).add("MULTIGRID").column(50).add(": FAS V(").I(kVCycle.before, 1).add(",").I(kVCycle.after, 1);
+    L.add(") CYCLE, ").I(multigridGrids(c.NPTX, c.NPTY), 1).add(" GRIDS");
     writeUnit(LUREP, L);
   }
   if (c.PRECISION == Precision::Double) {

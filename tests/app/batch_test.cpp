@@ -291,6 +291,23 @@ TEST_F(BatchTest, DoublePrecisionFromTheCommandLine) {
   EXPECT_LE(second, first + 10);
 }
 
+// --multigrid: 34 x 34 uniform cells converge in a few dozen cycles, the report's heading
+// names the cycle and the summary says so; a time-marching problem is refused, status 1.
+TEST_F(BatchTest, MultigridFromTheCommandLine) {
+  problem("lid-driven", {{19, "34"}, {21, "34"}, {106, "17"}, {108, "17"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--grid uniform --multigrid --batch --quiet --summary S.json");
+  EXPECT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.out.rfind("Converged after ", 0), 0U) << r.out;
+  EXPECT_LT(std::stoi(r.out.substr(16)), 40);
+  EXPECT_NE(test::readFile(dir.path() / "RESULT.").find("MULTIGRID                         : FAS V(1,1) CYCLE, 4 GRIDS"),
+            std::string::npos);
+  EXPECT_NE(test::readFile(dir.path() / "S.json").find("\"multigrid\": true"), std::string::npos);
+  problem("lid-driven", {{28, "F"}});
+  test::RunResult marching = test::runKavitron(dir.path(), "--multigrid --batch --quiet");
+  EXPECT_EQ(marching.status, 1);
+  EXPECT_EQ(marching.err, "kavitron: cannot continue: multigrid solves steady problems only (STEADY T)\n");
+}
+
 TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
   problem("lid-driven", {{19, "100"}, {21, "70"}, {51, "3"}, {110, "3"}});
   test::RunResult small = test::runKavitron(dir.path(), "--max-nodes 99 --batch");

@@ -1,6 +1,6 @@
 // A fine grid in the interactive program, in a real terminal: started with a capacity
-// of 130 nodes, uniform cells and QUICK, the problem edited from 48 to 130 nodes each
-// way, solved, its streamlines viewed and its flow field saved at full size.
+// of 130 nodes, uniform cells, QUICK and multigrid cycles, the problem edited from 48 to
+// 130 nodes each way, solved, its streamlines viewed and its flow field saved at full size.
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -14,7 +14,7 @@ namespace {
 TEST_F(EndToEnd, A130By130CaseIsEditedSolvedViewedAndSaved) {
   writeLidDriven("3");
   TmuxPane pane(dir_.string(), "fine");
-  pane.run("sh -c '\"$0\" --max-nodes 130 --grid uniform --scheme quick; echo \"status:$?:\"' " +
+  pane.run("sh -c '\"$0\" --max-nodes 130 --grid uniform --scheme quick --multigrid; echo \"status:$?:\"' " +
            shellQuote(KAV_BINARY));
   ASSERT_TRUE(pane.waitForText("K A V I T R O N")) << pane.last();
   EXPECT_NE(pane.last().find("Max gridsize : [130 x 130]"), std::string::npos) << pane.last();
@@ -38,7 +38,7 @@ TEST_F(EndToEnd, A130By130CaseIsEditedSolvedViewedAndSaved) {
   EXPECT_EQ(lines[18].substr(0, 3), "130");
   EXPECT_EQ(lines[20].substr(0, 3), "130");
 
-  // Solve to the iteration limit, three iterations of 128 x 128 cells.
+  // Solve to the iteration limit, three cycles over 128 x 128 cells and five coarser grids.
   pane.type("s");
   ASSERT_TRUE(pane.waitForText("Press any key to continue...", 20000)) << pane.last();
   EXPECT_NE(pane.last().find("Stopped at the iteration limit 3 (largest residual "), std::string::npos)
@@ -66,7 +66,9 @@ TEST_F(EndToEnd, A130By130CaseIsEditedSolvedViewedAndSaved) {
   // Save the field by name: 130 x 130 values of every field.
   ASSERT_NO_FATAL_FAILURE(saveFieldByName(pane, "FINE.SAV"));
   EXPECT_GT(std::filesystem::file_size(dir_ / "FINE.SAV"), 7U * 130 * 130 * 4);
-  EXPECT_NE(test::readFile(dir_ / "RESULT.").find("UNIFORM CELLS"), std::string::npos);
+  const std::string report = test::readFile(dir_ / "RESULT.");
+  EXPECT_NE(report.find("UNIFORM CELLS"), std::string::npos);
+  EXPECT_NE(report.find("FAS V(1,1) CYCLE, 6 GRIDS"), std::string::npos);
   exitFromTheMainMenu(pane);
 }
 

@@ -180,7 +180,7 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(keys(j), (std::vector<std::string>{"program", "version", "case", "outcome", "quantities"}));
   EXPECT_EQ(keys(j["case"]),
             (std::vector<std::string>{"nptx", "npty", "lbox", "hbox", "utop", "renum", "grnum", "prandl", "scheme",
-                                      "grid", "precision", "steady", "axisym", "dtstep", "ntsmax", "incalu", "incalv",
+                                      "grid", "precision", "multigrid", "steady", "axisym", "dtstep", "ntsmax", "incalu", "incalv",
                                       "incalp", "incalt", "sormax", "maxit"}));
   EXPECT_EQ(keys(j["outcome"]),
             (std::vector<std::string>{"status", "exit_status", "iterations", "time_steps", "residual_u", "residual_v",
@@ -196,6 +196,7 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(j["case"]["scheme"], "hybrid");
   EXPECT_EQ(j["case"]["grid"], "stretched");
   EXPECT_EQ(j["case"]["precision"], "single");
+  EXPECT_EQ(j["case"]["multigrid"], false);
   EXPECT_FLOAT_EQ(j["quantities"]["Ri"].get<float>(), c.GRNUM / (c.RENUM * c.RENUM));
   EXPECT_EQ(j["outcome"]["status"], "iteration_limit");
   EXPECT_EQ(j["outcome"]["exit_status"], 3);

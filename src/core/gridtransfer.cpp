@@ -1,0 +1,143 @@
+#include "core/gridtransfer.hpp"
+
+namespace kav {
+namespace {
+
+// The coarse nodes a fine node's value is interpolated from along one axis, and their
+// weights. A wall's side of a cell-centred row has no coarse node: its value there is
+// SIGN times the nearest one's (-1: the wall fixes the value, +1: the gradient).
+template <class R>
+struct Tap {
+  int i0;
+  R w0;
+  int i1;
+  R w1;
+};
+
+// Fine cell i lies in coarse cell (i + 2) / 2, in its lower half when i is even, at a
+// quarter of the coarse spacing from the coarse node towards the neighbour on that side.
+template <class R>
+Tap<R> cellTap(int i, int coarseLast, R sign) {
+  const int ic = (i + 2) / 2;
+  const int in = i % 2 == 0 ? ic - 1 : ic + 1;
+  if (in < 2 || in > coarseLast) return {ic, R(0.75F) + R(0.25F) * sign, ic, R(0.0F)};
+  return {ic, R(0.75F), in, R(0.25F)};
+}
+
+// Fine face i is coarse face i / 2 + 1 when even, else midway between it and the next.
+template <class R>
+Tap<R> faceTap(int i) {
+  const int ic = (i + 2) / 2;
+  if (i % 2 == 0) return {ic, R(1.0F), ic, R(0.0F)};
+  return {ic, R(0.5F), ic + 1, R(0.5F)};
+}
+
+template <class R, class TapX, class TapY>
+R interpolated(const NodeArray2<R>& now, const NodeArray2<R>& start, int I, int J, TapX tapX, TapY tapY) {
+  const Tap<R> x = tapX(I), y = tapY(J);
+  auto d = [&](int i, int j) { return now(i, j) - start(i, j); };
+  return x.w0 * (y.w0 * d(x.i0, y.i0) + y.w1 * d(x.i0, y.i1)) + x.w1 * (y.w0 * d(x.i1, y.i0) + y.w1 * d(x.i1, y.i1));
+}
+
+template <class R, class TapX, class TapY>
+void addInterpolated(NodeArray2<R>& fine, const NodeArray2<R>& now, const NodeArray2<R>& start, int ISTART,
+                     int IEND, int JSTART, int JEND, TapX tapX, TapY tapY, R offset = R(0.0F)) {
+  for (int J = JSTART; J <= JEND; ++J)
+    for (int I = ISTART; I <= IEND; ++I) fine(I, J) += interpolated(now, start, I, J, tapX, tapY) - offset;
+}
+
+template <class R>
+R cellVolume(const BasicFlowCase<R>& c, int I, int J) {
+  return c.RADN(J) * c.CVDX(I) * c.CVDY(J);
+}
+
+template <class R>
+void restrictCellMean(const BasicFlowCase<R>& f, const NodeArray2<R>& fine, const BasicFlowCase<R>& g,
+                      NodeArray2<R>& coarse) {
+  for (int J = 2; J <= g.NPTYM1; ++J) {
+    for (int I = 2; I <= g.NPTXM1; ++I) {
+      R sum = 0.0F, volume = 0.0F;
+      for (int j = 2 * J - 2; j <= 2 * J - 1; ++j) {
+        for (int i = 2 * I - 2; i <= 2 * I - 1; ++i) {
+          sum += cellVolume(f, i, j) * fine(i, j);
+          volume += cellVolume(f, i, j);
+        }
+      }
+      coarse(I, J) = sum / volume;
+    }
+  }
+}
+
+template <class R>
+void restrictCellSum(const NodeArray2<R>& fine, const BasicFlowCase<R>& g, NodeArray2<R>& coarse) {
+  for (int J = 2; J <= g.NPTYM1; ++J)
+    for (int I = 2; I <= g.NPTXM1; ++I)
+      coarse(I, J) = fine(2 * I - 2, 2 * J - 2) + fine(2 * I - 1, 2 * J - 2) + fine(2 * I - 2, 2 * J - 1) +
+                     fine(2 * I - 1, 2 * J - 1);
+}
+
+}  // namespace
+
+template <class R>
+void restrictFields(const BasicFlowCase<R>& f, BasicFlowCase<R>& g) {
+  for (int J = 2; J <= g.NPTYM1; ++J) {
+    const int j = 2 * J - 2;
+    const R a1 = f.RADN(j) * f.CVDY(j), a2 = f.RADN(j + 1) * f.CVDY(j + 1);
+    for (int I = 3; I <= g.NPTXM1; ++I)
+      g.UVEL(I, J) = (a1 * f.UVEL(2 * I - 2, j) + a2 * f.UVEL(2 * I - 2, j + 1)) / (a1 + a2);
+  }
+  for (int J = 3; J <= g.NPTYM1; ++J) {
+    const int j = 2 * J - 2;
+    for (int I = 2; I <= g.NPTXM1; ++I) {
+      const int i = 2 * I - 2;
+      const R a1 = f.RADV(j) * f.CVDX(i), a2 = f.RADV(j) * f.CVDX(i + 1);
+      g.VVEL(I, J) = (a1 * f.VVEL(i, j) + a2 * f.VVEL(i + 1, j)) / (a1 + a2);
+    }
+  }
+  restrictCellMean(f, f.PRESS, g, g.PRESS);
+  restrictCellMean(f, f.TEMP, g, g.TEMP);
+}
+
+template <class R>
+void restrictResiduals(const FlowSet<R>& r, const BasicFlowCase<R>& g, const FlowSet<R>& sums) {
+  for (int J = 2; J <= g.NPTYM1; ++J) {
+    for (int I = 3; I <= g.NPTXM1; ++I) {
+      const int i = 2 * I - 2;
+      R s = 0.0F;
+      for (int j = 2 * J - 2; j <= 2 * J - 1; ++j) s += r.U(i, j) + 0.5F * (r.U(i - 1, j) + r.U(i + 1, j));
+      sums.U(I, J) = s;
+    }
+  }
+  for (int J = 3; J <= g.NPTYM1; ++J) {
+    const int j = 2 * J - 2;
+    for (int I = 2; I <= g.NPTXM1; ++I) {
+      R s = 0.0F;
+      for (int i = 2 * I - 2; i <= 2 * I - 1; ++i) s += r.V(i, j) + 0.5F * (r.V(i, j - 1) + r.V(i, j + 1));
+      sums.V(I, J) = s;
+    }
+  }
+  restrictCellSum(r.P, g, sums.P);
+}
+
+template <class R>
+void prolongCorrections(const BasicFlowCase<R>& g, const FlowSet<R>& start, BasicFlowCase<R>& f) {
+  const R wallValue = -1.0F, wallGradient = 1.0F;
+  auto face = [](int i) { return faceTap<R>(i); };
+  auto cellX = [&](R sign) { return [&g, sign](int i) { return cellTap<R>(i, g.NPTXM1, sign); }; };
+  auto cellY = [&](R sign) { return [&g, sign](int j) { return cellTap<R>(j, g.NPTYM1, sign); }; };
+
+  addInterpolated(f.UVEL, g.UVEL, start.U, 3, f.NPTXM1, 2, f.NPTYM1, face, cellY(wallValue));
+  addInterpolated(f.VVEL, g.VVEL, start.V, 2, f.NPTXM1, 3, f.NPTYM1, cellX(wallValue), face);
+  const R pref = interpolated(g.PRESS, start.P, f.IPREF, f.JPREF, cellX(wallGradient), cellY(wallGradient));
+  addInterpolated(f.PRESS, g.PRESS, start.P, 2, f.NPTXM1, 2, f.NPTYM1, cellX(wallGradient), cellY(wallGradient),
+                  pref);
+}
+
+template void restrictFields(const FlowCase&, FlowCase&);
+template void restrictFields(const FlowCaseD&, FlowCaseD&);
+template void restrictResiduals(const FlowSet<float>&, const FlowCase&, const FlowSet<float>&);
+template void restrictResiduals(const FlowSet<double>&, const FlowCaseD&, const FlowSet<double>&);
+template void prolongCorrections(const FlowCase&, const FlowSet<float>&, FlowCase&);
+template void prolongCorrections(const FlowCaseD&, const FlowSet<double>&, FlowCaseD&);
+
+}  // namespace kav

@@ -1,0 +1,38 @@
+#pragma once
+// Transfers between a grid and the grid of its cells merged two by two each way, on the
+// staggered layout: coarse cell I holds fine cells 2I-2 and 2I-1 (each way), coarse
+// velocity face I is fine face 2I-2, and the walls are faces of both.
+#include "common/fixedarray.hpp"
+#include "core/flowstate.hpp"
+
+namespace kav {
+
+// The flow of a grid, or one value per unknown of each of its equations: U, V and the
+// pressure (its correction's cells).
+template <class R>
+struct FlowSet {
+  NodeArray2<R>&U, &V, &P;
+};
+
+// The coarse unknowns from the fine ones: velocities by the mean over the fine faces
+// making up the coarse face, weighted by their areas (so the coarse cells' mass balances
+// are the sums of their fine cells'); pressure and temperature by the mean over the fine
+// cells, weighted by their volumes.
+template <class R>
+void restrictFields(const BasicFlowCase<R>& fine, BasicFlowCase<R>& coarse);
+
+// The fine residuals summed over each coarse cell: all four fine cells of a pressure
+// cell; for a velocity cell, its two fine faces' cells whole and half of
+// each neighbouring one across the merged cells.
+template <class R>
+void restrictResiduals(const FlowSet<R>& fineResiduals, const BasicFlowCase<R>& coarse,
+                       const FlowSet<R>& coarseSums);
+
+// Adds to the fine unknowns the coarse fields' change since restriction (coarse field
+// less its restricted start), interpolated bilinearly: next to a wall, towards no change
+// for the velocities along it and level for the pressure. The pressure's change is taken
+// relative to its reference node, which keeps its value.
+template <class R>
+void prolongCorrections(const BasicFlowCase<R>& coarse, const FlowSet<R>& coarseStart, BasicFlowCase<R>& fine);
+
+}  // namespace kav

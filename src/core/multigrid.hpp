@@ -1,0 +1,61 @@
+#pragma once
+// Multigrid for the whole outer iteration: a full-approximation-scheme V cycle whose
+// smoother is the outer iteration itself. Each coarser grid merges its finer grid's
+// cells two by two each way and runs the same equations, with a fixed source (FAS) that
+// makes its solution the finer grid's flow plus its smooth correction; the correction
+// goes back to the finer grid, whose own iterations then smooth it. At convergence the
+// sources vanish with the fine residuals, so the solution is the fine grid's own. The
+// cycle carries the velocities and the pressure; the temperature is restricted for the
+// buoyancy but solved on the finest grid alone.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "common/fixedarray.hpp"
+#include "core/casehooks.hpp"
+#include "core/flowstate.hpp"
+
+namespace kav {
+
+// The cycle's shape: outer iterations on each grid before and after its coarser grid's
+// turn, and on the coarsest grid. One before and one after did best on the lid-driven
+// cavity at Re 1000 (130 x 130 nodes: 56 cycles, fewer than two and two's 42 in less
+// time; on the coarsest grid 4 iterations took 66 cycles, 20 took 51, both slower).
+struct CycleShape {
+  int before, after, coarsest;
+};
+inline constexpr CycleShape kVCycle{1, 1, 10};
+
+// The number of grids of a case of NPTX x NPTY nodes: its own, then each made by merging
+// the cells of the one before two by two each way, while both cell counts are even and
+// at least 4 cells remain each way.
+int multigridGrids(int NPTX, int NPTY);
+
+// Throws SolveRefused when the case's solve cannot be a multigrid cycle.
+template <class R>
+void checkMultigrid(const BasicFlowCase<R>& c);
+
+template <class R>
+class Multigrid {
+ public:
+  // The coarse grids of the fine case, its geometry and boundary values laid down.
+  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks);
+  // One cycle in place of one outer iteration of the fine case, which is left with the
+  // residual sums of its last iteration.
+  void cycle(BasicFlowCase<R>& fine);
+
+ private:
+  struct Grid {
+    BasicFlowCase<R>* c = nullptr;
+    std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
+    NodeArray2<R> rU, rV, rM;               // the residuals of the grid's current flow
+    NodeArray2<R> U0, V0, P0;               // a coarse grid's flow as restricted to it
+  };
+  void visit(std::size_t k);
+  void residuals(Grid& g);
+
+  const BasicCaseHooks<R>& hooks_;
+  std::vector<Grid> grids_;
+};
+
+}  // namespace kav

@@ -1,0 +1,124 @@
+// Multigrid cycles of the whole outer iteration (--multigrid): the fields the single-grid
+// solve converges to, in a fraction of its iterations, and a refusal, before anything
+// changes, of the cases a cycle cannot solve.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/cavitysolves.hpp"
+#include "core/contro.hpp"
+#include "core/flowstate.hpp"
+#include "core/multigrid.hpp"
+#include "support/scratch.hpp"
+#include "support/solve.hpp"
+
+namespace kav {
+namespace {
+
+using Edits = std::vector<std::pair<int, std::string>>;
+
+struct CycledCase {
+  const char* what;
+  const char* example;
+  Edits edits;
+  Convection scheme;
+  GridLayout layout;
+  const char* heading;  // the report's line naming the cycle
+  int fewer;            // the cycles are fewer than the sweeps divided by this
+};
+
+float largestDifference(const FlowCase& a, const FlowCase& b, Field FlowCase::*field) {
+  float d = 0.0F;
+  for (int J = 1; J <= a.NPTY; ++J)
+    for (int I = 1; I <= a.NPTX; ++I) d = std::max(d, std::fabs((a.*field)(I, J) - (b.*field)(I, J)));
+  return d;
+}
+
+// Each case solved twice in double precision to SORMAX 1E-8, once a sweep and once a
+// cycle per iteration: the same fields within 2E-6 (the lid moves at 1). The cases span
+// the cycle's paths: QUICK on uniform cells, the axisymmetric cavity on a grid halved a
+// different number of times each way, each in fewer than a fifth of the sweeps; and
+// buoyancy on a stretched grid, whose energy equation only the finest grid solves: there
+// the cycles (280) are fewer than the sweeps (732) but each costs about two.
+TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
+  const Edits tight{{51, "20000"}, {53, "1.0E-8"}, {106, "9"}, {108, "9"}};
+  const std::vector<CycledCase> cases{
+      {"lid-driven, Re 400, QUICK, uniform cells", "lid-driven", {{19, "34"}, {21, "34"}, {44, "400.0"}},
+       Convection::Quick, GridLayout::Uniform, "MULTIGRID                         : FAS V(1,1) CYCLE, 4 GRIDS", 5},
+      {"axisymmetric, 34 x 18", "axisymmetric", {{19, "34"}, {21, "18"}}, Convection::Hybrid,
+       GridLayout::Uniform, "MULTIGRID                         : FAS V(1,1) CYCLE, 3 GRIDS", 5},
+      {"mixed convection, hybrid, stretched", "mixed-convection", {{19, "34"}, {21, "34"}}, Convection::Hybrid,
+       GridLayout::Stretched, "MULTIGRID                         : FAS V(1,1) CYCLE, 4 GRIDS", 1},
+  };
+  for (const CycledCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    const test::ScratchDir scratch;
+    Edits edits = k.edits;
+    edits.insert(edits.end(), tight.begin(), tight.end());
+    auto solved = [&](bool multigrid) {
+      FlowCase c;
+      c.LAYOUT = k.layout;
+      test::loadExample(c, k.example, edits);
+      c.SCHEME = k.scheme;
+      c.PRECISION = Precision::Double;
+      c.MULTIGRID = multigrid;
+      test::TestMonitor nobody;
+      EXPECT_EQ(CavitySolves(c).solve(nobody), SolveEnd::Converged);
+      return c;
+    };
+    const FlowCase sweeps = solved(false);
+    EXPECT_EQ(test::readFile(sweeps.REPFIL.str()).find("MULTIGRID"), std::string::npos);
+    const FlowCase cycles = solved(true);
+    EXPECT_NE(test::readFile(cycles.REPFIL.str()).find(k.heading), std::string::npos);
+    EXPECT_LT(k.fewer * cycles.NITER, sweeps.NITER) << cycles.NITER << " cycles, " << sweeps.NITER << " sweeps";
+    EXPECT_LT(largestDifference(cycles, sweeps, &FlowCase::UVEL), 2e-6F);
+    EXPECT_LT(largestDifference(cycles, sweeps, &FlowCase::VVEL), 2e-6F);
+    EXPECT_LT(largestDifference(cycles, sweeps, &FlowCase::PRESS), 2e-6F);
+    EXPECT_LT(largestDifference(cycles, sweeps, &FlowCase::TEMP), 2e-6F);
+  }
+}
+
+TEST(MultigridTest, GridsHalveWhileBothCellCountsAreEvenWithFourLeft) {
+  const struct {
+    int nx, ny, grids;
+  } table[]{{130, 130, 6}, {258, 130, 6}, {48, 48, 2}, {34, 18, 3}, {10, 10, 2}, {8, 8, 1}, {35, 34, 1}};
+  for (const auto& t : table) EXPECT_EQ(multigridGrids(t.nx, t.ny), t.grids) << t.nx << " x " << t.ny;
+}
+
+TEST(MultigridTest, RefusesWhatACycleCannotSolveBeforeAnythingChanges) {
+  const struct {
+    const char* what;
+    Edits edits;
+    const char* message;
+  } table[]{
+      {"time marching", {{28, "F"}}, "multigrid solves steady problems only (STEADY T)"},
+      {"no pressure correction", {{39, "F"}}, "multigrid needs the U, V and pressure equations"},
+      {"an odd cell count", {{19, "35"}}, "multigrid: NPTX-2 and NPTY-2 must be even, 8 or more"},
+      {"too few cells", {{19, "8"}, {21, "8"}, {106, "4"}, {108, "4"}},
+       "multigrid: NPTX-2 and NPTY-2 must be even, 8 or more"},
+  };
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.what);
+    const test::ScratchDir scratch;
+    FlowCase c;
+    test::loadExample(c, "lid-driven", t.edits);
+    c.MULTIGRID = true;
+    try {
+      test::solve(c);
+      ADD_FAILURE() << "solved";
+    } catch (const SolveRefused& e) {
+      EXPECT_STREQ(e.what(), t.message);
+    }
+    EXPECT_EQ(c.NITER, 0);
+    EXPECT_TRUE(c.FRESH);
+    EXPECT_FALSE(std::filesystem::exists(c.REPFIL.str()));
+  }
+}
+
+}  // namespace
+}  // namespace kav
