@@ -318,7 +318,6 @@ BENCHMARK(BM_UniformCells)
     ->Args({400, 130, 1, kQuick})
     ->Args({1000, 130, 1, kQuick})
     ->Args({1000, 258, 1, kQuick})
-    ->Args({1000, 514, 1, kQuick})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -130,10 +130,10 @@ void Multigrid<R>::visit(std::size_t k) {
   Grid& g = grids_[k];
   BasicFlowCase<R>& c = *g.c;
   if (k + 1 == grids_.size()) {
-    for (int n = 0; n < kVCycle.coarsest; ++n) outerIteration(c, hooks_);
+    for (int n = 0; n < kCycle.coarsest; ++n) outerIteration(c, hooks_);
     return;
   }
-  for (int n = 0; n < kVCycle.before; ++n) outerIteration(c, hooks_);
+  for (int n = 0; n < kCycle.before; ++n) outerIteration(c, hooks_);
 
   Grid& h = grids_[k + 1];
   BasicFlowCase<R>& d = *h.c;
@@ -152,10 +152,10 @@ void Multigrid<R>::visit(std::size_t k) {
       for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);
   d.FAS.ON = true;
 
-  visit(k + 1);
+  for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
   prolongCorrections(d, FlowSet<R>{h.U0, h.V0, h.P0}, c);
-  for (int n = 0; n < kVCycle.after; ++n) outerIteration(c, hooks_);
+  for (int n = 0; n < kCycle.after; ++n) outerIteration(c, hooks_);
 }
 
 template <class R>

@@ -1,5 +1,5 @@
 #pragma once
-// Multigrid for the whole outer iteration: a full-approximation-scheme V cycle whose
+// Multigrid for the whole outer iteration: a full-approximation-scheme W cycle whose
 // smoother is the outer iteration itself. Each coarser grid merges its finer grid's
 // cells two by two each way and runs the same equations, with a fixed source (FAS) that
 // makes its solution the finer grid's flow plus its smooth correction; the correction
@@ -18,13 +18,14 @@
 namespace kav {
 
 // The cycle's shape: outer iterations on each grid before and after its coarser grid's
-// turn, and on the coarsest grid. One before and one after did best on the lid-driven
-// cavity at Re 1000 (130 x 130 nodes: 56 cycles, fewer than two and two's 42 in less
-// time; on the coarsest grid 4 iterations took 66 cycles, 20 took 51, both slower).
+// turns, the turns of the coarser grid in each of its finer grid's (1: a V cycle, 2: a W
+// cycle), and the outer iterations on the coarsest grid. On the lid-driven cavity at
+// Re 1000, 130 x 130 nodes, to SORMAX 1E-5: V(1,1) took 56 cycles and 0.32 s, V(2,2) 42
+// and 0.43 s, W(1,1) 15 and 0.15 s (the solve's processor time).
 struct CycleShape {
-  int before, after, coarsest;
+  int before, after, visits, coarsest;
 };
-inline constexpr CycleShape kVCycle{1, 1, 10};
+inline constexpr CycleShape kCycle{1, 1, 2, 10};
 
 // The number of grids of a case of NPTX x NPTY nodes: its own, then each made by merging
 // the cells of the one before two by two each way, while both cell counts are even and

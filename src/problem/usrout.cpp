@@ -36,8 +36,9 @@ void methodLines(const FlowCase& c) {
   }
   if (c.MULTIGRID) {
     TextLine L;
-    L.blanks(15).add("MULTIGRID").column(50).add(": FAS V(").I(kVCycle.before, 1).add(",").I(kVCycle.after, 1);
-    L.add(") CYCLE, ").I(multigridGrids(c.NPTX, c.NPTY), 1).add(" GRIDS");
+    L.blanks(15).add("MULTIGRID").column(50).add(": FAS ").add(kCycle.visits == 1 ? "V(" : "W(");
+    L.I(kCycle.before, 1).add(",").I(kCycle.after, 1).add(") CYCLE, ").I(multigridGrids(c.NPTX, c.NPTY), 1);
+    L.add(" GRIDS");
     writeUnit(LUREP, L);
   }
   if (c.PRECISION == Precision::Double) {

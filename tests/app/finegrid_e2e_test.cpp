@@ -68,7 +68,7 @@ TEST_F(EndToEnd, A130By130CaseIsEditedSolvedViewedAndSaved) {
   EXPECT_GT(std::filesystem::file_size(dir_ / "FINE.SAV"), 7U * 130 * 130 * 4);
   const std::string report = test::readFile(dir_ / "RESULT.");
   EXPECT_NE(report.find("UNIFORM CELLS"), std::string::npos);
-  EXPECT_NE(report.find("FAS V(1,1) CYCLE, 6 GRIDS"), std::string::npos);
+  EXPECT_NE(report.find("FAS W(1,1) CYCLE, 6 GRIDS"), std::string::npos);
   exitFromTheMainMenu(pane);
 }
 

@@ -41,19 +41,19 @@ float largestDifference(const FlowCase& a, const FlowCase& b, Field FlowCase::*f
 
 // Each case solved twice in double precision to SORMAX 1E-8, once a sweep and once a
 // cycle per iteration: the same fields within 2E-6 (the lid moves at 1). The cases span
-// the cycle's paths: QUICK on uniform cells, the axisymmetric cavity on a grid halved a
-// different number of times each way, each in fewer than a fifth of the sweeps; and
-// buoyancy on a stretched grid, whose energy equation only the finest grid solves: there
-// the cycles (280) are fewer than the sweeps (732) but each costs about two.
+// the cycle's paths: QUICK on uniform cells (37 cycles against 707 sweeps), the
+// axisymmetric cavity on a grid halved a different number of times each way (37 against
+// 288), and buoyancy on a stretched grid, whose energy equation only the finest grid
+// solves (276 against 732, each cycle costing about as much as three sweeps).
 TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
   const Edits tight{{51, "20000"}, {53, "1.0E-8"}, {106, "9"}, {108, "9"}};
   const std::vector<CycledCase> cases{
       {"lid-driven, Re 400, QUICK, uniform cells", "lid-driven", {{19, "34"}, {21, "34"}, {44, "400.0"}},
-       Convection::Quick, GridLayout::Uniform, "MULTIGRID                         : FAS V(1,1) CYCLE, 4 GRIDS", 5},
+       Convection::Quick, GridLayout::Uniform, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS", 10},
       {"axisymmetric, 34 x 18", "axisymmetric", {{19, "34"}, {21, "18"}}, Convection::Hybrid,
-       GridLayout::Uniform, "MULTIGRID                         : FAS V(1,1) CYCLE, 3 GRIDS", 5},
+       GridLayout::Uniform, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS", 5},
       {"mixed convection, hybrid, stretched", "mixed-convection", {{19, "34"}, {21, "34"}}, Convection::Hybrid,
-       GridLayout::Stretched, "MULTIGRID                         : FAS V(1,1) CYCLE, 4 GRIDS", 1},
+       GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS", 2},
   };
   for (const CycledCase& k : cases) {
     SCOPED_TRACE(k.what);
