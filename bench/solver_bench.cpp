@@ -230,7 +230,7 @@ BENCHMARK(BM_AllocationsPerCycleMultigrid)->Iterations(1)->Unit(benchmark::kMill
 // 1.0E-5 once, the stretching factor the argument in thousandths (10000: nearly uniform,
 // 1020: packed at the walls): the time, and the distance to Botella & Peyret's spectral
 // solution (1998) as counters: the largest deviation of u on x = 0.5 and of v on y = 0.5
-// at their 15 interior stations, and psi_min against -0.1189366.
+// at their 15 interior stations, and psi_min against theirs.
 void BM_FineGridRe1000(benchmark::State& state) {
   const test::ScratchDir scratch;
   NMAX = 130;
@@ -255,7 +255,7 @@ void BM_FineGridRe1000(benchmark::State& state) {
   state.counters["outer_iterations"] = iterations;
   state.counters["max_du_BP"] = du;
   state.counters["max_dv_BP"] = dv;
-  state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / -0.1189366F - 1.0F);
+  state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / published::kBotellaPrimaryVortex.psi - 1.0F);
   state.SetLabel("130 x 130, Re 1000, central, stretching " + stretch + ", to SORMAX 1.0E-5");
   NMAX = kDefaultCapacity;
 }
@@ -265,7 +265,7 @@ BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchma
 // uniform), Re from the first argument, to SORMAX 1.0E-5: the time, and the distance to
 // the published centre lines as counters — Ghia, Ghia & Shin (1982) at Re 100 and 400,
 // Botella & Peyret (1998) at Re 1000 (u on x = 0.5, v on y = 0.5, interior stations),
-// and at Re 1000 the primary vortex against Botella & Peyret's psi_min = -0.1189366.
+// and at Re 1000 the primary vortex against Botella & Peyret's psi_min.
 // The third argument 1: each iteration a multigrid cycle (--multigrid); the fourth the
 // scheme (2 QUICK, 1 central).
 void BM_UniformCells(benchmark::State& state) {
@@ -300,7 +300,7 @@ void BM_UniformCells(benchmark::State& state) {
   state.counters["outer_iterations"] = iterations;
   state.counters["max_du"] = du;
   state.counters["max_dv"] = dv;
-  if (Re == 1000) state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / -0.1189366F - 1.0F);
+  if (Re == 1000) state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / published::kBotellaPrimaryVortex.psi - 1.0F);
   state.SetLabel(std::to_string(n) + " x " + std::to_string(n) + " uniform cells, " +
                  std::string(nameOf(kSchemeNames, scheme)) +
                  (multigrid ? ", multigrid" : "") + ", Re " + std::to_string(Re) +

@@ -12,6 +12,8 @@
 //       Computers & Fluids 27 (1998) 421-433. Table 9: u on x = 0.5; Table 10: v on
 //       y = 0.5, Re = 1000, Chebyshev collocation with N = 160, at Ghia's stations. Their
 //       lid moves in -x: the values here are mirrored to this lid (x -> 1 - x, u -> -u).
+//       Their primary vortex at N = 160: the stream function 0.1189366 at x = 0.4692,
+//       y = 0.5652, here with this lid's sign and mirrored.
 #include <array>
 
 namespace kav::published {
@@ -75,6 +77,9 @@ inline constexpr std::array<Vortex, 3> kGhiaPrimaryVortex = {{
     {400, -0.113909F, 0.5547F, 0.6055F},
     {1000, -0.117929F, 0.5313F, 0.5625F},
 }};
+
+// [BP] the primary vortex, mirrored to this lid.
+inline constexpr Vortex kBotellaPrimaryVortex = {1000, -0.1189366F, 0.5308F, 0.5652F};
 
 // [BP] Table 9, mirrored to this lid.
 inline constexpr Profile kBotellaU = {

@@ -62,10 +62,10 @@ TEST(LargestDeviationTest, ReadsThePublishedStations) {
 
 // Re = 1000 on 34 x 34 nearly uniform nodes, where the hybrid scheme is upwind in most
 // cells: the second-order schemes, by deferred correction, bring the primary vortex from
-// a third below Botella & Peyret's psi_min = -0.1189366 (spectral, 1998) to within 20 %,
+// a third below Botella & Peyret's psi_min (-0.1189366, spectral, 1998) to within 20 %,
 // on the same matrices. Hybrid stays as it was: the choice back to it gives its bits.
 TEST_F(ResultsTest, SecondOrderSchemesCorrectTheVortexAtRe1000) {
-  const float bp = -0.1189366F;
+  const float bp = published::kBotellaPrimaryVortex.psi;
   auto solve = [&](Convection scheme) {
     c = FlowCase{};
     test::loadExample(c, "lid-driven", {{19, "34"}, {21, "34"}, {23, "10.0"}, {25, "10.0"}, {44, "1000.0"},
@@ -108,6 +108,24 @@ TEST_F(ResultsTest, UniformCellsBringTheCentreLineNearerGhiaAtRe100) {
   EXPECT_LT(uniform, 0.006F);
   EXPECT_NE(test::readFile(c.REPFIL.str()).find("GRID                              : UNIFORM CELLS, STRETCHING NOT USED"),
             std::string::npos);
+}
+
+// Re = 1000 on 130 x 130 nodes at the centres of equal cells, QUICK, multigrid, to SORMAX
+// 1.0E-5, against Botella & Peyret (1998): u on x = 0.5 within 0.005 and v on y = 0.5
+// within 0.010 at their 15 interior stations, psi_min within 1 % of their -0.1189366.
+TEST_F(ResultsTest, Re1000On130By130UniformCellsMeetTheSpectralBenchmark) {
+  const CapacityScope capacity(130);
+  c = FlowCase{};
+  c.LAYOUT = GridLayout::Uniform;
+  test::loadExample(c, "lid-driven", {{19, "130"}, {21, "130"}, {44, "1000.0"}, {51, "200"}, {106, "65"},
+                                      {108, "65"}, {110, "1000000"}});
+  c.SCHEME = Convection::Quick;
+  c.MULTIGRID = true;
+  ASSERT_EQ(test::solve(c), SolveEnd::Converged);
+  EXPECT_LE(largestDeviation(uCentreLine(c), published::kBotellaU), 0.005F);
+  EXPECT_LE(largestDeviation(vCentreLine(c), published::kBotellaV), 0.010F);
+  const float psi = published::kBotellaPrimaryVortex.psi;
+  EXPECT_NEAR(cavityQuantities(c).psiMin.value, psi, 0.01F * std::fabs(psi));
 }
 
 // Re = 100 on 48 x 48 stretched nodes against Ghia, Ghia & Shin (1982): the primary
