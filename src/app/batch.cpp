@@ -140,6 +140,8 @@ int runBatch(FlowCase& c, const Options& opts) {
     status = results && pictures ? exitStatus(end) : 1;
   } catch (const FileError& e) {
     status = failure(e.what());
+  } catch (const MultigridRefused& e) {
+    status = failure(e.what());
   } catch (const SolveRefused& e) {
     status = failure("cannot continue: " + std::string(e.what()));
   }

@@ -53,6 +53,9 @@ void solve(FlowCase& c) {
   ScreenMonitor monitor(c);
   try {
     g_actions.solve(c, monitor);
+  } catch (const MultigridRefused& e) {
+    MESSAGE({"Cannot solve by multigrid cycles:", e.what(), "Edit the problem, or start without --multigrid."}, 3,
+            true, WMSG);
   } catch (const SolveRefused& e) {
     MESSAGE({"Cannot continue the run:", e.what(), "Reset the problem to start anew."}, 3, true, WMSG);
   }

@@ -14,6 +14,13 @@ class SolveRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A solve asked of the multigrid cycle that the problem does not allow (its time
+// marching, its equations or its cell counts); nothing has changed either.
+class MultigridRefused : public SolveRefused {
+ public:
+  using SolveRefused::SolveRefused;
+};
+
 // One solve ("Solve Prob") of the case c with its hooks: a fresh run or the
 // continuation of its last one, until convergence or the iteration limit (per time
 // step when time marching), a stop the monitor asks for, or a residual or monitored

@@ -88,9 +88,9 @@ int multigridGrids(int NPTX, int NPTY) {
 
 template <class R>
 void checkMultigrid(const BasicFlowCase<R>& c) {
-  if (!c.STEADY) throw SolveRefused("multigrid solves steady problems only (STEADY T)");
-  if (!c.INCALU || !c.INCALV || !c.INCALP) throw SolveRefused("multigrid needs the U, V and pressure equations");
-  if (multigridGrids(c.NPTX, c.NPTY) < 2) throw SolveRefused("multigrid: NPTX-2 and NPTY-2 must be even, 8 or more");
+  if (!c.STEADY) throw MultigridRefused("multigrid solves steady problems only (STEADY T)");
+  if (!c.INCALU || !c.INCALV || !c.INCALP) throw MultigridRefused("multigrid needs the U, V and pressure equations");
+  if (multigridGrids(c.NPTX, c.NPTY) < 2) throw MultigridRefused("multigrid: NPTX-2 and NPTY-2 must be even, 8 or more");
 }
 
 template <class R>

@@ -32,7 +32,7 @@ inline constexpr CycleShape kCycle{1, 1, 2, 10};
 // at least 4 cells remain each way.
 int multigridGrids(int NPTX, int NPTY);
 
-// Throws SolveRefused when the case's solve cannot be a multigrid cycle.
+// Throws MultigridRefused when the case's solve cannot be a multigrid cycle.
 template <class R>
 void checkMultigrid(const BasicFlowCase<R>& c);
 

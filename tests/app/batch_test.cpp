@@ -305,7 +305,7 @@ TEST_F(BatchTest, MultigridFromTheCommandLine) {
   problem("lid-driven", {{28, "F"}});
   test::RunResult marching = test::runKavitron(dir.path(), "--multigrid --batch --quiet");
   EXPECT_EQ(marching.status, 1);
-  EXPECT_EQ(marching.err, "kavitron: cannot continue: multigrid solves steady problems only (STEADY T)\n");
+  EXPECT_EQ(marching.err, "kavitron: multigrid solves steady problems only (STEADY T)\n");
 }
 
 TEST_F(BatchTest, MaxNodesSetsTheCapacity) {

@@ -191,6 +191,22 @@ TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
   EXPECT_EQ(countSeen("Press any key to continue..."), 1);
 }
 
+// A multigrid solve that the problem does not allow is refused in a box that says what
+// to do instead, before anything changes.
+TEST_F(ShellTest, AMultigridSolveOfATimeMarchingProblemIsRefusedInABox) {
+  writeProblem({{28, "F"}});
+  c.MULTIGRID = true;
+  script.pause().type("s").key(kKeyEnter);
+  exitKeys();
+  EXPECT_EQ(MAIN(c), 0);
+  const ScreenImage* box = seenWith("Cannot solve by multigrid cycles:");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(showsText(*box, "multigrid solves steady problems only (STEADY T)")) << dumpOf(*box);
+  EXPECT_TRUE(showsText(*box, "Edit the problem, or start without --multigrid.")) << dumpOf(*box);
+  EXPECT_EQ(c.NITER, 0);
+  EXPECT_FALSE(std::filesystem::exists("RESULT."));
+}
+
 TEST_F(ShellTest, EscStopsTheRealDriverAndTheNextSolveGoesOn) {
   writeProblem();
   // Esc is waiting when the driver first looks; the next solve continues the run.

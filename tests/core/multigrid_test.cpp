@@ -111,7 +111,7 @@ TEST(MultigridTest, RefusesWhatACycleCannotSolveBeforeAnythingChanges) {
     try {
       test::solve(c);
       ADD_FAILURE() << "solved";
-    } catch (const SolveRefused& e) {
+    } catch (const MultigridRefused& e) {
       EXPECT_STREQ(e.what(), t.message);
     }
     EXPECT_EQ(c.NITER, 0);
