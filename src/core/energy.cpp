@@ -55,17 +55,23 @@ KAV_VECTOR_CLONES void assembleT(BasicFlowCase<R>& c) {
 }  // namespace
 
 template <class R>
-void CALCT(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+void assembleTEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   withTimeSwitch(c, [&c](auto steady) {
     withScheme(c, [&c, steady](auto scheme) { assembleT<steady(), scheme()>(c); });
   });
-
   hooks.MODT(c);
+  if (c.FAS.ON) addSource(c, c.FAS.T, 2, 2);
+}
 
+template <class R>
+void CALCT(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
+  assembleTEquation(c, hooks);
   c.REST = relaxAndSum<R>(c, c.TEMP, nullptr, c.URFT, 2, 2, c.RADN, c.CVDX, c.CVDY);
   solveWith(c, c.ISOLT, 2, 2, c.TEMP, c.LITERT, c.TOLT);
 }
 
+template void assembleTEquation(FlowCase&, const CaseHooks&);
+template void assembleTEquation(FlowCaseD&, const CaseHooksD&);
 template void CALCT(FlowCase&, const CaseHooks&);
 template void CALCT(FlowCaseD&, const CaseHooksD&);
 

@@ -29,5 +29,7 @@ void assembleVEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
 // The mass imbalance of each cell is its source; leaves RESM.
 template <class R>
 void assemblePEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
+template <class R>
+void assembleTEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks);
 
 }  // namespace kav

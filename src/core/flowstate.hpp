@@ -167,7 +167,7 @@ struct BasicLineWork {
 template <class R>
 struct BasicFasSource {
   bool ON = false;
-  NodeArray2<R> U{0, 0}, V{0, 0}, M{0, 0};
+  NodeArray2<R> U{0, 0}, V{0, 0}, M{0, 0}, T{0, 0};
 };
 
 // One case: the flow state, the case's own values, the solvers' work arrays, each array

@@ -99,7 +99,7 @@ void restrictFields(const BasicFlowCase<R>& f, BasicFlowCase<R>& g) {
 }
 
 template <class R>
-void restrictResiduals(const FlowSet<R>& r, const BasicFlowCase<R>& g, const FlowSet<R>& sums) {
+void restrictResiduals(const FieldSet<R>& r, const BasicFlowCase<R>& g, const FieldSet<R>& sums) {
   for (int J = 2; J <= g.NPTYM1; ++J) {
     for (int I = 3; I <= g.NPTXM1; ++I) {
       const int i = 2 * I - 2;
@@ -117,10 +117,11 @@ void restrictResiduals(const FlowSet<R>& r, const BasicFlowCase<R>& g, const Flo
     }
   }
   restrictCellSum(r.P, g, sums.P);
+  restrictCellSum(r.T, g, sums.T);
 }
 
 template <class R>
-void prolongCorrections(const BasicFlowCase<R>& g, const FlowSet<R>& start, BasicFlowCase<R>& f) {
+void prolongCorrections(const BasicFlowCase<R>& g, const FieldSet<R>& start, BasicFlowCase<R>& f) {
   const R wallValue = -1.0F, wallGradient = 1.0F;
   auto face = [](int i) { return faceTap<R>(i); };
   auto cellX = [&](R sign) { return [&g, sign](int i) { return cellTap<R>(i, g.NPTXM1, sign); }; };
@@ -131,13 +132,15 @@ void prolongCorrections(const BasicFlowCase<R>& g, const FlowSet<R>& start, Basi
   const R pref = interpolated(g.PRESS, start.P, f.IPREF, f.JPREF, cellX(wallGradient), cellY(wallGradient));
   addInterpolated(f.PRESS, g.PRESS, start.P, 2, f.NPTXM1, 2, f.NPTYM1, cellX(wallGradient), cellY(wallGradient),
                   pref);
+  if (f.INCALT)
+    addInterpolated(f.TEMP, g.TEMP, start.T, 2, f.NPTXM1, 2, f.NPTYM1, cellX(wallGradient), cellY(wallValue));
 }
 
 template void restrictFields(const FlowCase&, FlowCase&);
 template void restrictFields(const FlowCaseD&, FlowCaseD&);
-template void restrictResiduals(const FlowSet<float>&, const FlowCase&, const FlowSet<float>&);
-template void restrictResiduals(const FlowSet<double>&, const FlowCaseD&, const FlowSet<double>&);
-template void prolongCorrections(const FlowCase&, const FlowSet<float>&, FlowCase&);
-template void prolongCorrections(const FlowCaseD&, const FlowSet<double>&, FlowCaseD&);
+template void restrictResiduals(const FieldSet<float>&, const FlowCase&, const FieldSet<float>&);
+template void restrictResiduals(const FieldSet<double>&, const FlowCaseD&, const FieldSet<double>&);
+template void prolongCorrections(const FlowCase&, const FieldSet<float>&, FlowCase&);
+template void prolongCorrections(const FlowCaseD&, const FieldSet<double>&, FlowCaseD&);
 
 }  // namespace kav

@@ -7,11 +7,11 @@
 
 namespace kav {
 
-// The flow of a grid, or one value per unknown of each of its equations: U, V and the
-// pressure (its correction's cells).
+// The fields of a grid, or one value per unknown of each of its equations: U, V, the
+// pressure (its correction's cells) and the temperature.
 template <class R>
-struct FlowSet {
-  NodeArray2<R>&U, &V, &P;
+struct FieldSet {
+  NodeArray2<R>&U, &V, &P, &T;
 };
 
 // The coarse unknowns from the fine ones: velocities by the mean over the fine faces
@@ -21,18 +21,20 @@ struct FlowSet {
 template <class R>
 void restrictFields(const BasicFlowCase<R>& fine, BasicFlowCase<R>& coarse);
 
-// The fine residuals summed over each coarse cell: all four fine cells of a pressure
-// cell; for a velocity cell, its two fine faces' cells whole and half of
+// The fine residuals summed over each coarse cell: all four fine cells of a pressure or
+// temperature cell; for a velocity cell, its two fine faces' cells whole and half of
 // each neighbouring one across the merged cells.
 template <class R>
-void restrictResiduals(const FlowSet<R>& fineResiduals, const BasicFlowCase<R>& coarse,
-                       const FlowSet<R>& coarseSums);
+void restrictResiduals(const FieldSet<R>& fineResiduals, const BasicFlowCase<R>& coarse,
+                       const FieldSet<R>& coarseSums);
 
 // Adds to the fine unknowns the coarse fields' change since restriction (coarse field
 // less its restricted start), interpolated bilinearly: next to a wall, towards no change
-// for the velocities along it and level for the pressure. The pressure's change is taken
-// relative to its reference node, which keeps its value.
+// where the wall fixes the value (the velocities along it, the temperature of the bottom
+// and the lid) and level where it fixes the gradient (the pressure, the temperature at
+// the insulated side walls). The pressure's change is taken relative to its reference
+// node, which keeps its value. The temperature only when its equation is solved.
 template <class R>
-void prolongCorrections(const BasicFlowCase<R>& coarse, const FlowSet<R>& coarseStart, BasicFlowCase<R>& fine);
+void prolongCorrections(const BasicFlowCase<R>& coarse, const FieldSet<R>& coarseStart, BasicFlowCase<R>& fine);
 
 }  // namespace kav

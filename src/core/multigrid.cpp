@@ -53,11 +53,12 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   static_cast<PrecSel&>(*g) = f;
   g->AXISYM = f.AXISYM;
   g->INCALU = f.INCALU, g->INCALV = f.INCALV, g->INCALP = f.INCALP;
-  // The energy equation is smoothed on the finest grid only: solved on the coarse grids
-  // too, with a source of its own, the buoyant cycles stalled near residuals of 1E-7
-  // (mixed convection, 34 x 34, double precision). The coarse grids' buoyancy takes the
-  // restricted temperature.
-  g->INCALT = false;
+  // The energy equation under-relaxed at 0.8 at most on the coarse grids: at the fine
+  // grid's 1.0 the buoyant cavity's cycles (mixed convection, 34 x 34, double
+  // precision) swung between residuals of 6E-8 and 5E-7 and never converged; at 0.8
+  // and at 0.6 they converged to 1E-8 in 34 cycles.
+  g->INCALT = f.INCALT;
+  g->URFT = std::min(f.URFT, R(0.8F));
   g->INPRO = f.INPRO, g->VISREF = f.VISREF, g->DENREF = f.DENREF, g->PRANDL = f.PRANDL;
   // The coarse grids only correct: the robust first-order scheme serves them.
   g->SCHEME = Convection::Hybrid;
@@ -71,7 +72,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->FRESH = true;
   STARTSTATE(*g, hooks);
   g->FRESH = false;
-  for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M}) *s = NodeArray2<R>(nx, ny);
+  for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M, &g->FAS.T}) *s = NodeArray2<R>(nx, ny);
   return g;
 }
 
@@ -106,10 +107,10 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
       finer = g.c;
     }
     const int nx = finer->NPTX, ny = finer->NPTY;
-    for (NodeArray2<R>* a : {&g.rU, &g.rV, &g.rM}) *a = NodeArray2<R>(nx, ny);
+    for (NodeArray2<R>* a : {&g.rU, &g.rV, &g.rM, &g.rT}) *a = NodeArray2<R>(nx, ny);
     // The start of a coarse grid's flow: copies of its fields, of the fields' shape.
     if (k > 0)
-      for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0}) *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols());
+      for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0}) *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols());
   }
 }
 
@@ -123,6 +124,10 @@ void Multigrid<R>::residuals(Grid& g) {
   assemblePEquation(c, hooks_);
   for (int J = 2; J <= c.NPTYM1; ++J)
     for (int I = 2; I <= c.NPTXM1; ++I) g.rM(I, J) = c.SRCCON(I, J);
+  if (c.INCALT) {
+    assembleTEquation(c, hooks_);
+    cellResiduals(c, c.TEMP, 2, 2, g.rT);
+  }
 }
 
 template <class R>
@@ -142,19 +147,20 @@ void Multigrid<R>::visit(std::size_t k) {
   copyField(h.U0, d.UVEL);
   copyField(h.V0, d.VVEL);
   copyField(h.P0, d.PRESS);
+  copyField(h.T0, d.TEMP);
   // The coarse equations' own residuals at the restricted fields, without their source;
   // the source is what makes them the restricted fine residuals.
   d.FAS.ON = false;
   residuals(h);
-  restrictResiduals(FlowSet<R>{g.rU, g.rV, g.rM}, d, FlowSet<R>{d.FAS.U, d.FAS.V, d.FAS.M});
-  for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}})
+  restrictResiduals(FieldSet<R>{g.rU, g.rV, g.rM, g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T});
+  for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}})
     for (int J = 2; J <= d.NPTYM1; ++J)
       for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);
   d.FAS.ON = true;
 
   for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
-  prolongCorrections(d, FlowSet<R>{h.U0, h.V0, h.P0}, c);
+  prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c);
   for (int n = 0; n < kCycle.after; ++n) outerIteration(c, hooks_);
 }
 

@@ -4,9 +4,7 @@
 // cells two by two each way and runs the same equations, with a fixed source (FAS) that
 // makes its solution the finer grid's flow plus its smooth correction; the correction
 // goes back to the finer grid, whose own iterations then smooth it. At convergence the
-// sources vanish with the fine residuals, so the solution is the fine grid's own. The
-// cycle carries the velocities and the pressure; the temperature is restricted for the
-// buoyancy but solved on the finest grid alone.
+// sources vanish with the fine residuals, so the solution is the fine grid's own.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -49,8 +47,8 @@ class Multigrid {
   struct Grid {
     BasicFlowCase<R>* c = nullptr;
     std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
-    NodeArray2<R> rU, rV, rM;               // the residuals of the grid's current flow
-    NodeArray2<R> U0, V0, P0;               // a coarse grid's flow as restricted to it
+    NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
+    NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
   };
   void visit(std::size_t k);
   void residuals(Grid& g);

@@ -29,7 +29,6 @@ struct CycledCase {
   Convection scheme;
   GridLayout layout;
   const char* heading;  // the report's line naming the cycle
-  int fewer;            // the cycles are fewer than the sweeps divided by this
 };
 
 float largestDifference(const FlowCase& a, const FlowCase& b, Field FlowCase::*field) {
@@ -40,20 +39,20 @@ float largestDifference(const FlowCase& a, const FlowCase& b, Field FlowCase::*f
 }
 
 // Each case solved twice in double precision to SORMAX 1E-8, once a sweep and once a
-// cycle per iteration: the same fields within 2E-6 (the lid moves at 1). The cases span
-// the cycle's paths: QUICK on uniform cells (37 cycles against 707 sweeps), the
-// axisymmetric cavity on a grid halved a different number of times each way (37 against
-// 288), and buoyancy on a stretched grid, whose energy equation only the finest grid
-// solves (276 against 732, each cycle costing about as much as three sweeps).
+// cycle per iteration: the same fields within 2E-6 (the lid moves at 1), in fewer than a
+// fifth of the iterations. The cases span the cycle's paths: QUICK on uniform cells (37
+// cycles against 707 sweeps), the axisymmetric cavity on a grid halved a different number
+// of times each way (37 against 288), buoyancy with the energy equation on a stretched
+// grid (34 against 732).
 TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
   const Edits tight{{51, "20000"}, {53, "1.0E-8"}, {106, "9"}, {108, "9"}};
   const std::vector<CycledCase> cases{
       {"lid-driven, Re 400, QUICK, uniform cells", "lid-driven", {{19, "34"}, {21, "34"}, {44, "400.0"}},
-       Convection::Quick, GridLayout::Uniform, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS", 10},
+       Convection::Quick, GridLayout::Uniform, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS"},
       {"axisymmetric, 34 x 18", "axisymmetric", {{19, "34"}, {21, "18"}}, Convection::Hybrid,
-       GridLayout::Uniform, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS", 5},
+       GridLayout::Uniform, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS"},
       {"mixed convection, hybrid, stretched", "mixed-convection", {{19, "34"}, {21, "34"}}, Convection::Hybrid,
-       GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS", 2},
+       GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS"},
   };
   for (const CycledCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -75,7 +74,7 @@ TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
     EXPECT_EQ(test::readFile(sweeps.REPFIL.str()).find("MULTIGRID"), std::string::npos);
     const FlowCase cycles = solved(true);
     EXPECT_NE(test::readFile(cycles.REPFIL.str()).find(k.heading), std::string::npos);
-    EXPECT_LT(k.fewer * cycles.NITER, sweeps.NITER) << cycles.NITER << " cycles, " << sweeps.NITER << " sweeps";
+    EXPECT_LT(5 * cycles.NITER, sweeps.NITER) << cycles.NITER << " cycles, " << sweeps.NITER << " sweeps";
     EXPECT_LT(largestDifference(cycles, sweeps, &FlowCase::UVEL), 2e-6F);
     EXPECT_LT(largestDifference(cycles, sweeps, &FlowCase::VVEL), 2e-6F);
     EXPECT_LT(largestDifference(cycles, sweeps, &FlowCase::PRESS), 2e-6F);
