@@ -29,7 +29,8 @@ void cellResiduals(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTA
 }
 
 // Nodes of the coarse axis: at the centres of the merged cells, the outer ones mirrored
-// about the walls, so that each coarse face is a fine one.
+// about the walls. The faces, midway between nodes, are then fine faces where the cells
+// are equal, and near them on a stretched grid (the coarse source absorbs the difference).
 template <class R>
 void coarseNodes(const NodeArray1<R>& fineFaces, int fineLast, NodeArray1<R>& nodes, int last) {
   for (int K = 2; K < last; ++K) nodes(K) = 0.5F * (fineFaces(2 * K - 2) + fineFaces(2 * K));
