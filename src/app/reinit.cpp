@@ -1,7 +1,7 @@
 #include "app/reinit.hpp"
 
 #include "app/cavitycase.hpp"
-#include "core/contro.hpp"
+#include "core/startstate.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {

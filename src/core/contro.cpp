@@ -10,10 +10,10 @@
 #include "common/units.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
-#include "core/geom.hpp"
 #include "core/history.hpp"
 #include "core/multigrid.hpp"
 #include "core/print.hpp"
+#include "core/startstate.hpp"
 
 namespace kav {
 namespace {
@@ -106,18 +106,6 @@ void progressLines(const BasicFlowCase<R>& c, SolveMonitor& monitor) {
   if (c.INCALT) progressLine(c, monitor, 4, "Temperature Residual : ", c.REST, 'T', c.TEMP(c.IMON, c.JMON));
 }
 
-template <class R>
-void freshFields(BasicFlowCase<R>& c) {
-  for (int J = 1; J <= c.NPTY; ++J) {
-    for (int I = 1; I <= c.NPTX; ++I) {
-      c.UVEL(I, J) = c.VVEL(I, J) = c.PRESS(I, J) = c.TEMP(I, J) = c.PCORR(I, J) = 0.0F;
-      c.DENS(I, J) = c.DENREF;
-      c.VISC(I, J) = c.VISREF;
-      c.DIFT(I, J) = c.VISREF / c.PRANDL;
-    }
-  }
-}
-
 // A NaN or an infinity in a residual sum or at the monitoring node: the run has
 // diverged and no further iteration can bring it back.
 template <class R>
@@ -161,14 +149,6 @@ void startTimeStep(BasicFlowCase<R>& c, SolveMonitor& monitor) {
 }
 
 }  // namespace
-
-template <class R>
-void STARTSTATE(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
-  if (c.FRESH) freshFields(c);
-  GEOM(c);
-  hooks.INIT(c);
-  hooks.PROPS(c);
-}
 
 template <class R>
 SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonitor& monitor) {
@@ -259,8 +239,6 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonito
   return decision;
 }
 
-template void STARTSTATE(FlowCase&, const CaseHooks&);
-template void STARTSTATE(FlowCaseD&, const CaseHooksD&);
 template SolveEnd CONTRO(FlowCase&, const CaseHooks&, SolveMonitor&);
 template SolveEnd CONTRO(FlowCaseD&, const CaseHooksD&, SolveMonitor&);
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/gridtransfer.hpp"
+#include "core/solverefused.hpp"
+#include "core/startstate.hpp"
 
 namespace kav {
 namespace {
@@ -18,7 +19,7 @@ void copyField(NodeArray2<R>& to, const NodeArray2<R>& from) {
 
 // The residual of each cell of an assembled equation at the field PHI.
 template <class R>
-void cellResiduals(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTART, int JSTART, NodeArray2<R>& r) {
+void equationResiduals(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTART, int JSTART, NodeArray2<R>& r) {
   for (int J = JSTART; J <= c.NPTYM1; ++J) {
     for (int I = ISTART; I <= c.NPTXM1; ++I) {
       R AP = c.COEFN(I, J) + c.COEFS(I, J) + c.COEFE(I, J) + c.COEFW(I, J) - c.SRCLIN(I, J);
@@ -119,15 +120,15 @@ template <class R>
 void Multigrid<R>::residuals(Grid& g) {
   BasicFlowCase<R>& c = *g.c;
   assembleUEquation(c, hooks_);
-  cellResiduals(c, c.UVEL, 3, 2, g.rU);
+  equationResiduals(c, c.UVEL, 3, 2, g.rU);
   assembleVEquation(c, hooks_);
-  cellResiduals(c, c.VVEL, 2, 3, g.rV);
+  equationResiduals(c, c.VVEL, 2, 3, g.rV);
   assemblePEquation(c, hooks_);
   for (int J = 2; J <= c.NPTYM1; ++J)
     for (int I = 2; I <= c.NPTXM1; ++I) g.rM(I, J) = c.SRCCON(I, J);
   if (c.INCALT) {
     assembleTEquation(c, hooks_);
-    cellResiduals(c, c.TEMP, 2, 2, g.rT);
+    equationResiduals(c, c.TEMP, 2, 2, g.rT);
   }
 }
 
