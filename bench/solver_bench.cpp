@@ -300,7 +300,8 @@ void BM_UniformCells(benchmark::State& state) {
   state.counters["outer_iterations"] = iterations;
   state.counters["max_du"] = du;
   state.counters["max_dv"] = dv;
-  if (Re == 1000) state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / published::kBotellaPrimaryVortex.psi - 1.0F);
+  if (Re == 1000)
+    state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / published::kBotellaPrimaryVortex.psi - 1.0F);
   state.SetLabel(std::to_string(n) + " x " + std::to_string(n) + " uniform cells, " +
                  std::string(nameOf(kSchemeNames, scheme)) +
                  (multigrid ? ", multigrid" : "") + ", Re " + std::to_string(Re) +

@@ -174,8 +174,8 @@ struct BasicFasSource {
 // of the grid capacity in force when the case is made, and the run's residual history.
 template <class R>
 struct BasicFlowCase : BasicGridGeo<R>, BasicTimeCtl<R>, BasicFlowFld<R>, BasicCoeffs<R>, BasicFluidPr<R>,
-                       BasicIterCtl<R>, BasicRelax<R>, PrefPt, BasicSolvSel<R>, SchemeSel, PrecSel, CycleSel, BasicSweeps<R>,
-                       RepCtl, BasicCasePar<R>, BasicGridPar<R> {
+                       BasicIterCtl<R>, BasicRelax<R>, PrefPt, BasicSolvSel<R>, SchemeSel, PrecSel, CycleSel,
+                       BasicSweeps<R>, RepCtl, BasicCasePar<R>, BasicGridPar<R> {
   using Real = R;
   BasicSipWork<R> SIPWORK;
   BasicLineWork<R> LINEWORK;

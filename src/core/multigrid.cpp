@@ -93,7 +93,8 @@ template <class R>
 void checkMultigrid(const BasicFlowCase<R>& c) {
   if (!c.STEADY) throw MultigridRefused("multigrid solves steady problems only (STEADY T)");
   if (!c.INCALU || !c.INCALV || !c.INCALP) throw MultigridRefused("multigrid needs the U, V and pressure equations");
-  if (multigridGrids(c.NPTX, c.NPTY) < 2) throw MultigridRefused("multigrid: NPTX-2 and NPTY-2 must be even, 8 or more");
+  if (multigridGrids(c.NPTX, c.NPTY) < 2)
+    throw MultigridRefused("multigrid: NPTX-2 and NPTY-2 must be even, 8 or more");
 }
 
 template <class R>

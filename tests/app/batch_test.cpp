@@ -299,8 +299,9 @@ TEST_F(BatchTest, MultigridFromTheCommandLine) {
   EXPECT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.out.rfind("Converged after ", 0), 0U) << r.out;
   EXPECT_LT(std::stoi(r.out.substr(16)), 40);
-  EXPECT_NE(test::readFile(dir.path() / "RESULT.").find("MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS"),
-            std::string::npos);
+  EXPECT_NE(
+      test::readFile(dir.path() / "RESULT.").find("MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS"),
+      std::string::npos);
   EXPECT_NE(test::readFile(dir.path() / "S.json").find("\"multigrid\": true"), std::string::npos);
   problem("lid-driven", {{28, "F"}});
   test::RunResult marching = test::runKavitron(dir.path(), "--multigrid --batch --quiet");

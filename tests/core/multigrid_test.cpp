@@ -82,6 +82,28 @@ TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
   }
 }
 
+// A cycle reads nothing but the fine grid's fields (each coarse grid starts from their
+// restriction), so a solve stopped after 3 cycles and continued to 5 gives the bits of 5
+// in one solve, as a stopped single-grid run does.
+TEST(MultigridTest, AContinuedSolveGoesOnCycleForCycle) {
+  const test::ScratchDir scratch;
+  auto cycled = [](int maxit) {
+    FlowCase c;
+    test::loadExample(c, "mixed-convection",
+                      {{19, "34"}, {21, "34"}, {51, std::to_string(maxit)}, {106, "9"}, {108, "9"}});
+    c.MULTIGRID = true;
+    test::solve(c);
+    return c;
+  };
+  const FlowCase once = cycled(5);
+  FlowCase twice = cycled(3);
+  twice.MAXIT = 5;
+  test::solve(twice);
+  ASSERT_EQ(twice.NITER, 5);
+  for (Field FlowCase::*f : {&FlowCase::UVEL, &FlowCase::VVEL, &FlowCase::PRESS, &FlowCase::TEMP})
+    EXPECT_EQ(largestDifference(once, twice, f), 0.0F);
+}
+
 TEST(MultigridTest, GridsHalveWhileBothCellCountsAreEvenWithFourLeft) {
   const struct {
     int nx, ny, grids;
