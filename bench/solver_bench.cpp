@@ -233,7 +233,7 @@ BENCHMARK(BM_AllocationsPerCycleMultigrid)->Iterations(1)->Unit(benchmark::kMill
 // at their 15 interior stations, and psi_min against theirs.
 void BM_FineGridRe1000(benchmark::State& state) {
   const test::ScratchDir scratch;
-  NMAX = 130;
+  const CapacityScope capacity(130);
   float du = 0, dv = 0, psi = 0;
   int iterations = 0;
   const std::string stretch = std::to_string(static_cast<double>(state.range(0)) / 1000.0);
@@ -257,7 +257,6 @@ void BM_FineGridRe1000(benchmark::State& state) {
   state.counters["max_dv_BP"] = dv;
   state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / published::kBotellaPrimaryVortex.psi - 1.0F);
   state.SetLabel("130 x 130, Re 1000, central, stretching " + stretch + ", to SORMAX 1.0E-5");
-  NMAX = kDefaultCapacity;
 }
 BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -274,7 +273,7 @@ void BM_UniformCells(benchmark::State& state) {
   const int n = static_cast<int>(state.range(1));
   const bool multigrid = state.range(2) != 0;
   const auto scheme = static_cast<Convection>(state.range(3));
-  NMAX = n;
+  const CapacityScope capacity(n);
   float du = 0, dv = 0, psi = 0;
   int iterations = 0;
   for (auto _ : state) {
@@ -306,7 +305,6 @@ void BM_UniformCells(benchmark::State& state) {
                  std::string(nameOf(kSchemeNames, scheme)) +
                  (multigrid ? ", multigrid" : "") + ", Re " + std::to_string(Re) +
                  (Re == 1000 ? ", against Botella & Peyret 1998" : ", against Ghia, Ghia & Shin 1982"));
-  NMAX = kDefaultCapacity;
 }
 constexpr int kQuick = static_cast<int>(Convection::Quick), kCentral = static_cast<int>(Convection::Central);
 BENCHMARK(BM_UniformCells)

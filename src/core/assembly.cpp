@@ -17,7 +17,7 @@ KAV_VECTOR_CLONES void correctionCoefficients(BasicFlowCase<R>& c, NodeArray2<R>
   for (int J = JSTART; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
     for (int I = ISTART; I <= c.NPTXM1; ++I) {
-      R AP = c.COEFN(I, J) + c.COEFS(I, J) + c.COEFE(I, J) + c.COEFW(I, J) - c.SRCLIN(I, J);
+      R AP = centralCoefficient(c, I, J);
       DCOEF(I, J) = DCOEF(I, J) / (AP - URF * (AP + c.SRCLIN(I, J)) + 1.0E-20F);
       DCOEF(I, J) *= URF;
     }
@@ -30,9 +30,8 @@ KAV_VECTOR_CLONES void relaxCells(BasicFlowCase<R>& c, const NodeArray2<R>& PHI,
   for (int J = JSTART; J <= c.NPTYM1; ++J) {
 #pragma GCC ivdep
     for (int I = ISTART; I <= c.NPTXM1; ++I) {
-      R AP = c.COEFN(I, J) + c.COEFS(I, J) + c.COEFE(I, J) + c.COEFW(I, J) - c.SRCLIN(I, J);
-      R r = c.COEFN(I, J) * PHI(I, J + 1) + c.COEFS(I, J) * PHI(I, J - 1) + c.COEFE(I, J) * PHI(I + 1, J) +
-                c.COEFW(I, J) * PHI(I - 1, J) - AP * PHI(I, J) + c.SRCCON(I, J);
+      R AP = centralCoefficient(c, I, J);
+      R r = cellResidual(c, PHI, I, J, AP);
       R VOL = RADCELL(J) * CVX(I) * CVY(J);
       if (-c.SRCLIN(I, J) > 0.5F * BIG * VOL) r = r / (BIG * VOL);
       c.LINEWORK.ABSRES(I, J) = std::fabs(r);

@@ -138,6 +138,20 @@ inline R wallGradientCorrection(R A, R B, R D1, R D2) {
   return (A * D2 * D2 - B * D1 * D1) / (D1 * D2 * (D2 - D1)) - A / D1;
 }
 
+// The central coefficient of cell (I, J) of the assembled equation, before relaxation.
+template <class R>
+inline R centralCoefficient(const BasicFlowCase<R>& c, int I, int J) {
+  return c.COEFN(I, J) + c.COEFS(I, J) + c.COEFE(I, J) + c.COEFW(I, J) - c.SRCLIN(I, J);
+}
+
+// The residual of cell (I, J) of the assembled equation at the field PHI, whose central
+// coefficient is AP.
+template <class R>
+inline R cellResidual(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int I, int J, R AP) {
+  return c.COEFN(I, J) * PHI(I, J + 1) + c.COEFS(I, J) * PHI(I, J - 1) + c.COEFE(I, J) * PHI(I + 1, J) +
+         c.COEFW(I, J) * PHI(I - 1, J) - AP * PHI(I, J) + c.SRCCON(I, J);
+}
+
 // Adds a fixed source to the assembled one over I = ISTART..NPTXM1, J = JSTART..NPTYM1.
 template <class R>
 inline void addSource(BasicFlowCase<R>& c, const NodeArray2<R>& S, int ISTART, int JSTART) {

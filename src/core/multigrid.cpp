@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/assembly.hpp"
 #include "core/equations.hpp"
 #include "core/gridtransfer.hpp"
 #include "core/solverefused.hpp"
@@ -12,21 +13,11 @@ namespace {
 
 constexpr int kFewestCoarseCells = 4;
 
-template <class R>
-void copyField(NodeArray2<R>& to, const NodeArray2<R>& from) {
-  std::copy_n(from.data(), static_cast<std::size_t>(from.rows()) * static_cast<std::size_t>(from.cols()), to.data());
-}
-
 // The residual of each cell of an assembled equation at the field PHI.
 template <class R>
 void equationResiduals(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTART, int JSTART, NodeArray2<R>& r) {
-  for (int J = JSTART; J <= c.NPTYM1; ++J) {
-    for (int I = ISTART; I <= c.NPTXM1; ++I) {
-      R AP = c.COEFN(I, J) + c.COEFS(I, J) + c.COEFE(I, J) + c.COEFW(I, J) - c.SRCLIN(I, J);
-      r(I, J) = c.COEFN(I, J) * PHI(I, J + 1) + c.COEFS(I, J) * PHI(I, J - 1) + c.COEFE(I, J) * PHI(I + 1, J) +
-                c.COEFW(I, J) * PHI(I - 1, J) - AP * PHI(I, J) + c.SRCCON(I, J);
-    }
-  }
+  for (int J = JSTART; J <= c.NPTYM1; ++J)
+    for (int I = ISTART; I <= c.NPTXM1; ++I) r(I, J) = cellResidual(c, PHI, I, J, centralCoefficient(c, I, J));
 }
 
 // Nodes of the coarse axis: at the centres of the merged cells, the outer ones mirrored
@@ -111,7 +102,7 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     }
     const int nx = finer->NPTX, ny = finer->NPTY;
     for (NodeArray2<R>* a : {&g.rU, &g.rV, &g.rM, &g.rT}) *a = NodeArray2<R>(nx, ny);
-    // The start of a coarse grid's flow: copies of its fields, of the fields' shape.
+    // The room for a coarse grid's fields as restricted, in their shape.
     if (k > 0)
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0}) *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols());
   }
@@ -147,10 +138,11 @@ void Multigrid<R>::visit(std::size_t k) {
   BasicFlowCase<R>& d = *h.c;
   residuals(g);
   restrictFields(c, d);
-  copyField(h.U0, d.UVEL);
-  copyField(h.V0, d.VVEL);
-  copyField(h.P0, d.PRESS);
-  copyField(h.T0, d.TEMP);
+  // Copies into arrays of their shape, made with the grid: no allocation.
+  h.U0 = d.UVEL;
+  h.V0 = d.VVEL;
+  h.P0 = d.PRESS;
+  h.T0 = d.TEMP;
   // The coarse equations' own residuals at the restricted fields, without their source;
   // the source is what makes them the restricted fine residuals.
   d.FAS.ON = false;

@@ -62,7 +62,7 @@ void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   for (int J = 2; J <= c.NPTYM1; ++J)
 #pragma GCC ivdep
     for (int I = 2; I <= c.NPTXM1; ++I)
-      c.COEFP(I, J) = c.COEFN(I, J) + c.COEFS(I, J) + c.COEFE(I, J) + c.COEFW(I, J) - c.SRCLIN(I, J);
+      c.COEFP(I, J) = centralCoefficient(c, I, J);
 
   solveWith(c, c.ISOLP, 2, 2, c.PCORR, c.LITERP, c.TOLP);
 
