@@ -135,6 +135,15 @@ void checkCounterRoom(const BasicFlowCase<R>& c) {
                      std::to_string(INT_MAX) + ", its largest");
 }
 
+// The arrays are sized from the grid when the problem is read, cut to the run's
+// capacity: a grid above it (a caller that skipped the grid check) has no room.
+template <class R>
+void checkGridRoom(const BasicFlowCase<R>& c) {
+  if (c.NPTX <= c.UVEL.rows() && c.NPTY <= c.UVEL.cols()) return;
+  throw SolveRefused("the grid of " + std::to_string(c.NPTX) + " x " + std::to_string(c.NPTY) +
+                     " nodes is above the run's capacity");
+}
+
 template <class R>
 void startTimeStep(OutputUnits& units, BasicFlowCase<R>& c, SolveMonitor& monitor) {
   c.NTSTEP = c.NTSTEP + 1;
@@ -173,6 +182,7 @@ SolveEnd ended(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, S
 template <class R>
 SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, SolveMonitor& monitor) {
   OutputUnits& units = io.units;
+  checkGridRoom(c);
   checkCounterRoom(c);
   if (c.MULTIGRID) checkMultigrid(c);
   monitor.started();
