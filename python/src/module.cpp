@@ -127,7 +127,7 @@ PYBIND11_MODULE(_kavitron, m) {
                       "How a solve ended: the summary's \"outcome\" and the line the program prints.")
       .def_property_readonly(
           "status", [](const Outcome& o) { return o.get("status"); },
-          "\"converged\", \"iteration_limit\", \"interrupted\" or \"diverged\".")
+          "\"converged\", \"iteration_limit\", \"stalled\" (multigrid), \"interrupted\" or \"diverged\".")
       .def_property_readonly(
           "iterations", [](const Outcome& o) { return o.get("iterations"); },
           "The iterations of the run (of its last time step when time marching).")
@@ -146,7 +146,7 @@ PYBIND11_MODULE(_kavitron, m) {
           "The largest of them, as the convergence test sees it (None when one is not a number).")
       .def_property_readonly(
           "exit_status", [](const Outcome& o) { return o.get("exit_status"); },
-          "What a batch run would exit with: 0 converged, 3 at the limit or diverged, 130 interrupted.")
+          "What a batch run would exit with: 0 converged, 3 at the limit, stalled or diverged, 130 interrupted.")
       .def_property_readonly(
           "wall_time", [](const Outcome& o) { return o.get("wall_time_s"); }, "Seconds spent solving.")
       .def_property_readonly(

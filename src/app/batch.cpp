@@ -24,6 +24,7 @@ int exitStatus(const FlowCase& c, SolveEnd end) {
       return c.STEADY || c.NTSUNC == 0 ? 0 : 3;  // a time step that stopped at the limit did not converge
     case SolveEnd::IterationLimit:
     case SolveEnd::Diverged:
+    case SolveEnd::Stalled:
       return 3;
     case SolveEnd::Interrupted:
       return 130;

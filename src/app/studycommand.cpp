@@ -326,8 +326,9 @@ std::string sweepUsageText() {
          "\n"
          "A case that converged, stopped at its limit or diverged is not run again with the same\n"
          "values and batch options; a failed one is, and one Ctrl-C stopped goes on from its field.\n"
-         "Exit status: 0 every case converged, 3 some stopped at the iteration limit or diverged,\n"
-         "1 a case failed or did not run, or an error, 2 a bad command line, 130 stopped by Ctrl-C.\n";
+         "Exit status: 0 every case converged, 3 some stopped at the iteration limit, stalled or\n"
+         "diverged, 1 a case failed or did not run, or an error, 2 a bad command line, 130\n"
+         "stopped by Ctrl-C.\n";
 }
 
 int sweepCommand(const std::vector<std::string>& args) {

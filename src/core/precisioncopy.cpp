@@ -38,6 +38,8 @@ void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   static_cast<RepCtl&>(b) = a;
   static_cast<CapacitySel&>(b) = a;
   b.HISTORY = a.HISTORY;
+  b.RECENT = a.RECENT;
+  b.FINDINGS = a.FINDINGS;
   forEachArray([&](Extent, auto& mb, const auto& ma) { real(mb, ma); }, b, a);
 
   b.AXISYM = a.AXISYM;

@@ -91,6 +91,18 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   o["residual_energy"] = num(c.REST);
   o["largest_residual"] = num(largestResidual(c));  // null when a residual is not a number
   o["wall_time_s"] = outcome.wallTime;
+  // Why a solve did not converge, what to try, and how a time-marching run ended; null
+  // when there is nothing to say, the keys kept for the tables.
+  const SolveFindings& f = c.FINDINGS;
+  const char* diagnosis = diagnosisName(f.diagnosis.kind);
+  o["diagnosis"] = diagnosis ? Json(diagnosis) : Json(nullptr);
+  o["advice"] = diagnosis ? Json(outcomeAdvice(c)) : Json(nullptr);
+  const char* state = marchEndName(f.march.state);
+  const bool periodic = f.march.state == MarchEnd::Periodic;
+  o["state"] = state ? Json(state) : Json(nullptr);
+  o["period"] = periodic ? num(float(f.march.period)) : Json(nullptr);
+  const char* amplitudes[] = {"amplitude_u", "amplitude_v", "amplitude_p", "amplitude_t"};
+  for (int k = 0; k < 4; ++k) o[amplitudes[k]] = periodic ? num(f.march.amplitude[k]) : Json(nullptr);
 
   const CavityQuantities cq = cavityQuantities(c);
   Json& q = j["quantities"];
@@ -122,7 +134,8 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
 std::vector<std::string> summaryOutcomeKeys() {
   return {"status",          "exit_status",     "iterations",       "time_steps",  "time_steps_unconverged",
           "residual_u",      "residual_v",      "residual_mass",    "residual_energy", "largest_residual",
-          "wall_time_s"};
+          "wall_time_s",     "diagnosis",       "advice",           "state",       "period",
+          "amplitude_u",     "amplitude_v",     "amplitude_p",      "amplitude_t"};
 }
 
 std::vector<std::string> summaryQuantityKeys() {

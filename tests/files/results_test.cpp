@@ -64,7 +64,8 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(keys(j["outcome"]),
             (std::vector<std::string>{"status", "exit_status", "iterations", "time_steps", "time_steps_unconverged",
                                       "residual_u", "residual_v", "residual_mass", "residual_energy",
-                                      "largest_residual", "wall_time_s"}));
+                                      "largest_residual", "wall_time_s", "diagnosis", "advice", "state", "period",
+                                      "amplitude_u", "amplitude_v", "amplitude_p", "amplitude_t"}));
   EXPECT_EQ(keys(j["quantities"]),
             (std::vector<std::string>{"psi_min", "psi_min_x", "psi_min_y", "psi_bl", "psi_bl_x", "psi_bl_y", "psi_br",
                                       "psi_br_x", "psi_br_y", "u_min", "u_min_y", "v_max", "v_max_x", "v_min",
@@ -85,6 +86,10 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(j["outcome"]["iterations"], 40);
   EXPECT_TRUE(j["outcome"]["time_steps_unconverged"].is_null());  // a steady run has none
   EXPECT_EQ(j["outcome"]["wall_time_s"], 1.25);
+  EXPECT_EQ(j["outcome"]["diagnosis"], "slow");  // 40 iterations of a case that converges in 700
+  EXPECT_EQ(j["outcome"]["advice"], outcomeAdvice(c));
+  EXPECT_TRUE(j["outcome"]["state"].is_null());  // no time marching
+  EXPECT_TRUE(j["outcome"]["period"].is_null());
   EXPECT_FLOAT_EQ(j["outcome"]["residual_energy"].get<float>(), c.REST);
   EXPECT_FLOAT_EQ(j["outcome"]["largest_residual"].get<float>(), std::max({c.RESU, c.RESV, c.RESM, c.REST}));
   const CavityQuantities q = cavityQuantities(c);
