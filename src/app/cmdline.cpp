@@ -36,7 +36,8 @@ std::string_view only(OutputOption option) {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--precision P]\n"
-         "                [--multigrid [--threads N]]\n"
+         "                [--multigrid [--threads N]] [--case FILE.toml] [--set NAME=VALUE]...\n"
+         "                [--write-case FILE.toml]\n"
          "                [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
          "                [--export VAR=NAME]... [--plot KIND=FILE]...\n"
          "                [--plot-style STYLE] [--plot-size WxH] [--summary FILE.json]\n"
@@ -58,6 +59,15 @@ std::string usageText() {
          "              whose cell counts NPTX-2 and NPTY-2 are even): fewer iterations on fine grids\n"
          "  --threads N  the multigrid cycle's threads (1..256; default: the cores this process\n"
          "              may use); every number of threads computes the same bits\n"
+         "  --case FILE.toml\n"
+         "              read the problem from the case file FILE.toml instead of PROB.INP\n"
+         "  --set NAME=VALUE\n"
+         "              the problem's value NAME (RENUM, NPTX, UTOP, ...) as VALUE instead of what\n"
+         "              the file says, read and checked as the file's value would be; repeatable.\n"
+         "              On the screen the values the program starts with\n"
+         "  --write-case FILE.toml\n"
+         "              write the problem (PROB.INP or --case, with every --set) as a case file\n"
+         "              and end; FILE.toml may be new, empty or an earlier case file\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
          "  --quiet     batch: do not print the progress lines\n"
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
@@ -97,8 +107,9 @@ std::string usageText() {
          "and no two outputs name one file.\n"
          "\n"
          "Exit status: 2 for a bad command line. Batch: 0 converged, 3 stopped at the\n"
-         "iteration limit (or a time step did) or diverged, 130 interrupted by Ctrl-C,\n"
-         "1 on any other error.\n"
+         "iteration limit (or a time step did), stalled (multigrid) or diverged, 130\n"
+         "interrupted by Ctrl-C, 1 on any other error. A solve that did not converge says\n"
+         "why on its last line and in the summary (diagnosis, advice).\n"
          "\n"
          "kavitron sweep NAME=VALUES... runs a parameter study; kavitron sweep --help says how.\n"
          "kavitron converge --grids N,N,N... runs a grid-convergence study; kavitron converge\n"
@@ -131,12 +142,8 @@ OutputRequest fileOf(OutputOption option, const std::string& v) {
 // The choice of option a that v names; otherwise "a needs x, y or z, not v".
 template <class E, std::size_t N>
 E chosen(const std::string& a, const std::string& v, const std::array<Named<E>, N>& names) {
-  std::string list;
-  for (std::size_t k = 0; k < N; ++k) {
-    if (v == names[k].name) return names[k].value;
-    list.append(k == 0 ? "" : k + 1 == N ? " or " : ", ").append(names[k].name);
-  }
-  throw std::invalid_argument(a + " needs " + list + ", not " + v);
+  if (const std::optional<E> e = valueNamed(names, v)) return *e;
+  throw std::invalid_argument(choiceRefusal(a, v, names));
 }
 
 }  // namespace
@@ -170,7 +177,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       const std::string& v = once();
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.maxNodes);
       if (ec != std::errc() || p != v.data() + v.size() || o.maxNodes < kMinCapacity || o.maxNodes > kMaxCapacity)
-        throw std::invalid_argument("--max-nodes needs a whole number from 4 to 2049, not " + v);
+        throw std::invalid_argument(capacityRefusal("--max-nodes", v));
     } else if (a == "--scheme") {
       o.scheme = chosen(a, once(), kSchemeNames);
     } else if (a == "--grid") {
@@ -184,6 +191,12 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.threads);
       if (ec != std::errc() || p != v.data() + v.size() || o.threads < 1 || o.threads > kMostThreads)
         throw std::invalid_argument("--threads needs a whole number from 1 to 256, not " + v);
+    } else if (a == "--set") {
+      o.problem.sets.push_back(value());
+    } else if (a == "--case") {
+      o.problem.caseFile = once();
+    } else if (a == "--write-case") {
+      o.writeCase = once();
     } else if (a == "--batch") {
       o.batch = true;
     } else if (a == "--help" || a == "-h") {
@@ -243,6 +256,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     throw std::invalid_argument(
         "--quiet, --load, --save, --solves, --export, --plot, --plot-style, --plot-size, --summary, --vtk and --csv "
         "go with --batch");
+  if (!o.writeCase.empty() && o.batch)
+    throw std::invalid_argument("--write-case writes the problem and ends; it does not go with --batch");
   for (OutputRequest& r : o.outputs) r.picture = pictures;
   std::stable_sort(o.outputs.begin(), o.outputs.end(),
                    [](const OutputRequest& x, const OutputRequest& y) { return x.kind->option < y.kind->option; });

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/problemsource.hpp"
 #include "common/capacity.hpp"
 #include "core/flowstate.hpp"
 #include "run/run.hpp"
@@ -18,6 +19,8 @@ struct Options {
   Precision precision = Precision::Single;  // --precision P
   bool multigrid = false;                   // --multigrid
   int threads = 0;  // --threads N: the multigrid cycle's (0: the cores the process may use)
+  ProblemSource problem;                    // --case FILE, --set NAME=VALUE...
+  std::string writeCase;                    // --write-case FILE: write the problem as a case file, and end
   bool batch = false;
   bool help = false;
   bool version = false;

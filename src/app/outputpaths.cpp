@@ -77,18 +77,22 @@ std::vector<Output> optionOutputs(const Options& opts) {
   return out;
 }
 
-// Every output of the run: the report, the end-of-run files, then the command line's.
-std::vector<Output> outputsOf(const FlowCase& c, const Options& opts) {
+// Every output of the run: the report and the end-of-run files in the run's folder
+// (when it writes them), then the command line's.
+std::vector<Output> outputsOf(const FlowCase& c, const RunIO& io, bool files, const Options& opts) {
   std::vector<Output> out;
-  const std::string report = c.REPFIL.str();
-  out.push_back({report, "the report " + report, report, OldContent::Report});
-  const std::string base = DATBASE(c.REPFIL);
-  for (const ExportFile& f : endOfRunData(c)) {
-    const std::string name = dataName(base, f);
-    out.push_back({name, "the end-of-run data file " + name, name, OldContent::DataFile, f, 0});
+  if (files) {
+    const std::string report = c.REPFIL.str();
+    out.push_back({report, "the report " + report, io.path(report), OldContent::Report});
+    const std::string base = DATBASE(c.REPFIL);
+    for (const ExportFile& f : endOfRunData(c)) {
+      const std::string name = dataName(base, f);
+      out.push_back({name, "the end-of-run data file " + name, io.path(name), OldContent::DataFile, f, 0});
+    }
+    const std::string field = c.FLDOUT.str();
+    if (c.SVFLD)
+      out.push_back({field, "the end-of-run flow field " + field, io.path(field), OldContent::FlowField});
   }
-  const std::string field = c.FLDOUT.str();
-  if (c.SVFLD) out.push_back({field, "the end-of-run flow field " + field, field, OldContent::FlowField});
   const std::vector<Output> options = optionOutputs(opts);
   out.insert(out.end(), options.begin(), options.end());
   return out;
@@ -122,8 +126,10 @@ bool alike(const Output& a, const Output& b) {
 
 }  // namespace
 
-void checkOutputs(const FlowCase& c, const Options& opts) {
-  const std::vector<Output> outputs = outputsOf(c, opts);
+void checkOutputs(const FlowCase& c, const Options& opts) { checkOutputs(c, RunIO{}, true, opts); }
+
+void checkOutputs(const FlowCase& c, const RunIO& io, bool files, const Options& opts) {
+  const std::vector<Output> outputs = outputsOf(c, io, files, opts);
   std::vector<FileKey> keys;
   for (const Output& o : outputs) {
     const FileKey key = keyOf(o.path);

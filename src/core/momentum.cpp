@@ -155,6 +155,7 @@ void assembleUEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, Work
   wallTermsU(c);
   hooks.MODU(c);
   if (c.FAS.ON) addSource(c, c.FAS.U, 3, 2, w);
+  if (c.RECENT.terms.armed) c.RECENT.terms.U = float(termMagnitudes(c, c.UVEL, 3, 2, c.RADN, c.CVDXU, c.CVDY));
 }
 
 template <class R>
@@ -180,6 +181,7 @@ void assembleVEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, Work
   wallTermsV(c);
   hooks.MODV(c);
   if (c.FAS.ON) addSource(c, c.FAS.V, 2, 3, w);
+  if (c.RECENT.terms.armed) c.RECENT.terms.V = float(termMagnitudes(c, c.VVEL, 2, 3, c.RADV, c.CVDX, c.CVDYV));
 }
 
 template <class R>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/error.hpp"
+#include "core/residualhistory.hpp"
 #include "core/solveend.hpp"
 
 namespace kav {
@@ -20,6 +21,9 @@ class SolveMonitor {
   // A progress line, in the form of a window line (the first character is carriage
   // control); only when showsProgress().
   virtual void progress(std::string_view line) = 0;
+  // An outer iteration has ended, its residuals normalised: its numbers, as the
+  // residual history keeps them, for a monitor that hands them on (Python's callback).
+  virtual void iterated(const HistoryRow& row) { (void)row; }
   // Asked once per outer iteration, once its lines are out: true ends the solve as
   // interrupted.
   virtual bool stopRequested() = 0;

@@ -43,13 +43,23 @@ void endOfRunNarrowed(FlowCaseD& c, RunIO& io) {
   endOfRun(f, io);
 }
 
+// A run that writes no files: the report's part (it only writes) is left out too.
+template <class R>
+void noUsrout(BasicFlowCase<R>&, RunIO&, int) {}
+template <class R>
+void noReport(BasicFlowCase<R>&, RunIO&, bool) {}
+template <class R>
+void noFiles(BasicFlowCase<R>&, RunIO&) {}
+
 constexpr CaseHooks kCavity{INIT, PROPS, MODU, MODV, MODP, MODT, BUOYANCY, USROUT, openReport, endOfRun};
 constexpr CaseHooksD kCavityD{INIT,     PROPS,          MODU,       MODV, MODP, MODT,
                               BUOYANCY, usroutNarrowed, openReport, endOfRunNarrowed};
+constexpr CaseHooks kCavityNoFiles{INIT, PROPS, MODU, MODV, MODP, MODT, BUOYANCY, noUsrout, noReport, noFiles};
+constexpr CaseHooksD kCavityDNoFiles{INIT, PROPS, MODU, MODV, MODP, MODT, BUOYANCY, noUsrout, noReport, noFiles};
 
 }  // namespace
 
-const CaseHooks& cavityCase() { return kCavity; }
-const CaseHooksD& cavityCaseD() { return kCavityD; }
+const CaseHooks& cavityCase(bool files) { return files ? kCavity : kCavityNoFiles; }
+const CaseHooksD& cavityCaseD(bool files) { return files ? kCavityD : kCavityDNoFiles; }
 
 }  // namespace kav

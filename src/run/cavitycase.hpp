@@ -6,8 +6,10 @@
 
 namespace kav {
 
-const CaseHooks& cavityCase();
+// files false: the case writes neither its report nor its end-of-run files (a run from
+// Python given no folder for them); the report's lines are dropped unwritten.
+const CaseHooks& cavityCase(bool files = true);
 // The same case for a solve in double precision (FlowCaseD).
-const CaseHooksD& cavityCaseD();
+const CaseHooksD& cavityCaseD(bool files = true);
 
 }  // namespace kav

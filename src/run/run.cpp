@@ -19,6 +19,7 @@ class NarrowingMonitor final : public SolveMonitor {
   void started() override { inner_.started(); }
   bool showsProgress() const override { return inner_.showsProgress(); }
   void progress(std::string_view line) override { inner_.progress(line); }
+  void iterated(const HistoryRow& row) override { inner_.iterated(row); }
   bool stopRequested() override { return inner_.stopRequested(); }
   void finished(SolveEnd end) override {
     c_ = narrowed(wide_);
@@ -35,7 +36,9 @@ class NarrowingMonitor final : public SolveMonitor {
 }  // namespace
 
 Run::Run(const RunOptions& options)
-    : hooks_(cavityCase()), hooksD_(cavityCaseD()), threads_(options.threads > 0 ? options.threads : usableCores()) {
+    : hooks_(cavityCase(options.files)),
+      hooksD_(cavityCaseD(options.files)),
+      threads_(options.threads > 0 ? options.threads : usableCores()) {
   c_.SCHEME = options.scheme;
   c_.LAYOUT = options.grid;
   c_.PRECISION = options.precision;

@@ -1,5 +1,5 @@
 #pragma once
-// One run of a case, driven alike by the screen, a batch run and (later) Python: the
+// One run of a case, driven alike by the screen, a batch run and Python: the
 // case with every state group, the options it was made with, the case's hooks, and
 // where its report and files go (its output units and folder). Each solve is handed
 // the monitor that watches it. A solve after the first continues the run exactly, in
@@ -25,6 +25,9 @@ struct RunOptions {
   int threads = 0;                  // of a multigrid solve; 0: the cores the process may use
   int capacity = kDefaultCapacity;  // nodes each way
   std::string folder;               // empty: the current folder
+  // false: the run writes neither the report nor the end-of-run files its case names
+  // (a solve from Python given no folder for them).
+  bool files = true;
 };
 
 class Run {

@@ -1,6 +1,7 @@
 #include "views/outputs.hpp"
 
 #include "common/error.hpp"
+#include "common/orlist.hpp"
 #include "files/csvfile.hpp"
 #include "files/datafile.hpp"
 #include "files/export.hpp"
@@ -121,10 +122,7 @@ std::string outputNames(OutputOption option) {
   std::vector<std::string> names;
   for (const OutputKind& k : kOutputs)
     if (k.option == option) names.push_back(outputShownName(k));
-  std::string list;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    list.append(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ").append(names[i]);
-  return list;
+  return orList(names);
 }
 
 std::optional<OutputRequest> outputNamed(OutputOption option, std::string_view kind) {
