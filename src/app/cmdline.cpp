@@ -190,7 +190,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       const std::string& v = once();
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.threads);
       if (ec != std::errc() || p != v.data() + v.size() || o.threads < 1 || o.threads > kMostThreads)
-        throw std::invalid_argument("--threads needs a whole number from 1 to 256, not " + v);
+        throw std::invalid_argument(threadsRefusal("--threads", v));
     } else if (a == "--set") {
       o.problem.sets.push_back(value());
     } else if (a == "--case") {

@@ -5,6 +5,7 @@
 
 #include "app/problemsource.hpp"
 #include "common/capacity.hpp"
+#include "common/cores.hpp"
 #include "core/flowstate.hpp"
 #include "run/run.hpp"
 #include "views/outputs.hpp"
@@ -33,9 +34,6 @@ struct Options {
   // solve, in the order it writes them (by option, each option's in the order given).
   std::vector<OutputRequest> outputs;
 };
-
-// The most threads --threads takes.
-inline constexpr int kMostThreads = 256;
 
 // What the options make a run with: the methods and the capacity (in the current folder).
 RunOptions runOptions(const Options& o);

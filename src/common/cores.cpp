@@ -4,6 +4,11 @@
 
 namespace kav {
 
+std::string threadsRefusal(std::string_view option, std::string_view value) {
+  return std::string(option) + " needs a whole number from 1 to " + std::to_string(kMostThreads) + ", not " +
+         std::string(value);
+}
+
 int usableCores() {
   cpu_set_t set;
   CPU_ZERO(&set);
