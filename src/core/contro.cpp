@@ -11,6 +11,7 @@
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
+#include "core/casearrays.hpp"
 #include "core/diagnosis.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
@@ -256,6 +257,7 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
   // The coarse grids, made before the first iteration and dropped with the solve.
   std::optional<Multigrid<R>> multigrid;
   if (c.MULTIGRID) multigrid.emplace(c, hooks, workers);
+  holdWork(c, multigrid && multigrid->coupled());
 
   SolveEnd decision = SolveEnd::Converged;
   reserveHistory(c);

@@ -93,6 +93,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->INPRO = f.INPRO, g->VISREF = f.VISREF, g->DENREF = f.DENREF, g->PRANDL = f.PRANDL;
   g->NPTX = nx;
   g->NPTY = ny;
+  g->MULTIGRID = true;  // smoothed by the cycle: the work it holds is the cycle's
   sizeArrays(*g, nx, ny);
   coarseNodes(f.XSTAGU, f.NPTX, g->XNODE, nx);
   coarseNodes(f.YSTAGV, f.NPTY, g->YNODE, ny);

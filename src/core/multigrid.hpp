@@ -53,6 +53,9 @@ class Multigrid {
   // One cycle in place of one outer iteration of the fine case, which is left with the
   // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
+  // Whether the cycle's smoother solves U, V and the pressure (false: a cycle of the
+  // fine grid alone, an outer iteration).
+  bool coupled() const { return grids_.size() > 1; }
 
  private:
   struct Grid {
