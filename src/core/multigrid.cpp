@@ -108,6 +108,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->SCHEME = secondOrder ? f.SCHEME : Convection::Hybrid;
   int lane = kCycleLanes;
   for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M, &g->FAS.T}) *s = NodeArray2<R>(nx, ny, lane++);
+  if (!g->INCALT) g->FAS.T = {};  // the temperature's arrays only with its equation
   return g;
 }
 
@@ -173,6 +174,10 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     if (k > 0)
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0})
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
+    if (!fine.INCALT) {
+      g.rT = {};
+      g.T0 = {};
+    }
     g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
     g.workers = (nx - 2) * (ny - 2) >= kThreadedCells ? &workers_ : &alone_;
   }
@@ -225,7 +230,7 @@ void Multigrid<R>::visit(std::size_t k) {
   h.U0 = d.UVEL;
   h.V0 = d.VVEL;
   h.P0 = d.PRESS;
-  h.T0 = d.TEMP;
+  if (d.INCALT) h.T0 = d.TEMP;
   // The coarse equations' own residuals at the restricted fields, without their source;
   // the source is what makes them the restricted fine residuals.
   d.FAS.ON = false;
@@ -233,9 +238,11 @@ void Multigrid<R>::visit(std::size_t k) {
   restrictResiduals(FieldSet<R>{g.rU, g.rV, g.rM, g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
                     *h.workers);
   forRowBlocks(*h.workers, 2, d.NPTYM1, [&](int J0, int J1) {
-    for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}})
+    for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}}) {
+      if (s == &d.FAS.T && !d.INCALT) continue;
       for (int J = J0; J <= J1; ++J)
         for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);
+    }
   });
   d.FAS.ON = true;
 
