@@ -13,7 +13,7 @@ namespace kav {
 // Of the grid's arrays, the solve's work (the assembled equations, the residuals of their
 // cells) and the work of each linear solver are held only by a case that solves with them
 // (holdsWork): the state of the flow is what the files, the views and a solve to come read.
-enum class Extent { X, Y, Longer, Grid, Work, LineWork, SipWork };
+enum class Extent { X, Y, Longer, Grid, Work, Residuals, LineWork, SipWork };
 
 // Whether case c holds the grid arrays of extent e, its U, V and pressure solved by the
 // multigrid cycle's smoother (COUPLED) or by their linear solvers. A float case whose
@@ -21,9 +21,11 @@ enum class Extent { X, Y, Longer, Grid, Work, LineWork, SipWork };
 // solver's work while one of its equations goes through it.
 template <class R>
 bool holdsWork(const BasicFlowCase<R>& c, Extent e, bool coupled) {
-  if (e != Extent::Work && e != Extent::LineWork && e != Extent::SipWork) return true;
+  if (e == Extent::X || e == Extent::Y || e == Extent::Longer || e == Extent::Grid) return true;
   if (std::is_same_v<R, float> && c.PRECISION == Precision::Double) return false;
   if (e == Extent::Work) return true;
+  // The cells' residuals of an equation relaxed and solved alone (all but the smoother's).
+  if (e == Extent::Residuals) return !coupled || c.INCALT;
   const int solver = e == Extent::LineWork ? 1 : 2;
   return (!coupled && ((c.INCALU && c.ISOLU == solver) || (c.INCALV && c.ISOLV == solver) ||
                        (c.INCALP && c.ISOLP == solver))) ||
@@ -103,7 +105,7 @@ void forEachArray(F&& f, Case&... c) {
   f(Extent::LineWork, c.LINEWORK.TI...);
   f(Extent::LineWork, c.LINEWORK.PJ...);
   f(Extent::LineWork, c.LINEWORK.TJ...);
-  f(Extent::Work, c.LINEWORK.ABSRES...);
+  f(Extent::Residuals, c.LINEWORK.ABSRES...);
 }
 
 }  // namespace kav

@@ -135,8 +135,8 @@ TEST_F(GridTest, EveryArrayFollowsTheGridNotTheCapacity) {
     }
   }
   // The example's equations go through the line solver; solved in double, the float case
-  // holds no work at all, and multigrid holds no line solver's work without the energy
-  // equation.
+  // holds no work at all, and multigrid holds no line solver's work nor the cells'
+  // residuals without the energy equation.
   EXPECT_EQ(c.LINEWORK.PI.rows(), 48);
   EXPECT_EQ(c.SIPWORK.UE.rows(), 0);
   c.PRECISION = Precision::Double;
@@ -147,7 +147,7 @@ TEST_F(GridTest, EveryArrayFollowsTheGridNotTheCapacity) {
   c.MULTIGRID = true;
   sizeArrays(c, 20, 20);
   EXPECT_EQ(c.COEFP.rows(), 20);
-  EXPECT_EQ(c.LINEWORK.PI.rows(), 0);
+  EXPECT_EQ(c.LINEWORK.PI.rows() + c.LINEWORK.ABSRES.rows(), 0);
 }
 
 TEST_F(GridTest, TooManyNodesStayInsideTheArrays) {
