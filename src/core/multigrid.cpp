@@ -169,16 +169,16 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     }
     const int nx = finer->NPTX, ny = finer->NPTY;
     int lane = kCycleLanes + 4;  // after the coarse grids' sources
-    for (NodeArray2<R>* a : {&g.rU, &g.rV, &g.rM, &g.rT}) *a = NodeArray2<R>(nx, ny, lane++);
     // The room for a coarse grid's fields as restricted, in their shape.
     if (k > 0)
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0})
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
-    if (!fine.INCALT) {
-      g.rT = {};
-      g.T0 = {};
-    }
+    if (!fine.INCALT) g.T0 = {};
     g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
+    g.rU = &g.box->uN;
+    g.rV = &g.box->uS;
+    g.rM = &g.box->uE;
+    g.rT = &g.box->uW;
     g.workers = (nx - 2) * (ny - 2) >= kThreadedCells ? &workers_ : &alone_;
   }
   const double cells = double(fine.NPTX - 2) * (fine.NPTY - 2), coarsest = double(finer->NPTX - 2) * (finer->NPTY - 2);
@@ -190,17 +190,17 @@ void Multigrid<R>::residuals(Grid& g) {
   BasicFlowCase<R>& c = *g.c;
   Workers& w = *g.workers;
   assembleUEquation(c, hooks_, &w);
-  equationResiduals(c, c.UVEL, 3, 2, g.rU, w);
+  equationResiduals(c, c.UVEL, 3, 2, *g.rU, w);
   assembleVEquation(c, hooks_, &w);
-  equationResiduals(c, c.VVEL, 2, 3, g.rV, w);
+  equationResiduals(c, c.VVEL, 2, 3, *g.rV, w);
   assemblePEquation(c, hooks_, &w);
   forRowBlocks(w, 2, c.NPTYM1, [&](int J0, int J1) {
     for (int J = J0; J <= J1; ++J)
-      for (int I = 2; I <= c.NPTXM1; ++I) g.rM(I, J) = c.SRCCON(I, J);
+      for (int I = 2; I <= c.NPTXM1; ++I) (*g.rM)(I, J) = c.SRCCON(I, J);
   });
   if (c.INCALT) {
     assembleTEquation(c, hooks_, &w);
-    equationResiduals(c, c.TEMP, 2, 2, g.rT, w);
+    equationResiduals(c, c.TEMP, 2, 2, *g.rT, w);
   }
 }
 
@@ -235,10 +235,10 @@ void Multigrid<R>::visit(std::size_t k) {
   // the source is what makes them the restricted fine residuals.
   d.FAS.ON = false;
   residuals(h);
-  restrictResiduals(FieldSet<R>{g.rU, g.rV, g.rM, g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
+  restrictResiduals(FieldSet<R>{*g.rU, *g.rV, *g.rM, *g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
                     *h.workers);
   forRowBlocks(*h.workers, 2, d.NPTYM1, [&](int J0, int J1) {
-    for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}}) {
+    for (auto [s, r] : {std::pair{&d.FAS.U, h.rU}, {&d.FAS.V, h.rV}, {&d.FAS.M, h.rM}, {&d.FAS.T, h.rT}}) {
       if (s == &d.FAS.T && !d.INCALT) continue;
       for (int J = J0; J <= J1; ++J)
         for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);

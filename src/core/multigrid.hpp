@@ -63,7 +63,9 @@ class Multigrid {
     std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
     std::unique_ptr<BoxSystem<R>> box;      // the smoother's arrays
     Workers* workers = nullptr;             // the run's, or the caller's thread alone on small grids
-    NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
+    // The residuals of the grid's current fields: in four of the smoother's arrays, free
+    // from the step before until the coarser grid's source is made from them.
+    NodeArray2<R>*rU = nullptr, *rV = nullptr, *rM = nullptr, *rT = nullptr;
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
   };
   void visit(std::size_t k);
