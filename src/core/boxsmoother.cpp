@@ -61,9 +61,9 @@ KAV_VECTOR_CLONES R takeEquation(BasicFlowCase<R>& c, const NodeArray2<R>& PHI, 
   return sum;
 }
 
-// The faces' mass-flow coefficients and the inverses of their diagonals; the walls'
-// faces keep the zeros they were made with.
-// Rows J0..J1 of 2..NPTY.
+// The faces' mass-flow coefficients and the inverses of their diagonals less their
+// coupling along the lines across them; the walls' faces keep the zeros they were made
+// with. Rows J0..J1 of 2..NPTY.
 template <class R>
 KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>& s, int J0, int J1) {
   for (int J = J0; J <= std::min(J1, c.NPTYM1); ++J)
@@ -72,13 +72,11 @@ KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>&
     for (int I = 2; I <= c.NPTXM1; ++I) s.mV(I, J) = 0.5F * (c.DENS(I, J - 1) + c.DENS(I, J)) * c.RADV(J) * c.CVDX(I);
   for (int J = J0; J <= std::min(J1, c.NPTYM1); ++J) {
     for (int I = 3; I <= c.NPTXM1; ++I) {
-      s.uI(I, J) = 1.0F / s.uD(I, J);
       s.uX(I, J) = 1.0F / std::max(s.uD(I, J) - s.uN(I, J) - s.uS(I, J), 0.5F * s.uD(I, J));
     }
   }
   for (int J = std::max(J0, 3); J <= std::min(J1, c.NPTYM1); ++J) {
     for (int I = 2; I <= c.NPTXM1; ++I) {
-      s.vI(I, J) = 1.0F / c.SRCLIN(I, J);
       s.vX(I, J) = 1.0F / std::max(c.SRCLIN(I, J) - c.COEFE(I, J) - c.COEFW(I, J), 0.5F * c.SRCLIN(I, J));
     }
   }
@@ -137,7 +135,7 @@ struct Frame {
   const R* bB = (Columns ? s.uB : c.SRCCON).data();
   const R* DB = (Columns ? c.DCOEFU : c.DCOEFV).data();
   const R* mB = (Columns ? s.mU : s.mV).data();
-  const R* bI = (Columns ? s.uI : s.vI).data();
+  const R* bD = (Columns ? s.uD : c.SRCLIN).data();
   const R* bX = (Columns ? s.uX : s.vX).data();
   const R* fas = c.FAS.ON ? c.FAS.M.data() : nullptr;  // in the grid's layout
 
@@ -242,8 +240,11 @@ struct Frame {
         if (m == 0) x0[r] = 0.0F;
         const R dp = x1[r];
         A[k] += x0[r];
-        B[k] += (rLo[r] - DB[k] * dp) * bI[k];
-        B[k + sb] += (rHi[r] + DB[k + sb] * dp) * bI[k + sb];
+        // The B faces' inverse diagonals, 0 on the walls.
+        const R iLo = below[l] ? R(1.0F) / bD[k] : R(0.0F);
+        const R iHi = above[l] ? R(1.0F) / bD[k + sb] : R(0.0F);
+        B[k] += (rLo[r] - DB[k] * dp) * iLo;
+        B[k + sb] += (rHi[r] + DB[k + sb] * dp) * iHi;
         P[k] += dp;
       }
     }
@@ -285,7 +286,7 @@ struct Frame {
 
 template <class R>
 BoxSystem<R>::BoxSystem(int nx, int ny, int lane) {
-  for (NodeArray2<R>* a : {&uN, &uS, &uE, &uW, &uP, &uB, &uD, &uI, &vI, &uX, &vX, &mU, &mV})
+  for (NodeArray2<R>* a : {&uN, &uS, &uE, &uW, &uP, &uB, &uD, &uX, &vX, &mU, &mV})
     *a = NodeArray2<R>(nx, ny, lane++);
 }
 

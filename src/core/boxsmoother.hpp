@@ -22,9 +22,9 @@ struct BoxSystem {
   // after U's and read before anything is assembled again: COEFN ... COEFW, and in
   // place of its central coefficient, source and diagonal COEFP, SRCCON and SRCLIN.
   NodeArray2<R> uN, uS, uE, uW, uP, uB, uD;
-  // Each face's inverse diagonal, and the inverse of the diagonal less the coupling
-  // along the lines the face lies across (0 on the walls).
-  NodeArray2<R> uI, vI, uX, vX;
+  // The inverse of each face's diagonal less the coupling along the lines the face lies
+  // across (0 on the walls).
+  NodeArray2<R> uX, vX;
   NodeArray2<R> mU, mV;  // the faces' mass-flow coefficients (density times area)
   // Grid arrays of nx x ny nodes, in the lanes from LANE on.
   BoxSystem(int nx, int ny, int lane);
