@@ -11,10 +11,11 @@ namespace kav {
 // What an array holds a value for: each node along x (NPTX of them), along y (NPTY),
 // along the longer of the two (a line solver's work line), or each node of the grid.
 // Of the grid's arrays, the solve's work (the assembled equations, the residuals of their
-// cells), the work of each linear solver and the fields of the time step before are held
-// only by a case that solves with them (holdsWork): the state of the flow is what the
-// files, the views and a solve to come read.
-enum class Extent { X, Y, Longer, Grid, Old, Work, Residuals, LineWork, SipWork };
+// cells, the pressure correction), the work of each linear solver and the fields of the
+// time step before are held only by a case that solves with them, and the stream function
+// (the views' and pictures', computed from the float case) only by a float case
+// (holdsWork): the state of the flow is what the files, the views and a solve to come read.
+enum class Extent { X, Y, Longer, Grid, Stream, Old, Correction, Work, Residuals, LineWork, SipWork };
 
 // Whether case c holds the grid arrays of extent e, its U, V and pressure solved by the
 // multigrid cycle's smoother (COUPLED) or by their linear solvers. A float case whose
@@ -24,11 +25,13 @@ enum class Extent { X, Y, Longer, Grid, Old, Work, Residuals, LineWork, SipWork 
 template <class R>
 bool holdsWork(const BasicFlowCase<R>& c, Extent e, bool coupled) {
   if (e == Extent::X || e == Extent::Y || e == Extent::Longer || e == Extent::Grid) return true;
+  if (e == Extent::Stream) return std::is_same_v<R, float>;
   // The fields of the time step before: read by the solve, and by the summary of a
   // march in time (its mass balance).
   if (e == Extent::Old && !c.STEADY) return true;
   if (std::is_same_v<R, float> && c.PRECISION == Precision::Double) return false;
   if (e == Extent::Work || e == Extent::Old) return true;
+  if (e == Extent::Correction) return !coupled && c.INCALP;
   // The cells' residuals of an equation relaxed and solved alone (all but the smoother's).
   if (e == Extent::Residuals) return !coupled || c.INCALT;
   const int solver = e == Extent::LineWork ? 1 : 2;
@@ -81,12 +84,12 @@ void forEachArray(F&& f, Case&... c) {
   f(Extent::Grid, c.UVEL...);
   f(Extent::Grid, c.VVEL...);
   f(Extent::Grid, c.PRESS...);
-  f(Extent::Grid, c.PCORR...);
+  f(Extent::Correction, c.PCORR...);
   f(Extent::Grid, c.TEMP...);
   f(Extent::Old, c.UVELO...);
   f(Extent::Old, c.VVELO...);
   f(Extent::Old, c.TEMPO...);
-  f(Extent::Grid, c.STRFN...);
+  f(Extent::Stream, c.STRFN...);
   f(Extent::Work, c.COEFP...);
   f(Extent::Work, c.COEFN...);
   f(Extent::Work, c.COEFS...);

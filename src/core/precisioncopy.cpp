@@ -122,7 +122,8 @@ void convertInto(NodeArray2<To>& b, const NodeArray2<From>& a) {
   for (std::size_t k = 0; k < n; ++k) b.data()[k] = static_cast<To>(a.data()[k]);
 }
 
-// Case b as a converted. The precision is taken first: it decides the work b holds.
+// Case b as a converted. The precision is taken first: it decides the work b holds. What
+// b holds and a does not is at b's grid, as b had it or at zeros.
 template <class To, class From>
 void convertInto(BasicFlowCase<To>& b, const BasicFlowCase<From>& a) {
   b.PRECISION = a.PRECISION;
@@ -134,6 +135,7 @@ void convertInto(BasicFlowCase<To>& b, const BasicFlowCase<From>& a) {
       convertInto(mb, ma);
     }
   });
+  holdWork(b, b.MULTIGRID);
 }
 
 // The double value w stays where the float x is its rounding, bit for bit: x is then
