@@ -15,7 +15,7 @@
 #include "core/flowstate.hpp"
 #include "core/multigrid.hpp"
 #include "core/solverefused.hpp"
-#include "problem/input.hpp"
+#include "problem/settings.hpp"
 #include "run/run.hpp"
 #include "study/converge.hpp"
 #include "study/slurm.hpp"
@@ -25,14 +25,14 @@
 namespace kav {
 namespace {
 
-// The check of a case's problem file as the batch run with these options makes it
+// The check of a case's problem as the batch run with these options makes it
 // before it solves: the reader's, the grid against the capacity, and what multigrid
 // needs. The study itself never solves: one case to read each problem into.
 CaseCheck problemCheck(const Options& opts) {
   auto scratch = std::make_shared<Run>(runOptions(opts));
-  return [scratch, opts](std::istream& in, const std::string& name) {
+  return [scratch, opts](const ProblemSettings& problem, const std::string& name) {
     FlowCase& c = scratch->flowCase();
-    ProblemSettings s = readProblemSettings(in, name);
+    ProblemSettings s = problem;
     applyAssignments(s, opts.problem.sets);
     checkSettings(s);
     applySettings(c, s);
