@@ -183,6 +183,26 @@ TEST_F(SweepE2E, ACaseIsItsValuesAndItsOptions) {
   EXPECT_TRUE(fs::exists(study / "NPTX=12,RENUM=100" / "summary.json"));
 }
 
+// A setting the problem file has no line for is swept by name: each case is a case file,
+// which solves to the bits of the study's problem with the value given by --set.
+TEST_F(SweepE2E, ASettingWithoutALineSweepsByName) {
+  test::RunResult r = sweep("walls.south.velocity=0,-0.5");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const fs::path moving = study / "WALLS.SOUTH.VELOCITY=-0.5";
+  EXPECT_EQ(test::listFolder(moving).front(), "RESULT.");
+  EXPECT_TRUE(fs::exists(moving / "case.toml"));
+  EXPECT_FALSE(fs::exists(moving / "PROB.INP"));
+  const fs::path alone = scratch.path() / "alone";
+  fs::create_directory(alone);
+  test::writeLines(alone / "PROB.INP", smallProblem());
+  r = test::runKavitron(alone, "--batch --quiet --set walls.south.velocity=-0.5 --save F.FLD");
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = test::runKavitron(moving, "--batch --quiet --case case.toml --save F.FLD");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::readFile(moving / "F.FLD"), test::readFile(alone / "F.FLD"));
+  EXPECT_NE(cell(1, "psi_min"), cell(2, "psi_min"));  // the moving bottom made another flow
+}
+
 bool anyProcessIn(const fs::path& dir) {
   for (const auto& p : fs::directory_iterator("/proc")) {
     const std::string cmdline = test::readFile(p.path() / "cmdline");
