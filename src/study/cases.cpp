@@ -165,6 +165,8 @@ bool CaseMaker::current(const SweepCase& c, const std::vector<std::string>& batc
   std::error_code ec;
   const fs::path file = folder / problemFile();
   if (!fs::is_regular_file(file, ec) || readWholeFile(file.string()) != problemText(c)) return false;
+  // A case file beside the problem file would be the one the run reads.
+  if (!caseFiles_ && fs::exists(folder / kCaseProblemFile, ec)) return false;
   const Json record = readJson(folder / kCaseRecord);
   return record.is_object() && record.contains("batch") && record["batch"] == Json(batch);
 }
@@ -174,7 +176,7 @@ void CaseMaker::write(const SweepCase& c, const std::vector<std::string>& batch)
   std::error_code ec;
   fs::create_directory(folder, ec);
   if (ec) throw FileError(folder.string(), ec.message());
-  // The other kind of problem file is an older study's: the run would read it.
+  // The other kind of problem file is an older study's.
   const char* other = caseFiles_ ? kProblemFile : kCaseProblemFile;
   for (const char* old : {kSummaryFile, kFailedFile, kRunRecord, kResumeField, kCaseRecord, other})
     fs::remove(folder / old, ec);

@@ -180,6 +180,9 @@ TEST_F(SweepCaseFiles, ACaseIsItsValuesAndItsBatchOptions) {
   EXPECT_TRUE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));  // the same: the result stands
   EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, {"--scheme", "central"}));
   EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, {}));
+  test::writeLines(folder / kCaseProblemFile, {"# another study's"});  // the run would read it
+  EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));
+  fs::remove(folder / kCaseProblemFile);
   fs::remove(folder / kCaseRecord);  // a folder of a version that kept no record
   EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));
 
