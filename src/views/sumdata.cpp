@@ -48,7 +48,7 @@ void alongX(GDevice& dev, float velocity, float y) {
   }
 }
 
-std::string_view alongYName(float velocity) { return velocity > 0 ? "Moving Up" : "Moving Down"; }
+std::string_view alongYName(float velocity) { return velocity > 0 ? "Up" : "Down"; }
 
 // Gravity turned from -y: an arrow its way in the cavity's upper right, "g" at its tail.
 void gravityArrow(GDevice& dev, float gx, float gy) {
@@ -130,11 +130,16 @@ void SUMDATA(GDevice& dev, const CaseView& C) {
   const std::string_view west = wallHeatName(W, W.west);
   label(dev, -tw - kTextHeight - textWidth(west), mid, west);
   label(dev, kWidth + te + kTextHeight, mid, wallHeatName(W, W.east));
-  if (W.west.velocity != 0.0F) {
-    const std::string_view way = alongYName(W.west.velocity);
-    label(dev, -tw - kTextHeight - textWidth(way), mid - 2 * kTextHeight, way);
+  // A moving side wall's way in two short lines under its label, to keep within the page.
+  for (const std::string_view line : {std::string_view("Moving"), std::string_view()}) {
+    const float y = mid - (line.empty() ? 4 : 2) * kTextHeight;
+    if (W.west.velocity != 0.0F) {
+      const std::string_view text = line.empty() ? alongYName(W.west.velocity) : line;
+      label(dev, -tw - kTextHeight - textWidth(text), y, text);
+    }
+    if (W.east.velocity != 0.0F)
+      label(dev, kWidth + te + kTextHeight, y, line.empty() ? alongYName(W.east.velocity) : line);
   }
-  if (W.east.velocity != 0.0F) label(dev, kWidth + te + kTextHeight, mid - 2 * kTextHeight, alongYName(W.east.velocity));
   if (C.GRAVX != 0.0F || C.GRAVY != -1.0F) gravityArrow(dev, C.GRAVX, C.GRAVY);
 
   marker(dev, sx(XNODE(C.IMON)), sy(YNODE(C.JMON)), "Monitor");

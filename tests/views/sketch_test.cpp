@@ -195,7 +195,7 @@ TEST_F(Sketch, EveryWallSaysItsHeatAndItsWay) {
       {{1, T::Temperature, 0.5F}, {0, T::Temperature, 1}, {0, T::HeatFlux, 2}, {0, T::Temperature, 0},
        "Warm Wall", "Hot  Wall", "Heat In", "Cold Wall", {"Moving -->"}, "Mixed convection in a rectangular cavity"},
       {{0, T::HeatFlux, -1}, {0, T::HeatFlux, 0}, {-2, T::HeatFlux, 0}, {3, T::HeatFlux, 0},
-       "Heat Out", "Insulation", "Insulation", "Insulation", {"Moving Down", "Moving Up"},
+       "Heat Out", "Insulation", "Insulation", "Insulation", {"Moving", "Moving", "Down", "Up"},
        "Mixed convection in a rectangular cavity"},
   };
   for (const auto& t : cases) {
@@ -219,7 +219,7 @@ TEST_F(Sketch, EveryWallSaysItsHeatAndItsWay) {
     EXPECT_EQ(at(9.5F + eastWall + 0.2F, 4.65F), t.eastSays) << t.northSays;
     std::vector<std::string> moving;
     for (const GItem& it : texts())
-      if (it.text.find("Moving") != std::string::npos) moving.push_back(it.text);
+      if (it.text.find("Moving") != std::string::npos || it.text == "Up" || it.text == "Down") moving.push_back(it.text);
     EXPECT_EQ(moving, std::vector<std::string>(t.moving.begin(), t.moving.end())) << t.northSays;
     EXPECT_EQ(cellAt(1, 2), std::string("CASE: ") + t.title);
     EXPECT_TRUE(textsSaying("g").empty());
