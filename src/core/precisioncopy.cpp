@@ -11,19 +11,18 @@
 namespace kav {
 namespace {
 
+// Array b as a converted, in its own storage where the shapes agree.
 template <class To, class From>
-NodeArray1<To> converted(const NodeArray1<From>& a) {
-  NodeArray1<To> b(a.size());
+void convertInto(NodeArray1<To>& b, const NodeArray1<From>& a) {
+  if (b.size() != a.size()) b = NodeArray1<To>(a.size());
   for (int i = 0; i < a.size(); ++i) b.data()[i] = static_cast<To>(a.data()[i]);
-  return b;
 }
 
 template <class To, class From>
-NodeArray2<To> converted(const NodeArray2<From>& a) {
-  NodeArray2<To> b(a.rows(), a.cols(), a.lane());
+void convertInto(NodeArray2<To>& b, const NodeArray2<From>& a) {
+  if (b.rows() != a.rows() || b.cols() != a.cols()) b = NodeArray2<To>(a.rows(), a.cols(), a.lane());
   const std::size_t n = static_cast<std::size_t>(a.rows()) * static_cast<std::size_t>(a.cols());
   for (std::size_t k = 0; k < n; ++k) b.data()[k] = static_cast<To>(a.data()[k]);
-  return b;
 }
 
 // Every member of the case: the groups without real values copied as they are, then
@@ -108,20 +107,6 @@ void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   b.LAYOUT = a.LAYOUT;
 }
 
-// Array b as a converted, in its own storage where the shapes agree.
-template <class To, class From>
-void convertInto(NodeArray1<To>& b, const NodeArray1<From>& a) {
-  if (b.size() != a.size()) b = NodeArray1<To>(a.size());
-  for (int i = 0; i < a.size(); ++i) b.data()[i] = static_cast<To>(a.data()[i]);
-}
-
-template <class To, class From>
-void convertInto(NodeArray2<To>& b, const NodeArray2<From>& a) {
-  if (b.rows() != a.rows() || b.cols() != a.cols()) b = NodeArray2<To>(a.rows(), a.cols(), a.lane());
-  const std::size_t n = static_cast<std::size_t>(a.rows()) * static_cast<std::size_t>(a.cols());
-  for (std::size_t k = 0; k < n; ++k) b.data()[k] = static_cast<To>(a.data()[k]);
-}
-
 // Case b as a converted. The precision is taken first: it decides the work b holds. What
 // b holds and a does not is at b's grid, as b had it or at zeros.
 template <class To, class From>
@@ -146,7 +131,7 @@ double carried(double w, float x) {
 
 void carriedArray(NodeArray1<double>& w, const NodeArray1<float>& x) {
   if (w.size() != x.size()) {
-    w = converted<double>(x);
+    convertInto(w, x);
     return;
   }
   for (int k = 0; k < x.size(); ++k) w.data()[k] = carried(w.data()[k], x.data()[k]);
@@ -154,7 +139,7 @@ void carriedArray(NodeArray1<double>& w, const NodeArray1<float>& x) {
 
 void carriedArray(NodeArray2<double>& w, const NodeArray2<float>& x) {
   if (w.rows() != x.rows() || w.cols() != x.cols()) {
-    w = converted<double>(x);
+    convertInto(w, x);
     return;
   }
   const std::size_t n = static_cast<std::size_t>(x.rows()) * static_cast<std::size_t>(x.cols());
