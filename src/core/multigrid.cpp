@@ -164,6 +164,7 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0})
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
     g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
+    g.share = double(nx - 2) * (ny - 2) / (double(fine.NPTX - 2) * (fine.NPTY - 2));
   }
   const double cells = double(fine.NPTX - 2) * (fine.NPTY - 2), coarsest = double(finer->NPTX - 2) * (finer->NPTY - 2);
   most_ = std::min(kCoarsestMost, std::max(kCycle.coarsest, int(kCoarsestWork * cells / coarsest)));
@@ -186,6 +187,12 @@ void Multigrid<R>::residuals(Grid& g) {
 }
 
 template <class R>
+void Multigrid<R>::smooth(Grid& g) {
+  boxSmoothing(*g.c, hooks_, *g.box);
+  work_ += g.share;
+}
+
+template <class R>
 void Multigrid<R>::visit(std::size_t k) {
   Grid& g = grids_[k];
   BasicFlowCase<R>& c = *g.c;
@@ -194,14 +201,14 @@ void Multigrid<R>::visit(std::size_t k) {
     // residuals): in single precision the residual sums stop at their round-off.
     R first = 0.0F;
     for (int n = 1;; ++n) {
-      boxSmoothing(c, hooks_, *g.box);
+      smooth(g);
       const R r = std::max({c.RESU, c.RESV, c.RESM, c.REST});
       const R normalised = std::max({c.RESU / c.RNORMU, c.RESV / c.RNORMV, c.RESM / c.RNORMM, c.REST / c.RNORMT});
       if (n == 1) first = r;
       if (n >= kCycle.coarsest && (n >= most_ || r <= R(0.1F) * first || normalised <= R(0.1F) * c.SORMAX)) return;
     }
   }
-  for (int n = 0; n < kCycle.before; ++n) boxSmoothing(c, hooks_, *g.box);
+  for (int n = 0; n < kCycle.before; ++n) smooth(g);
 
   Grid& h = grids_[k + 1];
   BasicFlowCase<R>& d = *h.c;
@@ -225,7 +232,7 @@ void Multigrid<R>::visit(std::size_t k) {
   for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
   prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c);
-  for (int n = 0; n < kCycle.after; ++n) boxSmoothing(c, hooks_, *g.box);
+  for (int n = 0; n < kCycle.after; ++n) smooth(g);
 }
 
 template <class R>
@@ -233,6 +240,7 @@ void Multigrid<R>::cycle(BasicFlowCase<R>& fine) {
   grids_[0].c = &fine;
   if (grids_.size() == 1) {
     outerIteration(fine, hooks_);
+    work_ += 1.0;
     return;
   }
   visit(0);

@@ -51,6 +51,9 @@ class Multigrid {
   // One cycle in place of one outer iteration of the fine case, which is left with the
   // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
+  // The smoothing work of the cycles so far, in fine-grid smoothing steps: a step on a
+  // coarser grid counts its share of the fine grid's cells.
+  double work() const { return work_; }
 
  private:
   struct Grid {
@@ -59,13 +62,16 @@ class Multigrid {
     std::unique_ptr<BoxSystem<R>> box;      // the smoother's arrays
     NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
+    double share = 1.0;                     // its cells over the fine grid's
   };
   void visit(std::size_t k);
   void residuals(Grid& g);
+  void smooth(Grid& g);
 
   const BasicCaseHooks<R>& hooks_;
   std::vector<Grid> grids_;
   int most_ = 0;
+  double work_ = 0.0;
 };
 
 }  // namespace kav
