@@ -71,7 +71,7 @@ CycleRun solveCavity(int Re, int n, int maxit) {
 
   CycleRun run;
   const double t0 = processSeconds();
-  Multigrid<double> multigrid(c, hooks);
+  Multigrid<double> multigrid(c, hooks, true);
   std::vector<double> largest;
   while (run.cycles < maxit) {
     ++run.cycles;

@@ -146,11 +146,43 @@ void prolongCorrections(const BasicFlowCase<R>& g, const FieldSet<R>& start, Bas
                     cellY(heat(walls.south), heat(walls.north)));
 }
 
+template <class R>
+void prolongFields(const BasicFlowCase<R>& g, const FieldSet<R>& start, BasicFlowCase<R>& f) {
+  prolongCorrections(g, start, f);
+  // The value at x on the line through the wall's (at xw) and the next row's (at xn).
+  auto line = [](R wall, R next, R xw, R x, R xn) { return wall + (next - wall) * (x - xw) / (xn - xw); };
+  const int nx = f.NPTX, ny = f.NPTY;
+  const R south = f.YSTAGV(2), north = f.YSTAGV(ny), west = f.XSTAGU(2), east = f.XSTAGU(nx);
+  for (int I = 3; I <= f.NPTXM1; ++I) {
+    f.UVEL(I, 2) = line(f.UVEL(I, 1), f.UVEL(I, 3), south, f.YNODE(2), f.YNODE(3));
+    f.UVEL(I, ny - 1) = line(f.UVEL(I, ny), f.UVEL(I, ny - 2), north, f.YNODE(ny - 1), f.YNODE(ny - 2));
+  }
+  for (int J = 3; J <= f.NPTYM1; ++J) {
+    f.VVEL(2, J) = line(f.VVEL(1, J), f.VVEL(3, J), west, f.XNODE(2), f.XNODE(3));
+    f.VVEL(nx - 1, J) = line(f.VVEL(nx, J), f.VVEL(nx - 2, J), east, f.XNODE(nx - 1), f.XNODE(nx - 2));
+  }
+  if (!f.INCALT) return;
+  const BasicWalls<R>& w = f.WALLS;
+  auto held = [](const BasicWall<R>& wall) { return wall.thermal == Thermal::Temperature; };
+  for (int I = 2; I <= f.NPTXM1; ++I) {
+    if (held(w.south)) f.TEMP(I, 2) = line(f.TEMP(I, 1), f.TEMP(I, 3), south, f.YNODE(2), f.YNODE(3));
+    if (held(w.north))
+      f.TEMP(I, ny - 1) = line(f.TEMP(I, ny), f.TEMP(I, ny - 2), north, f.YNODE(ny - 1), f.YNODE(ny - 2));
+  }
+  for (int J = 2; J <= f.NPTYM1; ++J) {
+    if (held(w.west)) f.TEMP(2, J) = line(f.TEMP(1, J), f.TEMP(3, J), west, f.XNODE(2), f.XNODE(3));
+    if (held(w.east))
+      f.TEMP(nx - 1, J) = line(f.TEMP(nx, J), f.TEMP(nx - 2, J), east, f.XNODE(nx - 1), f.XNODE(nx - 2));
+  }
+}
+
 template void restrictFields(const FlowCase&, FlowCase&);
 template void restrictFields(const FlowCaseD&, FlowCaseD&);
 template void restrictResiduals(const FieldSet<float>&, const FlowCase&, const FieldSet<float>&);
 template void restrictResiduals(const FieldSet<double>&, const FlowCaseD&, const FieldSet<double>&);
 template void prolongCorrections(const FlowCase&, const FieldSet<float>&, FlowCase&);
 template void prolongCorrections(const FlowCaseD&, const FieldSet<double>&, FlowCaseD&);
+template void prolongFields(const FlowCase&, const FieldSet<float>&, FlowCase&);
+template void prolongFields(const FlowCaseD&, const FieldSet<double>&, FlowCaseD&);
 
 }  // namespace kav

@@ -36,6 +36,11 @@ constexpr double kLargestCellRayleigh = 25.0;
 // near 3E-3). At 250 Re 10000 stalled again; on the coarsest grid, where QUICK falls back
 // to central differences at the walls of its 4 x 4 cells, Re 400 diverged.
 constexpr double kLargestCellReynolds = 150.0;
+// The cycles on each coarse grid but the coarsest in the full-multigrid start. Lid-driven
+// cavity from rest, QUICK, uniform cells, double precision, to 1E-5 (fine-grid smoothing
+// steps): 1 turn, 130 and 258 nodes at Re 100 and 1000, 4 cycles, 17.8-18.3 steps; 2
+// turns, the same cycles, 19.2-19.8 steps; no start, 6-7 cycles, 24.6-28.7 steps.
+constexpr int kStartTurns = 1;
 
 template <class R>
 R widestCell(const NodeArray1<R>& faces, int last, int merged) {
@@ -140,7 +145,8 @@ void checkMultigrid(const BasicFlowCase<R>& c) {
 }
 
 template <class R>
-Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks) : hooks_(hooks) {
+Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart)
+    : hooks_(hooks), started_(!fromStart) {
   const int grids = multigridGrids(fine, hooks.BUOYANCY(fine));
   // The speed of the cell Reynolds numbers: the lid's, or the field's where faster.
   R speed = 0.0F;
@@ -236,6 +242,27 @@ void Multigrid<R>::visit(std::size_t k) {
 }
 
 template <class R>
+void Multigrid<R>::fullMultigridStart() {
+  // Each coarse grid's start: its finer grid's, restricted.
+  for (std::size_t k = 1; k < grids_.size(); ++k) {
+    Grid& h = grids_[k];
+    restrictFields(*grids_[k - 1].c, *h.c);
+    h.U0 = h.c->UVEL;
+    h.V0 = h.c->VVEL;
+    h.P0 = h.c->PRESS;
+    h.T0 = h.c->TEMP;
+  }
+  // From the coarsest up, each grid's own equations (no source) cycled from what the
+  // grid below left, then carried up.
+  for (std::size_t k = grids_.size() - 1; k >= 1; --k) {
+    Grid& h = grids_[k];
+    h.c->FAS.ON = false;
+    for (int n = 0; n < (k + 1 == grids_.size() ? 1 : kStartTurns); ++n) visit(k);
+    prolongFields(*h.c, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, *grids_[k - 1].c);
+  }
+}
+
+template <class R>
 void Multigrid<R>::cycle(BasicFlowCase<R>& fine) {
   grids_[0].c = &fine;
   if (grids_.size() == 1) {
@@ -243,6 +270,8 @@ void Multigrid<R>::cycle(BasicFlowCase<R>& fine) {
     work_ += 1.0;
     return;
   }
+  if (!started_) fullMultigridStart();
+  started_ = true;
   visit(0);
 }
 

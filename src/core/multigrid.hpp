@@ -47,7 +47,12 @@ template <class R>
 class Multigrid {
  public:
   // The coarse grids of the fine case, its geometry and boundary values laid down.
-  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks);
+  // FROMSTART: the fine case is at its initial state, and the first cycle begins with a
+  // full-multigrid start: the coarsest grid's own equations solved, and each finer
+  // grid's cycled from the grid below's solution carried up to it; the fine grid starts
+  // from the solution of the grid below its own (whose error is the discretisation's)
+  // rather than from its initial fields.
+  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart);
   // One cycle in place of one outer iteration of the fine case, which is left with the
   // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
@@ -65,6 +70,7 @@ class Multigrid {
     double share = 1.0;                     // its cells over the fine grid's
   };
   void visit(std::size_t k);
+  void fullMultigridStart();
   void residuals(Grid& g);
   void smooth(Grid& g);
 
@@ -72,6 +78,7 @@ class Multigrid {
   std::vector<Grid> grids_;
   int most_ = 0;
   double work_ = 0.0;
+  bool started_;  // the full-multigrid start is done, or not wanted
 };
 
 }  // namespace kav

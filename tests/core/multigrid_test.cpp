@@ -89,13 +89,14 @@ TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
 
 // A cycle reads nothing but the fine grid's fields (each coarse grid starts from their
 // restriction), so a solve stopped after 3 cycles and continued to 5 gives the bits of 5
-// in one solve, as a stopped single-grid run does.
+// in one solve, as a stopped single-grid run does (the first cycle's full-multigrid
+// start is the first solve's alone; SORMAX below what 5 cycles reach).
 TEST(MultigridTest, AContinuedSolveGoesOnCycleForCycle) {
   const test::ScratchDir scratch;
   auto cycled = [](int maxit) {
     FlowCase c;
     test::loadExample(c, "mixed-convection",
-                      {{19, "34"}, {21, "34"}, {51, std::to_string(maxit)}, {106, "9"}, {108, "9"}});
+                      {{19, "34"}, {21, "34"}, {51, std::to_string(maxit)}, {53, "1.0E-9"}, {106, "9"}, {108, "9"}});
     c.MULTIGRID = true;
     test::solve(c);
     return c;
