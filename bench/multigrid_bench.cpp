@@ -89,10 +89,12 @@ CycleRun solveCavity(int Re, int n, int maxit) {
   run.seconds = processSeconds() - t0;
   run.work = multigrid.work();
   BoxSystem<double> box(c.NPTX, c.NPTY, kCycleLanes + 12);
+  Workers alone(1);
+  std::vector<BoxLines<double>> room(1, BoxLines<double>(std::max(c.NPTX, c.NPTY)));
   run.step = 1e300;
   for (int k = 0; k < 3; ++k) {
     const double s0 = processSeconds();
-    boxSmoothing(c, hooks, box);
+    boxSmoothing(c, hooks, box, alone, room);
     run.step = std::min(run.step, processSeconds() - s0);
   }
   const int span = std::min(3, static_cast<int>(largest.size()) - 1);

@@ -14,6 +14,7 @@
 #include "core/boxsmoother.hpp"
 #include "core/casehooks.hpp"
 #include "core/flowstate.hpp"
+#include "core/workers.hpp"
 
 namespace kav {
 
@@ -46,13 +47,15 @@ void checkMultigrid(const BasicFlowCase<R>& c);
 template <class R>
 class Multigrid {
  public:
-  // The coarse grids of the fine case, its geometry and boundary values laid down.
-  // FROMSTART: the fine case is at its initial state, and the first cycle begins with a
-  // full-multigrid start: the coarsest grid's own equations solved, and each finer
-  // grid's cycled from the grid below's solution carried up to it; the fine grid starts
-  // from the solution of the grid below its own (whose error is the discretisation's)
-  // rather than from its initial fields.
-  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart);
+  // The coarse grids of the fine case, its geometry and boundary values laid down; the
+  // cycle's work goes on WORKERS (none: the caller's thread alone). FROMSTART: the fine
+  // case is at its initial state, and the first cycle begins with a full-multigrid
+  // start: the coarsest grid's own equations solved, and each finer grid's cycled from
+  // the grid below's solution carried up to it; the fine grid starts from the solution
+  // of the grid below its own (whose error is the discretisation's) rather than from its
+  // initial fields.
+  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart,
+            Workers* workers = nullptr);
   // One cycle in place of one outer iteration of the fine case, which is left with the
   // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
@@ -65,6 +68,7 @@ class Multigrid {
     BasicFlowCase<R>* c = nullptr;
     std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
     std::unique_ptr<BoxSystem<R>> box;      // the smoother's arrays
+    Workers* workers = nullptr;             // the run's, or the caller's thread alone on small grids
     NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
     double share = 1.0;                     // its cells over the fine grid's
@@ -75,6 +79,9 @@ class Multigrid {
   void smooth(Grid& g);
 
   const BasicCaseHooks<R>& hooks_;
+  Workers alone_{1};  // the caller's thread alone
+  Workers& workers_;  // the run's, or alone_
+  std::vector<BoxLines<R>> rooms_;  // one per thread
   std::vector<Grid> grids_;
   int most_ = 0;
   double work_ = 0.0;

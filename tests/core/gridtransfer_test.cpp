@@ -38,7 +38,8 @@ TEST(GridTransfer, CorrectionNextToEachWallFollowsItsCondition) {
       for (int J = 1; J <= 6; ++J)
         for (int I = 1; I <= 6; ++I) (*f)(I, J) = 1.0F;
     Field U0(6, 6), V0(6, 6), P0(6, 6), T0(6, 6);
-    prolongCorrections(coarse, FieldSet<float>{U0, V0, P0, T0}, fine);
+    Workers alone(1);
+    prolongCorrections(coarse, FieldSet<float>{U0, V0, P0, T0}, fine, alone);
 
     EXPECT_EQ(fine.TEMP(5, 5), 1.0F);
     EXPECT_EQ(fine.TEMP(2, 5), k.west);
@@ -78,7 +79,8 @@ TEST(GridTransfer, StartNextToAWallLiesOnTheLineFromTheWallsValue) {
       for (int I = 1; I <= 6; ++I) (*f)(I, J) = 1.0F;
   for (int I = 1; I <= 10; ++I) fine.UVEL(I, 10) = 2.0F, fine.TEMP(I, 10) = 3.0F;  // the lid
   Field U0(6, 6), V0(6, 6), P0(6, 6), T0(6, 6);
-  prolongFields(coarse, FieldSet<float>{U0, V0, P0, T0}, fine);
+  Workers alone(1);
+  prolongFields(coarse, FieldSet<float>{U0, V0, P0, T0}, fine, alone);
 
   EXPECT_FLOAT_EQ(fine.UVEL(5, 9), 2.0F - 1.0F / 3.0F);
   EXPECT_FLOAT_EQ(fine.UVEL(5, 2), 1.0F / 3.0F);
