@@ -39,10 +39,10 @@ constexpr double kLargestCellRayleigh = 25.0;
 // near 3E-3). At 250 Re 10000 stalled again; on the coarsest grid, where QUICK falls back
 // to central differences at the walls of its 4 x 4 cells, Re 400 diverged.
 constexpr double kLargestCellReynolds = 150.0;
-// The cycles on each coarse grid but the coarsest in the full-multigrid start. Lid-driven
-// cavity from rest, QUICK, uniform cells, double precision, to 1E-5 (fine-grid smoothing
-// steps): 1 turn, 130 and 258 nodes at Re 100 and 1000, 4 cycles, 17.8-18.3 steps; 2
-// turns, the same cycles, 19.2-19.8 steps; no start, 6-7 cycles, 24.6-28.7 steps.
+// The cycles on each coarse grid of the full-multigrid start. Lid-driven cavity from rest,
+// QUICK, uniform cells, double precision, to 1E-5 (fine-grid smoothing steps): 1 turn,
+// 130 to 514 nodes at Re 100 and 1000, 4 cycles, 17.6-18.3 steps; 2 turns, the same
+// cycles, 18.9-19.8 steps; no start, 6-7 cycles, 24.3-28.7 steps.
 constexpr int kStartTurns = 1;
 
 template <class R>
@@ -70,6 +70,14 @@ void coarseNodes(const NodeArray1<R>& fineFaces, int fineLast, NodeArray1<R>& no
   for (int K = 2; K < last; ++K) nodes(K) = 0.5F * (fineFaces(2 * K - 2) + fineFaces(2 * K));
   nodes(1) = 2.0F * fineFaces(2) - nodes(2);
   nodes(last) = 2.0F * fineFaces(fineLast) - nodes(last - 1);
+}
+
+// Whether the grid of F's cells merged two by two has a cell Reynolds number of at most
+// kLargestCellReynolds at SPEED.
+template <class R>
+bool belowCellReynolds(const BasicFlowCase<R>& f, R speed) {
+  const R widest = std::max(widestCell(f.XSTAGU, f.NPTX, 2), widestCell(f.YSTAGV, f.NPTY, 2));
+  return f.DENREF * speed * widest / f.VISREF <= R(kLargestCellReynolds);
 }
 
 template <class R>
@@ -107,8 +115,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->FRESH = true;
   STARTSTATE(*g, hooks);
   g->FRESH = false;
-  const R widest = std::max(widestCell(f.XSTAGU, f.NPTX, 2), widestCell(f.YSTAGV, f.NPTY, 2));
-  const bool secondOrder = !coarsest && g->DENREF * speed * widest / g->VISREF <= R(kLargestCellReynolds);
+  const bool secondOrder = !coarsest && belowCellReynolds(f, speed);
   g->SCHEME = secondOrder ? f.SCHEME : Convection::Hybrid;
   int lane = kCycleLanes;
   for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M, &g->FAS.T}) *s = NodeArray2<R>(nx, ny, lane++);
@@ -169,6 +176,7 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     Grid& g = grids_[k];
     if (k > 0) {
       g.own = coarseCase(*finer, hooks, speed, k + 1 == grids_.size());
+      g.settled = belowCellReynolds(*finer, speed);
       g.c = g.own.get();
       finer = g.c;
     }
@@ -260,8 +268,12 @@ void Multigrid<R>::visit(std::size_t k) {
 
 template <class R>
 void Multigrid<R>::fullMultigridStart() {
-  // Each coarse grid's start: its finer grid's, restricted.
-  for (std::size_t k = 1; k < grids_.size(); ++k) {
+  // From the grid above the coarsest, when it and every finer one keep the fine scheme.
+  const std::size_t from = grids_.size() - 2;
+  for (std::size_t k = 1; k <= from; ++k)
+    if (!grids_[k].settled) return;
+  // Each grid's start down to it: its finer grid's, restricted.
+  for (std::size_t k = 1; k <= from; ++k) {
     Grid& h = grids_[k];
     restrictFields(*grids_[k - 1].c, *h.c, *h.workers);
     h.U0 = h.c->UVEL;
@@ -269,12 +281,12 @@ void Multigrid<R>::fullMultigridStart() {
     h.P0 = h.c->PRESS;
     h.T0 = h.c->TEMP;
   }
-  // From the coarsest up, each grid's own equations (no source) cycled from what the
-  // grid below left, then carried up.
-  for (std::size_t k = grids_.size() - 1; k >= 1; --k) {
+  // From it up, each grid's own equations (no source) cycled from what the grid below
+  // left, then carried up.
+  for (std::size_t k = from; k >= 1; --k) {
     Grid& h = grids_[k];
     h.c->FAS.ON = false;
-    for (int n = 0; n < (k + 1 == grids_.size() ? 1 : kStartTurns); ++n) visit(k);
+    for (int n = 0; n < kStartTurns; ++n) visit(k);
     prolongFields(*h.c, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, *grids_[k - 1].c, *grids_[k - 1].workers);
   }
 }

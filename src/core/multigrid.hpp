@@ -50,10 +50,13 @@ class Multigrid {
   // The coarse grids of the fine case, its geometry and boundary values laid down; the
   // cycle's work goes on WORKERS (none: the caller's thread alone). FROMSTART: the fine
   // case is at its initial state, and the first cycle begins with a full-multigrid
-  // start: the coarsest grid's own equations solved, and each finer grid's cycled from
-  // the grid below's solution carried up to it; the fine grid starts from the solution
-  // of the grid below its own (whose error is the discretisation's) rather than from its
-  // initial fields.
+  // start: from the grid above the coarsest up, each coarse grid's own equations cycled
+  // from the solution of the grid below carried up to it; the fine grid starts from the
+  // solution of the grid below its own (whose error is the discretisation's) rather than
+  // from its initial fields. Only when every coarse grid but the coarsest has a cell
+  // Reynolds number low enough for the fine grid's scheme: a coarser grid's own solution
+  // is no start for the finer ones (Re 10000 on 514 x 514 nodes: 274 cycles from the
+  // start of all grids, 216 from that of the grids of at most 150, 33 from rest).
   Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart,
             Workers* workers = nullptr);
   // One cycle in place of one outer iteration of the fine case, which is left with the
@@ -72,6 +75,7 @@ class Multigrid {
     NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
     double share = 1.0;                     // its cells over the fine grid's
+    bool settled = false;                   // a coarse grid whose cell Reynolds number takes the fine scheme
   };
   void visit(std::size_t k);
   void fullMultigridStart();
