@@ -346,7 +346,8 @@ int runCase(const fs::path& given, const std::vector<std::string>& batch, int ti
   const fs::path study = folder.parent_path();
   const auto parts = parseCaseFolder(folder.filename().string());
   std::error_code ec;
-  const bool ofStudy = parts && fs::is_regular_file(study / kProblemFile, ec);
+  const bool ofStudy =
+      parts && (fs::is_regular_file(study / kProblemFile, ec) || fs::is_regular_file(study / kCaseProblemFile, ec));
   if (!ofStudy && !fs::is_directory(folder, ec)) throw FileError(given.string(), "no such case folder");
   if (ofStudy) {
     std::vector<std::string> names;
