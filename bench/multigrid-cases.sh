@@ -2,11 +2,12 @@
 # The multigrid study: every case the cycle must solve from rest with the examples'
 # relaxation (URFU = URFV = 0.7), QUICK, to SORMAX 1.0E-5, and the table of how each
 # ended. Run by hand:
-#   bench/multigrid-cases.sh [BUILD] [JOBS] [PATTERN] [MAXIT]
+#   bench/multigrid-cases.sh [BUILD] [JOBS] [PATTERN] [MAXIT] [THREADS]
 # JOBS cases run side by side (default 4; each case's time is its own process's wall
 # time, so fewer jobs than free cores keep the times honest); PATTERN (a grep -E
 # expression) picks the cases by name, e.g. 'lid-(130|258)' or 'iwatsu'; MAXIT
-# (default 1000) bounds the cycles of each case. The cases:
+# (default 1000) bounds the cycles of each case; THREADS (default 1) are each case's
+# --threads. The cases:
 #   lid-N-ReR          Ghia's lid-driven cavity, Re 100 ... 10000, N x N uniform nodes
 #   stretch-S-N-ReR    the same packed at the walls, XSTRCH = YSTRCH = S
 #   iwatsu-N-ReR-GrG   the mixed-convection example's cavity (hot moving lid, cold
@@ -20,6 +21,7 @@ build=${1:-build}
 jobs=${2:-4}
 pattern=${3:-.}
 maxit=${4:-1000}
+threads=${5:-1}
 kav=$(realpath "$build/kavitron")
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -56,7 +58,7 @@ run() {
   sed -e "19s/.*/$n/;21s/.*/$n/;23s/.*/$s/;25s/.*/$s/;44s/.*/$re/;51s/.*/$maxit/" \
     -e "106s/.*/$m/;108s/.*/$m/;110s/.*/1000000/" "$src/examples/$example.inp" > "$work/$name/PROB.INP"
   [ "$gr" != 0 ] && sed -i -e "46s/.*/$gr/" "$work/$name/PROB.INP"
-  "$kav" -C "$work/$name" --max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid \
+  "$kav" -C "$work/$name" --max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid --threads "$threads" \
     --batch --quiet --summary summary.json > /dev/null 2>&1 || true
   if [ -f "$work/$name/summary.json" ]; then
     jq -r --arg name "$name" --arg p "$precision" '"| \($name) | \($p) | \(.outcome.status) | \(.outcome.iterations) | \(
@@ -66,7 +68,7 @@ run() {
   fi
 }
 export -f run
-export kav src work maxit
+export kav src work maxit threads
 
 echo "| case | precision | status | cycles | time (s) | largest residual |"
 echo "|---|---|---|---|---|---|"

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "common/complaint.hpp"
+#include "common/cores.hpp"
 #include "common/error.hpp"
 #include "common/unitnumbers.hpp"
 #include "study/lock.hpp"
@@ -276,7 +276,7 @@ SweepResult runSweep(const SweepRequest& o) {
     counts.failed = 0;
   }
 
-  const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const int jobs = o.jobs > 0 ? o.jobs : usableCores();
   if (!o.sbatch && !interrupted)
     progress.say(plural(cases.size(), "case", "cases") + ", " + std::to_string(cases.size() - due.size()) +
                  " done before: " + std::to_string(due.size()) + " to run, " + std::to_string(jobs) + " at a time");
