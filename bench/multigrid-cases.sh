@@ -3,8 +3,8 @@
 # relaxation (URFU = URFV = 0.7), QUICK, to SORMAX 1.0E-5, and the table of how each
 # ended. Run by hand:
 #   bench/multigrid-cases.sh [BUILD] [JOBS] [PATTERN] [MAXIT]
-# JOBS cases run side by side (default 4; each case's time is its own process's wall
-# time, so fewer jobs than free cores keep the times honest); PATTERN (a grep -E
+# JOBS cases run side by side, each on one thread (default 4; each case's time is its own
+# process's wall time, so fewer jobs than free cores keep the times honest); PATTERN (a grep -E
 # expression) picks the cases by name, e.g. 'lid-(130|258)' or 'iwatsu'; MAXIT
 # (default 1000) bounds the cycles of each case. The cases:
 #   lid-N-ReR          Ghia's lid-driven cavity, Re 100 ... 10000, N x N uniform nodes
@@ -12,8 +12,7 @@
 #   iwatsu-N-ReR-GrG   the mixed-convection example's cavity (hot moving lid, cold
 #                      bottom, insulated sides, Pr 0.71), uniform nodes
 #   side-N-RaR         de Vahl Davis's side-heated cavity (examples/natural-convection.toml),
-#                      Ra 1e3 ... 1e8, uniform nodes; Ra 1e8 on 514 x 514 alone, the
-#                      coarsest grid that converges it
+#                      Ra 1e3 ... 1e8, uniform nodes
 # Double precision where single precision's residual sums stop above SORMAX (measured
 # with this cycle): 514 x 514 nodes, the lid-driven Re 100 on 258 x 258 (2.5E-5) and Re
 # 10000 on 130 x 130 (1.8E-5), the mixed-convection cases but Re 1000 on 130 x 130 (the
@@ -51,20 +50,19 @@ cases() {
     done
   done
   for n in 130 258; do
-    for ra in 1e3 1e4 1e5 1e6 1e7; do
+    for ra in 1e3 1e4 1e5 1e6 1e7 1e8; do
       p=single
       case $ra in 1e3 | 1e4 | 1e5) p=double ;; esac
       echo "side-$n-Ra$ra natural-convection $n $ra 0 uniform 2.0 $p"
     done
   done
-  echo "side-514-Ra1e8 natural-convection 514 1e8 0 uniform 2.0 double"
 }
 
 # One case in its own folder: the example with its nodes, Re (or, for the side-heated
 # cavity, Ra), Gr and stretching put in, the monitoring and reference nodes at the centre.
 run() {
   local name=$1 example=$2 n=$3 re=$4 gr=$5 grid=$6 s=$7 precision=$8 m=$(($3 / 2))
-  local options=(--max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid)
+  local options=(--max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid --threads 1)
   mkdir -p "$work/$name"
   if [ "$example" = natural-convection ]; then
     "$kav" -C "$work/$name" --case "$src/examples/$example.toml" "${options[@]}" --set RAYLEIGH="$re" \
