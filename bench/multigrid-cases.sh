@@ -2,11 +2,12 @@
 # The multigrid study: every case the cycle must solve from rest with the examples'
 # relaxation (URFU = URFV = 0.7), QUICK, to SORMAX 1.0E-5, and the table of how each
 # ended. Run by hand:
-#   bench/multigrid-cases.sh [BUILD] [JOBS] [PATTERN] [MAXIT]
-# JOBS cases run side by side, each on one thread (default 4; each case's time is its own
-# process's wall time, so fewer jobs than free cores keep the times honest); PATTERN (a grep -E
+#   bench/multigrid-cases.sh [BUILD] [JOBS] [PATTERN] [MAXIT] [THREADS]
+# JOBS cases run side by side (default 4; each case's time is its own process's wall
+# time, so fewer jobs than free cores keep the times honest); PATTERN (a grep -E
 # expression) picks the cases by name, e.g. 'lid-(130|258)' or 'iwatsu'; MAXIT
-# (default 1000) bounds the cycles of each case. The cases:
+# (default 1000) bounds the cycles of each case; THREADS (default 1) are each case's
+# --threads. The cases:
 #   lid-N-ReR          Ghia's lid-driven cavity, Re 100 ... 10000, N x N uniform nodes
 #   stretch-S-N-ReR    the same packed at the walls, XSTRCH = YSTRCH = S
 #   iwatsu-N-ReR-GrG   the mixed-convection example's cavity (hot moving lid, cold
@@ -23,6 +24,7 @@ build=${1:-build}
 jobs=${2:-4}
 pattern=${3:-.}
 maxit=${4:-1000}
+threads=${5:-1}
 kav=$(realpath "$build/kavitron")
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -62,7 +64,7 @@ cases() {
 # cavity, Ra), Gr and stretching put in, the monitoring and reference nodes at the centre.
 run() {
   local name=$1 example=$2 n=$3 re=$4 gr=$5 grid=$6 s=$7 precision=$8 m=$(($3 / 2))
-  local options=(--max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid --threads 1)
+  local options=(--max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid --threads "$threads")
   mkdir -p "$work/$name"
   if [ "$example" = natural-convection ]; then
     "$kav" -C "$work/$name" --case "$src/examples/$example.toml" "${options[@]}" --set RAYLEIGH="$re" \
@@ -82,7 +84,7 @@ run() {
   fi
 }
 export -f run
-export kav src work maxit
+export kav src work maxit threads
 
 echo "| case | precision | status | cycles | time (s) | largest residual |"
 echo "|---|---|---|---|---|---|"

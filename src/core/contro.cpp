@@ -243,7 +243,8 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
   // iterations (nor has one loaded from a field: the loader clears them).
   c.FINDINGS = SolveFindings{};
   if (c.FRESH) clearRecent(c.RECENT);
-  if (c.FRESH || c.REINIT) STARTSTATE(c, hooks);
+  const bool fromStart = c.FRESH || c.REINIT;
+  if (fromStart) STARTSTATE(c, hooks);
   if (c.FRESH) {
     hooks.USROUT(c, io, 1);
     printFields(units, c);
@@ -255,7 +256,7 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
 
   // The coarse grids, made before the first iteration and dropped with the solve.
   std::optional<Multigrid<R>> multigrid;
-  if (c.MULTIGRID) multigrid.emplace(c, hooks, workers);
+  if (c.MULTIGRID) multigrid.emplace(c, hooks, fromStart, workers);
 
   SolveEnd decision = SolveEnd::Converged;
   reserveHistory(c);

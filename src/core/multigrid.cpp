@@ -42,6 +42,11 @@ constexpr double kLargestCellRayleigh = 80.0;
 // near 3E-3). At 250 Re 10000 stalled again; on the coarsest grid, where QUICK falls back
 // to central differences at the walls of its 4 x 4 cells, Re 400 diverged.
 constexpr double kLargestCellReynolds = 150.0;
+// The cycles on each coarse grid of the full-multigrid start. Lid-driven cavity from rest,
+// QUICK, uniform cells, double precision, to 1E-5 (fine-grid smoothing steps): 1 turn,
+// 130 to 514 nodes at Re 100 and 1000, 4 cycles, 17.6-18.3 steps; 2 turns, the same
+// cycles, 18.9-19.8 steps; no start, 6-7 cycles, 24.3-28.7 steps.
+constexpr int kStartTurns = 1;
 
 template <class R>
 R widestCell(const NodeArray1<R>& faces, int last, int merged) {
@@ -68,6 +73,14 @@ void coarseNodes(const NodeArray1<R>& fineFaces, int fineLast, NodeArray1<R>& no
   for (int K = 2; K < last; ++K) nodes(K) = 0.5F * (fineFaces(2 * K - 2) + fineFaces(2 * K));
   nodes(1) = 2.0F * fineFaces(2) - nodes(2);
   nodes(last) = 2.0F * fineFaces(fineLast) - nodes(last - 1);
+}
+
+// Whether the grid of F's cells merged two by two has a cell Reynolds number of at most
+// kLargestCellReynolds at SPEED.
+template <class R>
+bool belowCellReynolds(const BasicFlowCase<R>& f, R speed) {
+  const R widest = std::max(widestCell(f.XSTAGU, f.NPTX, 2), widestCell(f.YSTAGV, f.NPTY, 2));
+  return f.DENREF * speed * widest / f.VISREF <= R(kLargestCellReynolds);
 }
 
 template <class R>
@@ -105,8 +118,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->FRESH = true;
   STARTSTATE(*g, hooks);
   g->FRESH = false;
-  const R widest = std::max(widestCell(f.XSTAGU, f.NPTX, 2), widestCell(f.YSTAGV, f.NPTY, 2));
-  const bool secondOrder = !coarsest && g->DENREF * speed * widest / g->VISREF <= R(kLargestCellReynolds);
+  const bool secondOrder = !coarsest && belowCellReynolds(f, speed);
   g->SCHEME = secondOrder ? f.SCHEME : Convection::Hybrid;
   int lane = kCycleLanes;
   for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M, &g->FAS.T}) *s = NodeArray2<R>(nx, ny, lane++);
@@ -149,10 +161,12 @@ void checkMultigrid(const BasicFlowCase<R>& c) {
 }
 
 template <class R>
-Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, Workers* workers)
+Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart,
+                        Workers* workers)
     : hooks_(hooks),
       workers_(workers ? *workers : alone_),
-      rooms_(static_cast<std::size_t>(workers_.threads()), BoxLines<R>(std::max(fine.NPTX, fine.NPTY))) {
+      rooms_(static_cast<std::size_t>(workers_.threads()), BoxLines<R>(std::max(fine.NPTX, fine.NPTY))),
+      started_(!fromStart) {
   const int grids = multigridGrids(fine, hooks.BUOYANCY(fine));
   // The speed of the cell Reynolds numbers: the lid's, or the field's where faster.
   R speed = 0.0F;
@@ -165,6 +179,7 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     Grid& g = grids_[k];
     if (k > 0) {
       g.own = coarseCase(*finer, hooks, speed, k + 1 == grids_.size());
+      g.settled = belowCellReynolds(*finer, speed);
       g.c = g.own.get();
       finer = g.c;
     }
@@ -177,6 +192,7 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
     g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
     g.workers = (nx - 2) * (ny - 2) >= kThreadedCells ? &workers_ : &alone_;
+    g.share = double(nx - 2) * (ny - 2) / (double(fine.NPTX - 2) * (fine.NPTY - 2));
   }
   const double cells = double(fine.NPTX - 2) * (fine.NPTY - 2), coarsest = double(finer->NPTX - 2) * (finer->NPTY - 2);
   most_ = std::min(kCoarsestMost, std::max(kCycle.coarsest, int(kCoarsestWork * cells / coarsest)));
@@ -202,6 +218,12 @@ void Multigrid<R>::residuals(Grid& g) {
 }
 
 template <class R>
+void Multigrid<R>::smooth(Grid& g) {
+  boxSmoothing(*g.c, hooks_, *g.box, *g.workers, rooms_);
+  work_ += g.share;
+}
+
+template <class R>
 void Multigrid<R>::visit(std::size_t k) {
   Grid& g = grids_[k];
   BasicFlowCase<R>& c = *g.c;
@@ -210,14 +232,14 @@ void Multigrid<R>::visit(std::size_t k) {
     // residuals): in single precision the residual sums stop at their round-off.
     R first = 0.0F;
     for (int n = 1;; ++n) {
-      boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
+      smooth(g);
       const R r = std::max({c.RESU, c.RESV, c.RESM, c.REST});
       const R normalised = std::max({c.RESU / c.RNORMU, c.RESV / c.RNORMV, c.RESM / c.RNORMM, c.REST / c.RNORMT});
       if (n == 1) first = r;
       if (n >= kCycle.coarsest && (n >= most_ || r <= R(0.1F) * first || normalised <= R(0.1F) * c.SORMAX)) return;
     }
   }
-  for (int n = 0; n < kCycle.before; ++n) boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
+  for (int n = 0; n < kCycle.before; ++n) smooth(g);
 
   Grid& h = grids_[k + 1];
   BasicFlowCase<R>& d = *h.c;
@@ -244,7 +266,32 @@ void Multigrid<R>::visit(std::size_t k) {
   for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
   prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c, *g.workers);
-  for (int n = 0; n < kCycle.after; ++n) boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
+  for (int n = 0; n < kCycle.after; ++n) smooth(g);
+}
+
+template <class R>
+void Multigrid<R>::fullMultigridStart() {
+  // From the grid above the coarsest, when it and every finer one keep the fine scheme.
+  const std::size_t from = grids_.size() - 2;
+  for (std::size_t k = 1; k <= from; ++k)
+    if (!grids_[k].settled) return;
+  // Each grid's start down to it: its finer grid's, restricted.
+  for (std::size_t k = 1; k <= from; ++k) {
+    Grid& h = grids_[k];
+    restrictFields(*grids_[k - 1].c, *h.c, *h.workers);
+    h.U0 = h.c->UVEL;
+    h.V0 = h.c->VVEL;
+    h.P0 = h.c->PRESS;
+    h.T0 = h.c->TEMP;
+  }
+  // From it up, each grid's own equations (no source) cycled from what the grid below
+  // left, then carried up.
+  for (std::size_t k = from; k >= 1; --k) {
+    Grid& h = grids_[k];
+    h.c->FAS.ON = false;
+    for (int n = 0; n < kStartTurns; ++n) visit(k);
+    prolongFields(*h.c, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, *grids_[k - 1].c, *grids_[k - 1].workers);
+  }
 }
 
 template <class R>
@@ -252,8 +299,11 @@ void Multigrid<R>::cycle(BasicFlowCase<R>& fine) {
   grids_[0].c = &fine;
   if (grids_.size() == 1) {
     outerIteration(fine, hooks_);
+    work_ += 1.0;
     return;
   }
+  if (!started_) fullMultigridStart();
+  started_ = true;
   visit(0);
 }
 

@@ -43,12 +43,12 @@ float largestDifference(const FlowCase& a, const FlowCase& b, Field FlowCase::*f
 
 // Each case solved twice in double precision to SORMAX 1E-8, once a sweep and once a
 // cycle per iteration: the same fields within 2E-6 (the lid moves at 1), in fewer than a
-// fifth of the iterations. The cases span the cycle's paths: QUICK on uniform cells (12
-// cycles against 707 sweeps), the axisymmetric cavity on a grid halved a different number
-// of times each way (10 against 288), buoyancy with the energy equation on a stretched
-// grid, whose grid of 4 x 4 cells the buoyancy leaves out (8 against 732), and at
-// Richardson number 3 on 66 x 66 nodes, where 0.1.0's cycle swung without end (8 against
-// 2857, down to 8 x 8 cells).
+// fifth of the iterations. The cases span the cycle's paths: QUICK on uniform cells (11
+// cycles, the first with the full-multigrid start, against 707 sweeps), the axisymmetric
+// cavity on a grid halved a different number of times each way (9 against 288), buoyancy
+// with the energy equation on a stretched grid, whose grid of 4 x 4 cells the buoyancy
+// leaves out (7 against 732), and at Richardson number 3 on 66 x 66 nodes, where 0.1.0's
+// cycle swung without end (7 against 2857, down to 8 x 8 cells).
 TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
   const Edits tight{{51, "20000"}, {53, "1.0E-8"}, {106, "9"}, {108, "9"}};
   const std::vector<CycledCase> cases{
@@ -89,13 +89,14 @@ TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
 
 // A cycle reads nothing but the fine grid's fields (each coarse grid starts from their
 // restriction), so a solve stopped after 3 cycles and continued to 5 gives the bits of 5
-// in one solve, as a stopped single-grid run does.
+// in one solve, as a stopped single-grid run does (the first cycle's full-multigrid
+// start is the first solve's alone; SORMAX below what 5 cycles reach).
 TEST(MultigridTest, AContinuedSolveGoesOnCycleForCycle) {
   const test::ScratchDir scratch;
   auto cycled = [](int maxit) {
     FlowCase c;
     test::loadExample(c, "mixed-convection",
-                      {{19, "34"}, {21, "34"}, {51, std::to_string(maxit)}, {106, "9"}, {108, "9"}});
+                      {{19, "34"}, {21, "34"}, {51, std::to_string(maxit)}, {53, "1.0E-9"}, {106, "9"}, {108, "9"}});
     c.MULTIGRID = true;
     test::solve(c);
     return c;
@@ -107,6 +108,27 @@ TEST(MultigridTest, AContinuedSolveGoesOnCycleForCycle) {
   ASSERT_EQ(twice.NITER, 5);
   for (Field FlowCase::*f : {&FlowCase::UVEL, &FlowCase::VVEL, &FlowCase::PRESS, &FlowCase::TEMP})
     EXPECT_EQ(largestDifference(once, twice, f), 0.0F);
+}
+
+// The full-multigrid start of a solve from its initial state: its work is in the first
+// cycle (more than the same cycle without the start), where every coarse grid but the
+// coarsest keeps the fine scheme (Re 100 on 34 x 34 nodes); at Re 10000 the grid of
+// 8 x 8 cells does not, and the first cycle is the plain one.
+TEST(MultigridTest, TheStartRunsWhereEveryCoarseGridButTheCoarsestKeepsTheScheme) {
+  const test::ScratchDir scratch;
+  auto firstCycle = [](const char* Re, bool fromStart) {
+    FlowCase c;
+    c.SCHEME = Convection::Quick;
+    c.LAYOUT = GridLayout::Uniform;
+    c.MULTIGRID = true;
+    test::loadExample(c, "lid-driven", {{19, "34"}, {21, "34"}, {44, Re}});
+    STARTSTATE(c, cavityCase(false));
+    Multigrid<float> multigrid(c, cavityCase(false), fromStart);
+    multigrid.cycle(c);
+    return multigrid.work();
+  };
+  EXPECT_GT(firstCycle("100.0", true), firstCycle("100.0", false) + 0.5);
+  EXPECT_EQ(firstCycle("10000.0", true), firstCycle("10000.0", false));
 }
 
 TEST(MultigridTest, GridsHalveWhileBothCellCountsAreEvenWithFourLeft) {
