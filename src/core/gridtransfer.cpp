@@ -126,7 +126,7 @@ void restrictResiduals(const FieldSet<R>& r, const BasicFlowCase<R>& g, const Fi
       }
     }
     restrictCellSum(r.P, g, sums.P, J0, J1);
-    restrictCellSum(r.T, g, sums.T, J0, J1);
+    if (g.INCALT) restrictCellSum(r.T, g, sums.T, J0, J1);
   });
 }
 

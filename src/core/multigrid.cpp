@@ -109,6 +109,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->INPRO = f.INPRO, g->VISREF = f.VISREF, g->DENREF = f.DENREF, g->PRANDL = f.PRANDL;
   g->NPTX = nx;
   g->NPTY = ny;
+  g->MULTIGRID = true;  // smoothed by the cycle: the work it holds is the cycle's
   sizeArrays(*g, nx, ny);
   coarseNodes(f.XSTAGU, f.NPTX, g->XNODE, nx);
   coarseNodes(f.YSTAGV, f.NPTY, g->YNODE, ny);
@@ -122,6 +123,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->SCHEME = secondOrder ? f.SCHEME : Convection::Hybrid;
   int lane = kCycleLanes;
   for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M, &g->FAS.T}) *s = NodeArray2<R>(nx, ny, lane++);
+  if (!g->INCALT) g->FAS.T = {};  // the temperature's arrays only with its equation
   return g;
 }
 
@@ -185,12 +187,16 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     }
     const int nx = finer->NPTX, ny = finer->NPTY;
     int lane = kCycleLanes + 4;  // after the coarse grids' sources
-    for (NodeArray2<R>* a : {&g.rU, &g.rV, &g.rM, &g.rT}) *a = NodeArray2<R>(nx, ny, lane++);
     // The room for a coarse grid's fields as restricted, in their shape.
     if (k > 0)
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0})
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
+    if (!fine.INCALT) g.T0 = {};
     g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
+    g.rU = &g.box->uN;
+    g.rV = &g.box->uS;
+    g.rM = &g.box->uE;
+    g.rT = &g.box->uW;
     g.workers = (nx - 2) * (ny - 2) >= kThreadedCells ? &workers_ : &alone_;
     g.share = double(nx - 2) * (ny - 2) / (double(fine.NPTX - 2) * (fine.NPTY - 2));
   }
@@ -203,17 +209,17 @@ void Multigrid<R>::residuals(Grid& g) {
   BasicFlowCase<R>& c = *g.c;
   Workers& w = *g.workers;
   assembleUEquation(c, hooks_, &w);
-  equationResiduals(c, c.UVEL, 3, 2, g.rU, w);
+  equationResiduals(c, c.UVEL, 3, 2, *g.rU, w);
   assembleVEquation(c, hooks_, &w);
-  equationResiduals(c, c.VVEL, 2, 3, g.rV, w);
+  equationResiduals(c, c.VVEL, 2, 3, *g.rV, w);
   assemblePEquation(c, hooks_, &w);
   forRowBlocks(w, 2, c.NPTYM1, [&](int J0, int J1) {
     for (int J = J0; J <= J1; ++J)
-      for (int I = 2; I <= c.NPTXM1; ++I) g.rM(I, J) = c.SRCCON(I, J);
+      for (int I = 2; I <= c.NPTXM1; ++I) (*g.rM)(I, J) = c.SRCCON(I, J);
   });
   if (c.INCALT) {
     assembleTEquation(c, hooks_, &w);
-    equationResiduals(c, c.TEMP, 2, 2, g.rT, w);
+    equationResiduals(c, c.TEMP, 2, 2, *g.rT, w);
   }
 }
 
@@ -249,17 +255,19 @@ void Multigrid<R>::visit(std::size_t k) {
   h.U0 = d.UVEL;
   h.V0 = d.VVEL;
   h.P0 = d.PRESS;
-  h.T0 = d.TEMP;
+  if (d.INCALT) h.T0 = d.TEMP;
   // The coarse equations' own residuals at the restricted fields, without their source;
   // the source is what makes them the restricted fine residuals.
   d.FAS.ON = false;
   residuals(h);
-  restrictResiduals(FieldSet<R>{g.rU, g.rV, g.rM, g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
+  restrictResiduals(FieldSet<R>{*g.rU, *g.rV, *g.rM, *g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
                     *h.workers);
   forRowBlocks(*h.workers, 2, d.NPTYM1, [&](int J0, int J1) {
-    for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}})
+    for (auto [s, r] : {std::pair{&d.FAS.U, h.rU}, {&d.FAS.V, h.rV}, {&d.FAS.M, h.rM}, {&d.FAS.T, h.rT}}) {
+      if (s == &d.FAS.T && !d.INCALT) continue;
       for (int J = J0; J <= J1; ++J)
         for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);
+    }
   });
   d.FAS.ON = true;
 
@@ -282,7 +290,7 @@ void Multigrid<R>::fullMultigridStart() {
     h.U0 = h.c->UVEL;
     h.V0 = h.c->VVEL;
     h.P0 = h.c->PRESS;
-    h.T0 = h.c->TEMP;
+    if (h.c->INCALT) h.T0 = h.c->TEMP;
   }
   // From it up, each grid's own equations (no source) cycled from what the grid below
   // left, then carried up.

@@ -62,6 +62,9 @@ class Multigrid {
   // One cycle in place of one outer iteration of the fine case, which is left with the
   // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
+  // Whether the cycle's smoother solves U, V and the pressure (false: a cycle of the
+  // fine grid alone, an outer iteration).
+  bool coupled() const { return grids_.size() > 1; }
   // The smoothing work of the cycles so far, in fine-grid smoothing steps: a step on a
   // coarser grid counts its share of the fine grid's cells.
   double work() const { return work_; }
@@ -72,7 +75,9 @@ class Multigrid {
     std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
     std::unique_ptr<BoxSystem<R>> box;      // the smoother's arrays
     Workers* workers = nullptr;             // the run's, or the caller's thread alone on small grids
-    NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
+    // The residuals of the grid's current fields: in four of the smoother's arrays, free
+    // from the step before until the coarser grid's source is made from them.
+    NodeArray2<R>*rU = nullptr, *rV = nullptr, *rM = nullptr, *rT = nullptr;
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
     double share = 1.0;                     // its cells over the fine grid's
     bool settled = false;                   // a coarse grid whose cell Reynolds number takes the fine scheme
