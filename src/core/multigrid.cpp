@@ -47,6 +47,17 @@ constexpr double kLargestCellReynolds = 150.0;
 // 130 to 514 nodes at Re 100 and 1000, 4 cycles, 17.6-18.3 steps; 2 turns, the same
 // cycles, 18.9-19.8 steps; no start, 6-7 cycles, 24.3-28.7 steps.
 constexpr int kStartTurns = 1;
+// The share of the coarse grids' corrections taken: halved (to kLeastDamping at least)
+// after a cycle whose largest residual grew by more than kDampingRise, grown by
+// kDampingGrowth (to 1) after any other. Re 10000, QUICK, from rest, 130 x 130 nodes:
+// the 1.02-stretched grid wandered near 0.1 for 1000 cycles with the whole correction,
+// stood near 6E-3 with a fixed half, and converges in 607 cycles (double precision);
+// halving at any growth slowed the others (uniform: 899 cycles against 206 before,
+// 1.1- and 2.0-stretched stopped at single precision's floor), at a rise of 1.2 the
+// 1.02-stretched grid stood at 4.8E-5 after 1000.
+constexpr double kLeastDamping = 0.25;
+constexpr double kDampingRise = 1.1;
+constexpr double kDampingGrowth = 1.1;
 
 template <class R>
 R widestCell(const NodeArray1<R>& faces, int last, int merged) {
@@ -273,6 +284,14 @@ void Multigrid<R>::visit(std::size_t k) {
 
   for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
+  if (damping_ < 1.0) {
+    const R w = R(damping_);
+    for (auto [a, a0] : {std::pair{&d.UVEL, &h.U0}, {&d.VVEL, &h.V0}, {&d.PRESS, &h.P0}, {&d.TEMP, &h.T0}}) {
+      if (a == &d.TEMP && !d.INCALT) continue;
+      for (int J = 1; J <= d.NPTY; ++J)
+        for (int I = 1; I <= d.NPTX; ++I) (*a)(I, J) = (*a0)(I, J) + w * ((*a)(I, J) - (*a0)(I, J));
+    }
+  }
   prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c, *g.workers);
   for (int n = 0; n < kCycle.after; ++n) smooth(g);
 }
@@ -309,6 +328,14 @@ void Multigrid<R>::cycle(BasicFlowCase<R>& fine) {
     outerIteration(fine, hooks_);
     work_ += 1.0;
     return;
+  }
+  if (started_) {
+    // The fine case holds the last cycle's normalised residuals.
+    const double r = std::max({fine.RESU, fine.RESV, fine.RESM, fine.REST});
+    if (lastResidual_ > 0.0)
+      damping_ = r > kDampingRise * lastResidual_ ? std::max(kLeastDamping, 0.5 * damping_)
+                                                  : std::min(1.0, kDampingGrowth * damping_);
+    lastResidual_ = r;
   }
   if (!started_) fullMultigridStart();
   started_ = true;

@@ -95,6 +95,8 @@ class Multigrid {
   int most_ = 0;
   double work_ = 0.0;
   bool started_;  // the full-multigrid start is done, or not wanted
+  double damping_ = 1.0;       // the share of the coarse grids' corrections taken
+  double lastResidual_ = 0.0;  // the fine grid's largest normalised residual a cycle ago
 };
 
 }  // namespace kav

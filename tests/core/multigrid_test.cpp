@@ -131,6 +131,24 @@ TEST(MultigridTest, TheStartRunsWhereEveryCoarseGridButTheCoarsestKeepsTheScheme
   EXPECT_EQ(firstCycle("10000.0", true), firstCycle("10000.0", false));
 }
 
+// The cavity packed hard at its walls (stretching 1.02, cells from 0.1 to 2.3 uniform
+// widths) at Re 5000 on 66 x 66 nodes: with every coarse-grid correction taken whole the
+// residual wandered near 0.08 for 1000 cycles; taken in part after the cycles where it
+// grows, it converges in some 150.
+TEST(MultigridTest, TheCorrectionsAreDampedWhereTheResidualGrows) {
+  const test::ScratchDir scratch;
+  FlowCase c;
+  c.SCHEME = Convection::Quick;
+  c.LAYOUT = GridLayout::Stretched;
+  c.MULTIGRID = true;
+  c.MAXNODES = 66;
+  test::loadExample(c, "lid-driven",
+                    {{19, "66"}, {21, "66"}, {23, "1.02"}, {25, "1.02"}, {44, "5000.0"}, {51, "300"}, {106, "33"},
+                     {108, "33"}});
+  EXPECT_EQ(test::solve(c), SolveEnd::Converged);
+  EXPECT_LT(c.NITER, 300);
+}
+
 TEST(MultigridTest, GridsHalveWhileBothCellCountsAreEvenWithFourLeft) {
   const struct {
     int nx, ny, grids;
