@@ -244,33 +244,39 @@ struct Frame {
     }
   }
 
-  // Every array a line reads, f(pointer) for each (the fields first: A, B, P).
+  // Every array a chunk's lines read, f(pointer, lo, hi) with the columns they read of
+  // it, j0 + lo .. j0 + hi for the kChunk lines from j0: the fields' on both sides of the
+  // lines, the coefficients of the faces along the lines on the lines alone, those of the
+  // faces across on the lines and the face after the last.
   template <class F>
   void eachArray(F&& f) {
-    for (const R** p : {const_cast<const R**>(&A), const_cast<const R**>(&B), const_cast<const R**>(&P), &aLo, &aHi,
-                        &aDn, &aUp, &aP, &aB, &aD, &DA, &mA, &bLo, &bHi, &bDn, &bUp, &bP, &bB, &DB, &mB, &bD, &bX})
-      f(*p);
-    if (fas) f(fas);
+    f(A, -1, kChunk);
+    f(P, -1, kChunk);
+    f(B, -1, kChunk + 1);
+    for (const R** p : {&aLo, &aHi, &aDn, &aUp, &aP, &aB, &aD, &DA, &mA}) f(*p, 0, kChunk - 1);
+    for (const R** p : {&bLo, &bHi, &bDn, &bUp, &bP, &bB, &DB, &mB, &bD, &bX}) f(*p, 0, kChunk);
+    if (fas) f(fas, 0, kChunk - 1);
   }
 
-  // The columns of the chunk from line j0 on copied into ROOM, each array's columns jlo =
-  // j0 - 1 .. jlo + kCopyWidth - 1 one after another, so that a line's walk is a walk
-  // through memory; returns the frame reading the copy.
+  // The columns of the chunk from line j0 on that its lines read, copied into ROOM, in
+  // each array's room for columns jlo = j0 - 1 .. jlo + kCopyWidth - 1 one after another,
+  // so that a line's walk is a walk through memory; returns the frame reading the copy.
   Frame copyIn(int j0, BoxLines<R>& room) const {
     static_assert(Columns);
     Frame f = *this;
     const std::ptrdiff_t rows = na + 1;
-    const int jlo = j0 - 1, jhi = std::min(jlo + kCopyWidth - 1, nb + 1);
+    const int jlo = j0 - 1;
     R* to = room.columns.data();
-    f.eachArray([&](const R*& p) {
+    f.eachArray([&](auto& p, int lo, int hi) {
       const R* from = p;
       R* out = to - jlo * rows;
+      const int j1 = j0 + lo, jhi = std::min(j0 + hi, nb + 1);
       for (int i = 1; i <= rows; ++i) {
         // A row's values lie a page past the last's, beyond the reach of the hardware's
         // prefetch: asked for a few rows ahead, they are in cache when they are copied.
         if (i + kCopyAhead <= rows)
-          for (int j = jlo; j <= jhi; j += 4) __builtin_prefetch(from + at(i + kCopyAhead, j));
-        for (int j = jlo; j <= jhi; ++j) out[j * rows + i - 1] = from[at(i, j)];
+          for (int j = j1; j <= jhi; j += 4) __builtin_prefetch(from + at(i + kCopyAhead, j));
+        for (int j = j1; j <= jhi; ++j) out[j * rows + i - 1] = from[at(i, j)];
       }
       p = to;
       to += kCopyWidth * rows;
