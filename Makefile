@@ -16,7 +16,7 @@ configure: deps
 program: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target kavitron
 
-# Everything: the program, the tests and the benchmarks.
+# Everything: the program, the Python module, the tests and the benchmarks.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
@@ -26,17 +26,20 @@ run: program
 	@test -f $(RUNDIR)/PROB.INP || cp examples/$(EXAMPLE).inp $(RUNDIR)/PROB.INP
 	@$(BUILD)/kavitron -C $(RUNDIR)
 
-# Every test, then a few seconds of each fuzz target.
+# Every test, the Python module's with pytest, two runs in two threads under
+# ThreadSanitizer, then a few seconds of each fuzz target.
 FUZZ_SMOKE_SECONDS ?= 5
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(BUILD)/python/pytest -q
+	@bash scripts/threads
 	@bash scripts/fuzz $(FUZZ_SMOKE_SECONDS)
 
 bench: build
 	@$(BUILD)/bench/kavitron_bench
 
 clean:
-	rm -rf $(BUILD) build-san build-fuzz
+	rm -rf $(BUILD) build-san build-fuzz build-tsan build-pip
 
 # The long fuzz campaign: FUZZ_SECONDS per target.
 FUZZ_SECONDS ?= 300

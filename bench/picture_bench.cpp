@@ -20,6 +20,7 @@
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 #include "views/caseview.hpp"
+#include "views/outputs.hpp"
 #include "views/picturefile.hpp"
 
 namespace {

@@ -39,16 +39,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/cavitycase.hpp"
-#include "app/cavitysolves.hpp"
 #include "core/contro.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "core/methodnames.hpp"
 #include "core/precisioncopy.hpp"
-#include "files/cavityresults.hpp"
+#include "core/quantities.hpp"
+#include "files/published.hpp"
 #include "files/summary.hpp"
+#include "run/cavitycase.hpp"
+#include "run/run.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 
@@ -116,7 +117,8 @@ void lidDrivenIteration(benchmark::State& state) {
   }
   test::TestMonitor monitor;
   const BasicCaseHooks<R>& cavity = hooksFor(R());
-  CONTRO(c, cavity, monitor);
+  RunIO io;
+  CONTRO(c, cavity, io, monitor);
   // Every timed iteration starts from this field: run on, the solve would converge
   // and the pressure correction need fewer passes than it does in a real solve.
   const BasicFlowFld<R> start = c;
@@ -184,9 +186,10 @@ BENCHMARK(BM_LidDrivenSteadySolve)->Unit(benchmark::kMillisecond);
 
 // Allocations made by 100 more outer iterations than another solve of the same run:
 // the iteration loop's share, which must be 0. The residual history is kept, as
-// --csv history asks: its room is reserved before the loop. In double precision each
-// solve is the Solve item's: widened, solved, narrowed back; both measured solves
-// continue the run, so that the report's opening part (a fresh run's) is in neither.
+// --csv history asks: its room is reserved before the loop. Each solve is the Solve
+// item's, in double precision the run's double case carried on and narrowed back; both
+// measured solves continue the run, so that the report's opening part (a fresh run's)
+// is in neither.
 void allocationsPerIteration(benchmark::State& state, Precision precision, bool multigrid = false) {
   const test::ScratchDir scratch;
   long perIteration = -1;
@@ -194,20 +197,20 @@ void allocationsPerIteration(benchmark::State& state, Precision precision, bool 
   for (auto _ : state) {
     auto edits = kOneSweepEach;
     edits.push_back({51, "1"});
-    FlowCase c;
+    Run run({.scheme = Convection::Hybrid, .grid = GridLayout::Stretched, .precision = precision,
+             .multigrid = multigrid, .folder = ""});
+    FlowCase& c = run.flowCase();
     test::loadExample(c, "mixed-convection", edits);
     c.HISTORY.enabled = true;
-    c.PRECISION = precision;
-    c.MULTIGRID = multigrid;
     test::TestMonitor monitor;
-    CavitySolves(c).solve(monitor);
+    run.solve(monitor);
     c.MAXIT = c.NITER + 1;
     long a0 = g_allocations.load();
-    CavitySolves(c).solve(monitor);
+    run.solve(monitor);
     long one = g_allocations.load() - a0;
     c.MAXIT = c.NITER + 101;
     long a1 = g_allocations.load();
-    CavitySolves(c).solve(monitor);
+    run.solve(monitor);
     long many = g_allocations.load() - a1;
     perIteration = (many - one) / 100;
     rows = c.HISTORY.rows.size();

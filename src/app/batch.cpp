@@ -3,28 +3,20 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/cavitysolves.hpp"
-#include "app/complaint.hpp"
+#include "common/complaint.hpp"
 #include "app/consolemonitor.hpp"
 #include "app/gridcheck.hpp"
 #include "app/outputpaths.hpp"
 #include "app/interrupts.hpp"
-#include "app/reinit.hpp"
 #include "common/error.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
-#include "files/csvfile.hpp"
-#include "files/datafile.hpp"
-#include "files/export.hpp"
 #include "files/fieldfile.hpp"
-#include "files/summary.hpp"
-#include "files/vtkfile.hpp"
 #include "problem/input.hpp"
-#include "views/picturefile.hpp"
+#include "run/run.hpp"
 
 namespace kav {
-namespace {
 
 int exitStatus(const FlowCase& c, SolveEnd end) {
   switch (end) {
@@ -39,18 +31,11 @@ int exitStatus(const FlowCase& c, SolveEnd end) {
   return 1;
 }
 
+namespace {
+
 int failure(std::string_view what) {
   complain(what);
   return 1;
-}
-
-// Every file of a failure, each on its line.
-void complainEach(const FileError& e) {
-  if (const auto* all = dynamic_cast<const FileErrors*>(&e)) {
-    for (const FileError& one : all->each()) complain(one.what());
-  } else {
-    complain(e.what());
-  }
 }
 
 // Each file on its own: one that cannot be written keeps none of the others back.
@@ -65,8 +50,7 @@ bool writeOne(Write write) {
   }
 }
 
-// What the run writes after its last solve: the saved field, the exported data files,
-// the summary, the VTK file, the tables and the pictures asked for.
+// What the run writes after its last solve: the saved field, then the outputs asked for.
 bool writeOutputs(FlowCase& c, const Options& opts, const RunOutcome& outcome) {
   bool ok = true;
   if (!opts.save.empty() && outcome.end == SolveEnd::Diverged) {
@@ -78,33 +62,25 @@ bool writeOutputs(FlowCase& c, const Options& opts, const RunOutcome& outcome) {
       OUTFIELD(c, c.FLDOUT.str());
     }) && ok;
   }
-  for (const Options::Export& x : opts.exports) {
-    const std::string base = EXPBASE(x.name);
-    for (const ExportFile& f : exportFiles(x.variable)) {
-      const bool written = writeOne([&] { f.write(c, base); });
-      if (written && !opts.quiet) std::printf("File [%s%s] created.\n", base.c_str(), f.label);
-      ok = written && ok;
-    }
-  }
-  std::fflush(stdout);
-  if (!opts.summary.empty()) ok = writeOne([&] { writeSummary(c, outcome, opts.summary); }) && ok;
-  if (!opts.vtk.empty()) ok = writeOne([&] { writeVtk(c, opts.vtk); }) && ok;
-  for (const Options::Csv& csv : opts.csvs) ok = writeOne([&] { writeCsv(c, csv.kind, csv.file); }) && ok;
-  for (const PlotRequest& p : opts.plots) ok = writeOne([&] { writePicture(c, p.picture, p.file, p.options); }) && ok;
+  // The data files of an export are told as they are written.
+  auto told = [&](const OutputRequest& r) -> FileCreated {
+    if (r.kind->option != OutputOption::Export || opts.quiet) return [](const std::string&) {};
+    return [](const std::string& name) { std::printf("File [%s] created.\n", name.c_str()); };
+  };
+  for (const OutputRequest& r : opts.outputs) ok = writeOne([&] { r.kind->write(c, r, outcome, told(r)); }) && ok;
   return ok;
 }
 
 bool wantsHistory(const Options& opts) {
-  for (const Options::Csv& c : opts.csvs)
-    if (c.kind == CsvKind::History) return true;
-  for (const PlotRequest& p : opts.plots)
-    if (p.picture.kind == PictureSpec::RESIDUALS) return true;
+  for (const OutputRequest& r : opts.outputs)
+    if (r.kind->history) return true;
   return false;
 }
 
 }  // namespace
 
-int runBatch(FlowCase& c, const Options& opts) {
+int runBatch(Run& run, const Options& opts) {
+  FlowCase& c = run.flowCase();
   // Ctrl-C stops the solve as ESC would.
   holdInterrupts();
 
@@ -121,33 +97,24 @@ int runBatch(FlowCase& c, const Options& opts) {
     c.FRESH = true;
     c.REINIT = true;
     if (!opts.load.empty()) {
-      reinitIfPending(c);
+      run.reinitIfPending();
       c.FLDIN = FIELDNAME(opts.load);
       INFIELD(c, c.FLDIN.str());
     }
     c.HISTORY.enabled = wantsHistory(opts);
     SolveEnd end = SolveEnd::Converged;
-    bool written = true;
-    ConsoleMonitor monitor(c, opts.quiet);
-    CavitySolves solves(c);
+    ConsoleMonitor monitor(run, opts.quiet);
     const auto started = std::chrono::steady_clock::now();
-    for (int n = 0; n < opts.solves; ++n) {
-      reinitIfPending(c);
-      try {
-        end = solves.solve(monitor);
-      } catch (const FileError& e) {
-        // A solve cut short by a failed write has no end to tell; one whose report or
-        // end-of-run files failed once it had ended goes on to the outputs.
-        if (!monitor.ended()) throw;
-        complainEach(e);
-        end = *monitor.ended();
-        written = false;
-        break;
-      }
+    // A solve whose report or end-of-run files failed once it had ended goes on to the
+    // outputs, with no further solve.
+    for (int n = 0; n < opts.solves && !monitor.anyFileFailed(); ++n) {
+      run.reinitIfPending();
+      end = run.solve(monitor);
       if (end == SolveEnd::Interrupted || end == SolveEnd::Diverged) break;
     }
     const std::chrono::duration<double> solving = std::chrono::steady_clock::now() - started;
-    written = writeOutputs(c, opts, RunOutcome{end, exitStatus(c, end), solving.count()}) && written;
+    const bool written = writeOutputs(c, opts, RunOutcome{end, exitStatus(c, end), solving.count()}) &&
+                         !monitor.anyFileFailed();
     status = written ? exitStatus(c, end) : 1;
   } catch (const FileError& e) {
     status = failure(e.what());

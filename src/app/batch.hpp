@@ -1,10 +1,14 @@
 #pragma once
 #include "app/cmdline.hpp"
-#include "core/flowstate.hpp"
+#include "run/run.hpp"
 
 namespace kav {
 
-// Solves the case without a screen; returns the exit status.
-int runBatch(FlowCase& c, const Options& opts);
+// Solves the run's case without a screen; returns the exit status.
+int runBatch(Run& run, const Options& opts);
+
+// The exit status of a batch run whose last solve of the case ended so (the summary's
+// exit_status too): 0 converged, 3 at the iteration limit or diverged, 130 interrupted.
+int exitStatus(const FlowCase& c, SolveEnd end);
 
 }  // namespace kav

@@ -1,16 +1,38 @@
 #include "app/cmdline.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
 
 #include "core/methodnames.hpp"
-#include "views/viewplots.hpp"
 
 namespace kav {
+
+namespace {
+
+// The kinds of an option, one a line: its name and description.
+std::string kindLines(OutputOption option) {
+  std::string lines;
+  for (const OutputKind& k : outputKinds()) {
+    if (k.option != option) continue;
+    std::string name = outputShownName(k);
+    name.resize(std::max<std::size_t>(name.size() + 1, 14), ' ');
+    lines.append("                ").append(name).append(k.description).append("\n");
+  }
+  return lines;
+}
+
+// The description of the one kind of an option.
+std::string_view only(OutputOption option) {
+  for (const OutputKind& k : outputKinds())
+    if (k.option == option) return k.description;
+  return {};
+}
+
+}  // namespace
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--precision P]\n"
@@ -41,29 +63,30 @@ std::string usageText() {
          "              holds 12 characters at most, folder included, for --load and --save\n"
          "  --solves N  batch: run \"Solve Prob\" N times in a row, continuing the run\n"
          "  --export VAR=NAME\n"
-         "              batch: after solving, write the data files of VAR (U, V, P, T, DEN, VIS)\n"
-         "              named from NAME's part before its first \".\" (U=RUN1.DAT: RUN1.VEL, RUN1.U)\n"
+         "              batch: after solving, write the data files of VAR, named from NAME's\n"
+         "              part before its first \".\" (U=RUN1.DAT: RUN1.VEL, RUN1.U); repeatable;\n"
+         "              VAR is one of\n" +
+         kindLines(OutputOption::Export) +
          "  --plot KIND=FILE\n"
          "              batch: after the solve, draw a picture and write it to FILE (.png, .svg\n"
-         "              or .pdf); KIND is vectors, streamlines, contour:VAR, contourf:VAR\n"
-         "              (filled), profiles:VAR, sketch, residuals or centreline, VAR one of\n"
-         "              U, V, P, T, DEN, VIS and for contours also VORT (vorticity) and PSI\n"
-         "              (stream function); repeatable\n"
+         "              or .pdf); VAR is one of U, V, P, T, DEN, VIS and for contours also\n"
+         "              VORT (vorticity) and PSI (stream function); repeatable; KIND is one of\n" +
+         kindLines(OutputOption::Plot) +
          "  --plot-style STYLE\n"
          "              report (the default: white, true proportions, axes, colour bars) or\n"
          "              screen (the picture of the view menu)\n"
          "  --plot-size WxH\n"
          "              the PNG pictures' size in pixels (report: 1600x1200)\n"
          "  --summary FILE.json\n"
-         "              batch: write the case, how the solve ended and the cavity quantities\n"
-         "              (vortex, centre-line extremes, Nusselt numbers) as JSON\n"
+         "              batch: after solving, " + std::string(only(OutputOption::Summary)) + "\n"
+         "              (the vortex, centre-line extremes, Nusselt numbers)\n"
          "  --vtk FILE.vtr\n"
-         "              batch: write the fields at the nodes as a VTK XML rectilinear grid\n"
-         "              (ParaView); the name ends in .vtr, not .vtk (the legacy format's)\n"
+         "              batch: after solving, " + std::string(only(OutputOption::Vtk)) + ":\n"
+         "              a VTK XML rectilinear grid, the name ending in .vtr, not .vtk\n"
          "  --csv KIND=FILE\n"
-         "              batch: write a table with a header row; KIND is centreline (u on x = L/2,\n"
-         "              v on y = H/2), history (residuals and monitored values per iteration)\n"
-         "              or field (x, y, u, v, p, T, psi, vorticity at every node); repeatable\n"
+         "              batch: after solving, a table with a header row; repeatable; KIND is\n"
+         "              one of\n" +
+         kindLines(OutputOption::Csv) +
          "  --help      show this text and exit\n"
          "  --version   show the version and exit\n"
          "\n"
@@ -75,41 +98,47 @@ std::string usageText() {
          "iteration limit (or a time step did) or diverged, 130 interrupted by Ctrl-C,\n"
          "1 on any other error.\n"
          "\n"
-         "kavitron sweep NAME=VALUES... runs a parameter study; kavitron sweep --help says how.\n";
+         "kavitron sweep NAME=VALUES... runs a parameter study; kavitron sweep --help says how.\n"
+         "kavitron converge --grids N,N,N... runs a grid-convergence study; kavitron converge\n"
+         "--help says how.\n";
 }
 
 namespace {
 
-// KIND=REST with KIND one that named knows and REST not empty; otherwise the message.
-template <class Namer>
-auto kindAndRest(const std::string& v, Namer named, const std::string& message) {
+// KIND=FILE of an option that takes a kind: the request, with the option as given.
+OutputRequest kindAndFile(OutputOption option, const std::string& v, const std::string& message) {
   const size_t eq = v.find('=');
-  decltype(named(std::string_view())) kind;
-  if (eq != std::string::npos) kind = named(std::string_view(v).substr(0, eq));
-  if (!kind || eq + 1 >= v.size()) throw std::invalid_argument(message + ", not " + v);
-  return std::pair{*kind, v.substr(eq + 1)};
+  std::optional<OutputRequest> r;
+  if (eq != std::string::npos) r = outputNamed(option, std::string_view(v).substr(0, eq));
+  if (!r || eq + 1 >= v.size()) throw std::invalid_argument(message + ", not " + v);
+  r->file = v.substr(eq + 1);
+  r->option = std::string(outputOptionName(option)) + " " + v;
+  return *r;
+}
+
+// FILE of an option whose one kind is the output.
+OutputRequest fileOf(OutputOption option, const std::string& v) {
+  OutputRequest r;
+  for (const OutputKind& k : outputKinds())
+    if (k.option == option) r.kind = &k;
+  r.file = v;
+  r.option = std::string(outputOptionName(option)) + " " + v;
+  return r;
 }
 
 // The choice of option a that v names; otherwise "a needs x, y or z, not v".
 template <class E, std::size_t N>
 E chosen(const std::string& a, const std::string& v, const std::array<Named<E>, N>& names) {
-  std::string list;
-  for (std::size_t k = 0; k < N; ++k) {
-    if (v == names[k].name) return names[k].value;
-    list.append(k == 0 ? "" : k + 1 == N ? " or " : ", ").append(names[k].name);
-  }
-  throw std::invalid_argument(a + " needs " + list + ", not " + v);
-}
-
-PlotRequest plotRequest(const std::string& v) {
-  auto [picture, file] = kindAndRest(v, parsePictureSpec,
-                                     "--plot needs KIND=FILE, KIND one of vectors, streamlines, contour:VAR, "
-                                     "contourf:VAR, profiles:VAR, sketch, residuals, centreline and VAR one of U, V, "
-                                     "P, T, DEN, VIS (contours also VORT, PSI)");
-  return PlotRequest{picture, file, {}, "--plot " + v};
+  if (const std::optional<E> e = valueNamed(names, v)) return *e;
+  throw std::invalid_argument(choiceRefusal(a, v, names));
 }
 
 }  // namespace
+
+RunOptions runOptions(const Options& o) {
+  return {.scheme = o.scheme, .grid = o.grid, .precision = o.precision, .multigrid = o.multigrid,
+          .capacity = o.maxNodes, .folder = ""};
+}
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options o;
@@ -135,7 +164,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       const std::string& v = once();
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.maxNodes);
       if (ec != std::errc() || p != v.data() + v.size() || o.maxNodes < kMinCapacity || o.maxNodes > kMaxCapacity)
-        throw std::invalid_argument("--max-nodes needs a whole number from 4 to 2049, not " + v);
+        throw std::invalid_argument(capacityRefusal("--max-nodes", v));
     } else if (a == "--scheme") {
       o.scheme = chosen(a, once(), kSchemeNames);
     } else if (a == "--grid") {
@@ -165,18 +194,19 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--solves needs a whole number of at least 1, not " + v);
       batchOnly = true;
     } else if (a == "--plot") {
-      o.plots.push_back(plotRequest(value()));
+      o.outputs.push_back(kindAndFile(OutputOption::Plot, value(),
+                                      "--plot needs KIND=FILE, KIND one of " + outputNames(OutputOption::Plot) +
+                                          " and VAR one of U, V, P, T, DEN, VIS (contours also VORT, PSI)"));
       batchOnly = true;
     } else if (a == "--summary") {
-      o.summary = once();
+      o.outputs.push_back(fileOf(OutputOption::Summary, once()));
       batchOnly = true;
     } else if (a == "--vtk") {
-      o.vtk = once();
+      o.outputs.push_back(fileOf(OutputOption::Vtk, once()));
       batchOnly = true;
     } else if (a == "--csv") {
-      auto [kind, file] =
-          kindAndRest(value(), csvKindNamed, "--csv needs KIND=FILE with KIND one of centreline, history, field");
-      o.csvs.push_back({kind, file, a + " " + args[i]});
+      o.outputs.push_back(kindAndFile(OutputOption::Csv, value(),
+                                      "--csv needs KIND=FILE with KIND one of " + outputNames(OutputOption::Csv)));
       batchOnly = true;
     } else if (a == "--plot-style") {
       const std::string& v = once();
@@ -190,9 +220,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--plot-size needs WxH in pixels, each from 16 to 10000, not " + v);
       batchOnly = true;
     } else if (a == "--export") {
-      auto [variable, name] =
-          kindAndRest(value(), variableNamed, "--export needs VAR=NAME with VAR one of U, V, P, T, DEN, VIS");
-      o.exports.push_back({variable, name, a + " " + args[i]});
+      o.outputs.push_back(kindAndFile(OutputOption::Export, value(),
+                                      "--export needs VAR=NAME with VAR one of " + outputNames(OutputOption::Export)));
       batchOnly = true;
     } else {
       throw std::invalid_argument("unknown option " + a);
@@ -202,7 +231,9 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     throw std::invalid_argument(
         "--quiet, --load, --save, --solves, --export, --plot, --plot-style, --plot-size, --summary, --vtk and --csv "
         "go with --batch");
-  for (PlotRequest& p : o.plots) p.options = pictures;
+  for (OutputRequest& r : o.outputs) r.picture = pictures;
+  std::stable_sort(o.outputs.begin(), o.outputs.end(),
+                   [](const OutputRequest& x, const OutputRequest& y) { return x.kind->option < y.kind->option; });
   return o;
 }
 

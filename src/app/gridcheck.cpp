@@ -25,9 +25,9 @@ std::vector<std::string> gridCheckMessage(const FlowCase& c) {
   return {first, "Edit PROB.INP to fix this and re-run KAVITRN.", gridCapacityLine(c.MAXNODES)};
 }
 
-std::string gridCapacityHint(const FlowCase& c) {
+std::string gridCapacityHint(const FlowCase& c, std::string_view option) {
   return "the problem has " + std::to_string(c.NPTX) + " x " + std::to_string(c.NPTY) + " nodes; " +
-         capacityHint(c.NPTX, c.NPTY, c.MAXNODES);
+         capacityHint(c.NPTX, c.NPTY, c.MAXNODES, option);
 }
 
 }  // namespace kav

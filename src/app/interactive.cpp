@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "app/complaint.hpp"
+#include "common/complaint.hpp"
 #include "app/shell.hpp"
 #include "common/error.hpp"
-#include "common/units.hpp"
 #include "graphics/termpicture.hpp"
 #include "ui/screen.hpp"
 #include "ui/terminal.hpp"
@@ -14,7 +13,7 @@
 
 namespace kav {
 
-int runInteractive(FlowCase& c, const Options&) {
+int runInteractive(Run& run, const Options&) {
   std::unique_ptr<TerminalBackend> terminal;
   try {
     terminal = std::make_unique<TerminalBackend>();
@@ -28,7 +27,7 @@ int runInteractive(FlowCase& c, const Options&) {
   int status = 1;
   std::string failure;
   try {
-    status = MAIN(v, c);
+    status = MAIN(v, run, screenActions());
   } catch (const FileError& e) {
     failure = e.what();
   } catch (const TerminalError& e) {
@@ -36,7 +35,7 @@ int runInteractive(FlowCase& c, const Options&) {
   } catch (const std::exception& e) {
     failure = std::string("internal error: ") + e.what();
   }
-  closeAllUnits();
+  run.io().units.closeAll();
   useBackend(scr, nullptr);
   terminal->stop();
   if (!failure.empty()) {

@@ -1,11 +1,11 @@
 #pragma once
 #include "app/cmdline.hpp"
-#include "core/flowstate.hpp"
+#include "run/run.hpp"
 
 namespace kav {
 
-// The full-screen program on the case in this terminal; returns the exit status. Whatever way
+// The full-screen program on the run in this terminal; returns the exit status. Whatever way
 // it ends, the terminal is given back as it was found before a message is printed.
-int runInteractive(FlowCase& c, const Options& opts);
+int runInteractive(Run& run, const Options& opts);
 
 }  // namespace kav

@@ -7,14 +7,16 @@
 
 #include "app/batch.hpp"
 #include "app/cmdline.hpp"
-#include "app/complaint.hpp"
+#include "common/complaint.hpp"
 #include "app/gridcheck.hpp"
 #include "app/interactive.hpp"
-#include "app/sweep.hpp"
-#include "core/flowstate.hpp"
+#include "app/studycommand.hpp"
+#include "run/run.hpp"
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "sweep") == 0) return kav::runSweep(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc > 1 && std::strcmp(argv[1], "sweep") == 0) return kav::sweepCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc > 1 && std::strcmp(argv[1], "converge") == 0)
+    return kav::convergeCommand(std::vector<std::string>(argv + 2, argv + argc));
   kav::Options opts;
   try {
     opts = kav::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -35,11 +37,7 @@ int main(int argc, char** argv) {
     kav::complain(opts.dir + ": " + std::strerror(errno));
     return 1;
   }
-  kav::FlowCase c;  // the one case of the run
-  c.MAXNODES = opts.maxNodes;
-  c.SCHEME = opts.scheme;
-  c.LAYOUT = opts.grid;
-  c.PRECISION = opts.precision;
-  c.MULTIGRID = opts.multigrid;
-  return opts.batch ? kav::runBatch(c, opts) : kav::runInteractive(c, opts);
+  // The one run of the program, in the current folder.
+  kav::Run run(kav::runOptions(opts));
+  return opts.batch ? kav::runBatch(run, opts) : kav::runInteractive(run, opts);
 }

@@ -1,9 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cavitysolves.hpp"
 #include "app/probmenu.hpp"
-#include "app/reinit.hpp"
 #include "app/screenmonitor.hpp"
 #include "app/shell.hpp"
 #include "common/error.hpp"
@@ -17,6 +15,7 @@
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
 #include "ui/screen.hpp"
+#include "ui/window.hpp"
 #include "views/caseview.hpp"
 #include "views/filemenu.hpp"
 #include "views/viewmenu.hpp"
@@ -41,16 +40,13 @@ const MainItem kMainMenu[] = {
     {" Exit  ", "End KAVITRON session      ", 999},
 };
 
-// In double precision each solve starts from the case's float fields, widened.
-SolveEnd solveCavity(FlowCase& c, SolveMonitor& monitor) { return CavitySolves(c).solve(monitor); }
+SolveEnd solveRun(Run& run, SolveMonitor& monitor) { return run.solve(monitor); }
 
-MainMenuActions g_actions{FILEMENU, PROBMENU, VIEWMENU, solveCavity};
-
-void solve(Screen& scr, FlowCase& c) {
+void solve(Screen& scr, Run& run, const MainMenuActions& actions) {
   CURSOROFF(scr);
-  ScreenMonitor monitor(scr, c);
+  ScreenMonitor monitor(scr, run);
   try {
-    g_actions.solve(c, monitor);
+    actions.solve(run, monitor);
   } catch (const MultigridRefused& e) {
     MESSAGE(scr, {"Cannot solve by multigrid cycles:", e.what(), "Edit the problem, or start without --multigrid."}, 3,
             true, WMSG);
@@ -59,21 +55,22 @@ void solve(Screen& scr, FlowCase& c) {
   }
 }
 
-void dispatch(ViewSession& v, FlowCase& c, int choice, const ScreenBuffer& screen) {
+void dispatch(ViewSession& v, Run& run, const MainMenuActions& actions, int choice, const ScreenBuffer& screen) {
   Screen& scr = v.scr;
+  FlowCase& c = run.flowCase();
   switch (choice) {
     case 1:
-      g_actions.fileMenu(scr, c);
+      actions.fileMenu(scr, c);
       break;
     case 2:
-      g_actions.problemMenu(v, c, screen);
+      actions.problemMenu(v, c, screen);
       TESTGRD(scr, c, screen);
       break;
     case 3:
-      g_actions.viewMenu(v, c);
+      actions.viewMenu(v, c);
       break;
     case 4:
-      solve(scr, c);
+      solve(scr, run, actions);
       break;
     case 5:
       HELP(scr);
@@ -91,11 +88,12 @@ void dispatch(ViewSession& v, FlowCase& c, int choice, const ScreenBuffer& scree
 
 }  // namespace
 
-MainMenuActions& mainMenuActions() { return g_actions; }
-void resetMainMenuActions() { g_actions = MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, solveCavity}; }
+MainMenuActions screenActions() { return MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, solveRun}; }
 
-int MAIN(ViewSession& v, FlowCase& c) {
+int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions) {
   Screen& scr = v.scr;
+  FlowCase& c = run.flowCase();
+  const WindowLoan windows(scr, run.io().units);
   ScreenBuffer screen;
   try {
     SCRSAVE(scr, screen);
@@ -118,9 +116,9 @@ int MAIN(ViewSession& v, FlowCase& c) {
     for (;;) {
       RESETBKG(scr, WBACK, 0);
       int choice = MENU(scr, "Main Menu", labels, helps, values, static_cast<int>(values.size()), true, WMAIN);
-      reinitIfPending(c);
+      run.reinitIfPending();
       try {
-        dispatch(v, c, choice, screen);
+        dispatch(v, run, actions, choice, screen);
       } catch (const FileError& e) {
         FILEERRORBOX(scr, e, WMSG);
       }

@@ -63,32 +63,36 @@ std::vector<Output> optionOutputs(const Options& opts) {
     out.push_back({label, label, path, kind});
   };
   if (!opts.save.empty()) option("--save " + opts.save, opts.save, OldContent::FlowField);
-  for (const Options::Export& x : opts.exports) {
-    for (const ExportFile& f : exportFiles(x.variable)) {
-      const std::string name = dataName(EXPBASE(x.name), f);
-      const std::string label = x.option + " (" + name + ")";
-      out.push_back({label, label, name, OldContent::DataFile, f, x.variable});
+  for (const OutputRequest& r : opts.outputs) {
+    if (r.kind->option != OutputOption::Export) {
+      option(r.option, r.file, r.kind->content);
+      continue;
+    }
+    for (const ExportFile& f : exportFiles(r.variable)) {
+      const std::string name = dataName(EXPBASE(r.file), f);
+      const std::string label = r.option + " (" + name + ")";
+      out.push_back({label, label, name, r.kind->content, f, r.variable});
     }
   }
-  if (!opts.summary.empty()) option("--summary " + opts.summary, opts.summary, OldContent::Summary);
-  if (!opts.vtk.empty()) option("--vtk " + opts.vtk, opts.vtk, OldContent::Vtk);
-  for (const Options::Csv& t : opts.csvs) option(t.option, t.file, OldContent::Table);
-  for (const PlotRequest& p : opts.plots) option(p.option, p.file, OldContent::Picture);
   return out;
 }
 
-// Every output of the run: the report, the end-of-run files, then the command line's.
-std::vector<Output> outputsOf(const FlowCase& c, const Options& opts) {
+// Every output of the run: the report and the end-of-run files in the run's folder
+// (when it writes them), then the command line's.
+std::vector<Output> outputsOf(const FlowCase& c, const RunIO& io, bool files, const Options& opts) {
   std::vector<Output> out;
-  const std::string report = c.REPFIL.str();
-  out.push_back({report, "the report " + report, report, OldContent::Report});
-  const std::string base = DATBASE(c.REPFIL);
-  for (const ExportFile& f : endOfRunData(c)) {
-    const std::string name = dataName(base, f);
-    out.push_back({name, "the end-of-run data file " + name, name, OldContent::DataFile, f, 0});
+  if (files) {
+    const std::string report = c.REPFIL.str();
+    out.push_back({report, "the report " + report, io.path(report), OldContent::Report});
+    const std::string base = DATBASE(c.REPFIL);
+    for (const ExportFile& f : endOfRunData(c)) {
+      const std::string name = dataName(base, f);
+      out.push_back({name, "the end-of-run data file " + name, io.path(name), OldContent::DataFile, f, 0});
+    }
+    const std::string field = c.FLDOUT.str();
+    if (c.SVFLD)
+      out.push_back({field, "the end-of-run flow field " + field, io.path(field), OldContent::FlowField});
   }
-  const std::string field = c.FLDOUT.str();
-  if (c.SVFLD) out.push_back({field, "the end-of-run flow field " + field, field, OldContent::FlowField});
   const std::vector<Output> options = optionOutputs(opts);
   out.insert(out.end(), options.begin(), options.end());
   return out;
@@ -122,8 +126,10 @@ bool alike(const Output& a, const Output& b) {
 
 }  // namespace
 
-void checkOutputs(const FlowCase& c, const Options& opts) {
-  const std::vector<Output> outputs = outputsOf(c, opts);
+void checkOutputs(const FlowCase& c, const Options& opts) { checkOutputs(c, RunIO{}, true, opts); }
+
+void checkOutputs(const FlowCase& c, const RunIO& io, bool files, const Options& opts) {
+  const std::vector<Output> outputs = outputsOf(c, io, files, opts);
   std::vector<FileKey> keys;
   for (const Output& o : outputs) {
     const FileKey key = keyOf(o.path);

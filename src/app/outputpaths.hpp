@@ -4,6 +4,7 @@
 // refused at once: the report and the end-of-run data files the problem file asks for,
 // and each output of the command line.
 #include "app/cmdline.hpp"
+#include "common/runio.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {
@@ -19,6 +20,11 @@ namespace kav {
 // Last, the name itself must fit what is written: a picture ends in .png, .svg or
 // .pdf, the VTK file in .vtr, and a flow-field name holds 12 characters.
 void checkOutputs(const FlowCase& c, const Options& opts);
+
+// The same for a run whose report and end-of-run files are in io's folder, or, when
+// files is false, that writes none: the outputs of opts are then checked against each
+// other alone (a Python result's writers).
+void checkOutputs(const FlowCase& c, const RunIO& io, bool files, const Options& opts);
 
 // The checks of the names alone, with no look at the files (a sweep makes them once
 // for all its cases). Throws FileError naming the option.

@@ -6,7 +6,6 @@
 #include "app/shell.hpp"
 #include "common/fixedtext.hpp"
 #include "common/unitnumbers.hpp"
-#include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "problem/input.hpp"
 #include "ui/editor.hpp"
@@ -14,6 +13,7 @@
 #include "ui/prompt.hpp"
 #include "ui/screen.hpp"
 #include "ui/submenu.hpp"
+#include "ui/window.hpp"
 #include "views/caseview.hpp"
 #include "views/plotshow.hpp"
 #include "views/sumdata.hpp"
@@ -45,13 +45,13 @@ void group(Screen& scr, std::string_view question, Ask ask, bool last = false) {
   bool yes = false, no = false;
   YORNT(scr, yes, no, question, WINPUT);
   if (yes) ask();
-  if (!last) writeUnit(WINPUT, "");
+  if (!last) WLINE(scr, WINPUT, "");
 }
 
 void solutionParams(Screen& scr, FlowCase& c) {
   RESETBKG(scr, WBACK, WINPUT);
   MESSAGET(scr, "Alter Solution Parameters ... ", WINPUT);
-  writeUnit(WINPUT, "");
+  WLINE(scr, WINPUT, "");
   group(scr, "Change Relaxation Parameters ? ", [&scr, &c] {
     ADEFLT(scr, c.URFU, 1.0E-6F, 10.0F, "URFU : ", WINPUT);
     ADEFLT(scr, c.URFV, 1.0E-6F, 10.0F, "URFV : ", WINPUT);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/unitnumbers.hpp"
-#include "common/units.hpp"
 #include "core/flowstate.hpp"
+#include "ui/fileerror.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
 #include "ui/screen.hpp"
@@ -15,7 +15,7 @@ namespace kav {
 
 void ScreenMonitor::started() { WCLEAR(scr_, WCALC); }
 
-void ScreenMonitor::progress(std::string_view line) { writeUnit(WCALC, line); }
+void ScreenMonitor::progress(std::string_view line) { run_.io().units.write(WCALC, line); }
 
 // Also what keeps the window's progress on the terminal at the frame pace.
 bool ScreenMonitor::stopRequested() { return ESCPRESSED(scr_); }
@@ -25,13 +25,15 @@ bool ScreenMonitor::stopRequested() { return ESCPRESSED(scr_); }
 // the menu.
 void ScreenMonitor::finished(SolveEnd end) {
   if (end == SolveEnd::Interrupted) return;
-  for (const std::string& part : wrapWords(outcomeLine(c_, end), WWIDTH(scr_, WCALC)))
-    writeUnit(WCALC, std::string(" ").append(part));
+  const FlowCase& c = run_.flowCase();
+  for (const std::string& part : wrapWords(outcomeLine(c, end), WWIDTH(scr_, WCALC))) progress(" " + part);
   if (end == SolveEnd::Diverged) {
-    if (const std::string hint = divergenceHint(c_); !hint.empty()) writeUnit(WCALC, " " + hint);
+    if (const std::string hint = divergenceHint(c); !hint.empty()) progress(" " + hint);
   }
   PAUSEW(scr_, WCALC);
   CURSOROFF(scr_);
 }
+
+void ScreenMonitor::filesFailed(const FileErrors& failed) { FILEERRORBOX(scr_, failed, WMSG); }
 
 }  // namespace kav

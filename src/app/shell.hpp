@@ -4,15 +4,27 @@
 #include "app/programend.hpp"
 #include "core/flowstate.hpp"
 #include "core/solvemonitor.hpp"
+#include "run/run.hpp"
 #include "ui/screen.hpp"
 #include "views/viewsession.hpp"
 
 namespace kav {
 
+// What the main menu's items run on the run's case; a test puts its own in their
+// place. The solve reports to the screen's monitor; it may throw SolveRefused.
+struct MainMenuActions {
+  void (*fileMenu)(Screen& scr, FlowCase& c);
+  void (*problemMenu)(ViewSession& v, FlowCase& c, const ScreenBuffer& screen);
+  void (*viewMenu)(ViewSession& v, FlowCase& c);
+  SolveEnd (*solve)(Run& run, SolveMonitor& monitor);
+};
+// The program's own: the file, problem and view menus, and the run's solve.
+MainMenuActions screenActions();
+
 // Start-up and the main loop; returns the exit status when the user leaves (Exit,
 // Esc in the start-up About box, a grid too large). A FileError while reading the
 // problem at start-up leaves it: the caller gives the terminal back and says why.
-int MAIN(ViewSession& v, FlowCase& c);
+int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions);
 
 // Defines every window of the program and titles it.
 void WININIT(Screen& scr);
@@ -26,16 +38,5 @@ void ABOUT(Screen& scr, bool startup, int capacity, const ScreenBuffer& screen);
 // time in the help window; "Help file not found... " when it is not there.
 constexpr const char* kHelpFile = "KAVITRON.HLP";
 void HELP(Screen& scr);
-
-// What the main menu's items run on the case; a test puts its own in their place.
-// The solve reports to the screen's monitor; it may throw SolveRefused.
-struct MainMenuActions {
-  void (*fileMenu)(Screen& scr, FlowCase& c);
-  void (*problemMenu)(ViewSession& v, FlowCase& c, const ScreenBuffer& screen);
-  void (*viewMenu)(ViewSession& v, FlowCase& c);
-  SolveEnd (*solve)(FlowCase& c, SolveMonitor& monitor);
-};
-MainMenuActions& mainMenuActions();
-void resetMainMenuActions();
 
 }  // namespace kav

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -83,7 +85,21 @@ void removeStaleTemps(const std::string& target) {
   ::closedir(dir);
 }
 
-long g_tempCount = 0;
+// The number in the name of a temporary, 1 to 999,999,999. No counter is shared: two
+// replacements at once (in two threads) differ by where their objects lie, the tries of
+// one by the clock and the attempt, and a name taken all the same is tried again.
+long tempNumber(const void* self, int attempt) {
+  std::uint64_t x = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  x ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(self)) * 0x9E3779B97F4A7C15ULL;
+  x += static_cast<std::uint64_t>(attempt) * 0xD1B54A32D192ED03ULL;
+  // The mixing step of splitmix64: every bit of the inputs reaches every bit.
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ULL;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBULL;
+  x ^= x >> 31;
+  return static_cast<long>(x % 999'999'999ULL) + 1;
+}
 
 }  // namespace
 
@@ -154,7 +170,7 @@ FileReplacement::FileReplacement(std::string name, OldFileCheck check) : name_(s
   removeStaleTemps(target_);
   // Same folder as the target, so that the rename stays on one file system.
   for (int attempt = 0;; ++attempt) {
-    temp_ = beside(target_, tempName(baseOf(target_), ::getpid(), ++g_tempCount));
+    temp_ = beside(target_, tempName(baseOf(target_), ::getpid(), tempNumber(this, attempt)));
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) break;
     int err = errno;
@@ -253,8 +269,8 @@ void replaceFile(const std::string& name, std::string_view bytes) {
   out.commit();
 }
 
-void openReplacementUnit(int unit, const std::string& name, OldFileCheck check, bool continued) {
-  attachOwnedUnit(unit, std::make_unique<ReplacementSink>(name, check, continued));
+std::unique_ptr<UnitSink> replacementText(const std::string& name, OldFileCheck check, bool continued) {
+  return std::make_unique<ReplacementSink>(name, check, continued);
 }
 
 }  // namespace kav

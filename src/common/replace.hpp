@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "common/units.hpp"
 
 namespace kav {
 
@@ -65,10 +68,11 @@ std::string tempName(const std::string& base, long pid, long n);
 // FileError naming name, the old file left as it was.
 void replaceFile(const std::string& name, std::string_view bytes);
 
-// A text unit (lines ended with CR LF) writing through a replacement of name, started
-// with the old file's bytes when continued: closeUnit puts the new file in place; a
-// unit detached without a close, or one whose write failed, leaves the old file as
-// it was. Throws FileError.
-void openReplacementUnit(int unit, const std::string& name, OldFileCheck check = nullptr, bool continued = false);
+// A sink of text lines (each ended with CR LF) writing through a replacement of name,
+// started with the old file's bytes when continued: its close() puts the new file in
+// place; a sink dropped without a close, or one whose write failed, leaves the old file
+// as it was. Throws FileError.
+std::unique_ptr<UnitSink> replacementText(const std::string& name, OldFileCheck check = nullptr,
+                                          bool continued = false);
 
 }  // namespace kav

@@ -9,57 +9,42 @@
 #include "common/error.hpp"
 
 namespace kav {
-namespace {
 
-struct Unit {
-  UnitSink* sink = nullptr;
-  std::unique_ptr<UnitSink> owned;
-};
-
-Unit g_units[kMaxUnit + 1];
-
-Unit& unitAt(int unit) {
-  static Unit none;
-  if (unit < 0 || unit > kMaxUnit) return none;
-  return g_units[unit];
+void OutputUnits::attach(int unit, UnitSink* sink) {
+  if (Unit* u = at(unit)) {
+    u->owned.reset();
+    u->sink = sink;
+  }
 }
 
-}  // namespace
-
-void attachUnit(int unit, UnitSink* sink) {
-  Unit& u = unitAt(unit);
-  u.owned.reset();
-  u.sink = sink;
+void OutputUnits::attachOwned(int unit, std::unique_ptr<UnitSink> sink) {
+  if (Unit* u = at(unit)) {
+    u->owned = std::move(sink);
+    u->sink = u->owned.get();
+  }
 }
 
-void attachOwnedUnit(int unit, std::unique_ptr<UnitSink> sink) {
-  Unit& u = unitAt(unit);
-  u.owned = std::move(sink);
-  u.sink = u.owned.get();
-}
+bool OutputUnits::attached(int unit) const { return unit >= 0 && unit <= kMaxUnit && units_[unit].sink; }
 
-bool unitAttached(int unit) { return unitAt(unit).sink != nullptr; }
-
-void closeUnit(int unit) {
-  Unit& u = unitAt(unit);
-  if (!u.owned) return;
-  std::unique_ptr<UnitSink> s = std::move(u.owned);
-  u.sink = nullptr;
+void OutputUnits::close(int unit) {
+  Unit* u = at(unit);
+  if (!u || !u->owned) return;
+  std::unique_ptr<UnitSink> s = std::move(u->owned);
+  u->sink = nullptr;
   s->close();
 }
 
-void closeAllUnits() noexcept {
+void OutputUnits::closeAll() noexcept {
   for (int i = 0; i <= kMaxUnit; ++i) {
     try {
-      closeUnit(i);
+      close(i);
     } catch (const FileError&) {
     }
   }
 }
 
-void writeUnit(int unit, std::string_view line) {
-  Unit& u = unitAt(unit);
-  if (u.sink) u.sink->writeLine(line);
+void OutputUnits::write(int unit, std::string_view line) {
+  if (Unit* u = at(unit); u && u->sink) u->sink->writeLine(line);
 }
 
 TextFileSink::TextFileSink(int fd, std::string name) : name_(std::move(name)) {

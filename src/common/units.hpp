@@ -22,22 +22,41 @@ class UnitSink {
   virtual void close() {}
 };
 
-// Attaches a sink (nullptr detaches). The unit does not own it.
-void attachUnit(int unit, UnitSink* sink);
-// Attaches a sink the unit owns; a later attach or detach drops it without a close.
-void attachOwnedUnit(int unit, std::unique_ptr<UnitSink> sink);
-bool unitAttached(int unit);
+// Unit numbers 0 to kMaxUnit, each attached to a sink or to nothing. A run owns one
+// registry (the report, the data files, its progress lines); a screen lends it its
+// windows. Not copied: it may own its sinks.
+class OutputUnits {
+ public:
+  OutputUnits() = default;
+  OutputUnits(const OutputUnits&) = delete;
+  OutputUnits& operator=(const OutputUnits&) = delete;
 
-// Closes the sink the unit owns (a no-op for other sinks); throws FileError if the
-// data could not be written out.
-void closeUnit(int unit);
-// Closes every file unit, dropping errors: for the ways out of the program.
-void closeAllUnits() noexcept;
+  // Attaches a sink (nullptr detaches). The unit does not own it. A unit number
+  // outside 0..kMaxUnit is no unit: attaching it does nothing.
+  void attach(int unit, UnitSink* sink);
+  // Attaches a sink the unit owns; a later attach or detach drops it without a close.
+  void attachOwned(int unit, std::unique_ptr<UnitSink> sink);
+  bool attached(int unit) const;
 
-// One line to the unit; a unit with nothing attached drops it. Throws FileError
-// when a file unit cannot be written.
-void writeUnit(int unit, std::string_view line);
-inline void writeUnit(int unit, const TextLine& line) { writeUnit(unit, line.view()); }
+  // Closes the sink the unit owns (a no-op for other sinks); throws FileError if the
+  // data could not be written out.
+  void close(int unit);
+  // Closes every owned sink, dropping errors: for the ways out of the program.
+  void closeAll() noexcept;
+
+  // One line to the unit; a unit with nothing attached drops it. Throws FileError
+  // when a file unit cannot be written.
+  void write(int unit, std::string_view line);
+  void write(int unit, const TextLine& line) { write(unit, line.view()); }
+
+ private:
+  struct Unit {
+    UnitSink* sink = nullptr;
+    std::unique_ptr<UnitSink> owned;
+  };
+  Unit* at(int unit) { return unit < 0 || unit > kMaxUnit ? nullptr : &units_[unit]; }
+  Unit units_[kMaxUnit + 1];
+};
 
 // Text lines to an open file, each ended with CR LF. The sink writes through its
 // own copy of the descriptor; name is the file's name in messages.

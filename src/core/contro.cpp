@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/error.hpp"
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
@@ -21,31 +22,32 @@ namespace {
 // Closes the report if an error leaves the solve early, so the next solve can open
 // it again; a report whose write failed is dropped and the old one stays.
 struct ReportGuard {
+  OutputUnits& units;
   ~ReportGuard() {
     try {
-      closeUnit(LUREP);
+      units.close(LUREP);
     } catch (...) {
     }
   }
 };
 
-void toReportAndMonitor(SolveMonitor& monitor, std::string_view s) {
-  writeUnit(LUREP, s);
+void toReportAndMonitor(OutputUnits& units, SolveMonitor& monitor, std::string_view s) {
+  units.write(LUREP, s);
   if (monitor.showsProgress()) monitor.progress(s);
 }
 
 template <class R>
-void printFields(const BasicFlowCase<R>& c) {
-  if (c.INCALU) PRINT(1, 1, c.NPTX, c.NPTY, c.XSTAGU, c.YNODE, c.UVEL, c.TITLU);
-  if (c.INCALV) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YSTAGV, c.VVEL, c.TITLV);
-  if (c.INCALP) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.PRESS, c.TITLP);
-  if (c.INCALT) PRINT(1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.TEMP, c.TITLT);
+void printFields(OutputUnits& units, const BasicFlowCase<R>& c) {
+  if (c.INCALU) PRINT(units, 1, 1, c.NPTX, c.NPTY, c.XSTAGU, c.YNODE, c.UVEL, c.TITLU);
+  if (c.INCALV) PRINT(units, 1, 1, c.NPTX, c.NPTY, c.XNODE, c.YSTAGV, c.VVEL, c.TITLV);
+  if (c.INCALP) PRINT(units, 1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.PRESS, c.TITLP);
+  if (c.INCALT) PRINT(units, 1, 1, c.NPTX, c.NPTY, c.XNODE, c.YNODE, c.TEMP, c.TITLT);
 }
 
 template <class R>
-void iterationHeading(const BasicFlowCase<R>& c) {
-  writeUnit(LUREP, "");
-  writeUnit(LUREP, "");
+void iterationHeading(OutputUnits& units, const BasicFlowCase<R>& c) {
+  units.write(LUREP, "");
+  units.write(LUREP, "");
   TextLine L;
   L.add("ITER    ")
       .add("I-----ABSOLUTE RESIDUAL SOURCE SUMS-----I  ")
@@ -55,32 +57,32 @@ void iterationHeading(const BasicFlowCase<R>& c) {
       .add(",")
       .I(c.JMON, 2)
       .add(")---I");
-  writeUnit(LUREP, L);
+  units.write(LUREP, L);
   L.clear();
   L.blanks(2).add("NO.").blanks(4).add("UMOM").blanks(6).add("VMOM").blanks(6).add("MASS").blanks(6).add("ENER");
   L.blanks(9).add("U").blanks(9).add("V").blanks(9).add("P").blanks(9).add("T");
-  writeUnit(LUREP, L);
-  writeUnit(LUREP, "");
+  units.write(LUREP, L);
+  units.write(LUREP, "");
 }
 
 template <class R>
-void timeStepHeading(const BasicFlowCase<R>& c, SolveMonitor& monitor) {
+void timeStepHeading(OutputUnits& units, const BasicFlowCase<R>& c, SolveMonitor& monitor) {
   TextLine L;
   L.add(" IT=").I(c.NTSTEP, 5).add("   TIME=").E(float(c.TIMEV), 10, 3);
-  toReportAndMonitor(monitor, "");
-  toReportAndMonitor(monitor, "");
-  toReportAndMonitor(monitor, L.view());
+  toReportAndMonitor(units, monitor, "");
+  toReportAndMonitor(units, monitor, "");
+  toReportAndMonitor(units, monitor, L.view());
 }
 
 // The report and the progress lines show float values in either precision.
 template <class R>
-void reportLine(const BasicFlowCase<R>& c) {
+void reportLine(OutputUnits& units, const BasicFlowCase<R>& c) {
   TextLine L;
   L.add(" ").I(c.NITER, 3).blanks(4);
   L.E(float(c.RESU), 10, 3).E(float(c.RESV), 10, 3).E(float(c.RESM), 10, 3).E(float(c.REST), 10, 3).blanks(3);
   L.E(float(c.UVEL(c.IMON, c.JMON)), 10, 3).E(float(c.VVEL(c.IMON, c.JMON)), 10, 3);
   L.E(float(c.PRESS(c.IMON, c.JMON)), 10, 3).E(float(c.TEMP(c.IMON, c.JMON)), 10, 3);
-  writeUnit(LUREP, L);
+  units.write(LUREP, L);
 }
 
 template <class R>
@@ -116,12 +118,12 @@ bool monitoredFinite(const BasicFlowCase<R>& c) {
 }
 
 template <class R>
-void divergenceWarning(const BasicFlowCase<R>& c) {
-  writeUnit(LUREP, "");
-  writeUnit(LUREP, " *** WARNING ***");
-  writeUnit(LUREP, std::string(" ").append(outcomeLine(c, SolveEnd::Diverged)));
-  if (const std::string hint = divergenceHint(c); !hint.empty()) writeUnit(LUREP, " " + hint);
-  writeUnit(LUREP, "");
+void divergenceWarning(OutputUnits& units, const BasicFlowCase<R>& c) {
+  units.write(LUREP, "");
+  units.write(LUREP, " *** WARNING ***");
+  units.write(LUREP, std::string(" ").append(outcomeLine(c, SolveEnd::Diverged)));
+  if (const std::string hint = divergenceHint(c); !hint.empty()) units.write(LUREP, " " + hint);
+  units.write(LUREP, "");
 }
 
 // Every solve counts on by at least one iteration (one time step when time marching);
@@ -134,10 +136,10 @@ void checkCounterRoom(const BasicFlowCase<R>& c) {
 }
 
 template <class R>
-void startTimeStep(BasicFlowCase<R>& c, SolveMonitor& monitor) {
+void startTimeStep(OutputUnits& units, BasicFlowCase<R>& c, SolveMonitor& monitor) {
   c.NTSTEP = c.NTSTEP + 1;
   c.TIMEV = c.TIMEV + c.DTSTEP;
-  timeStepHeading(c, monitor);
+  timeStepHeading(units, c, monitor);
   for (int J = 1; J <= c.NPTY; ++J) {
     for (int I = 1; I <= c.NPTX; ++I) {
       c.UVELO(I, J) = c.UVEL(I, J);
@@ -149,21 +151,39 @@ void startTimeStep(BasicFlowCase<R>& c, SolveMonitor& monitor) {
   c.NITER = 0;
 }
 
+// How the solve ended is told before the report is closed and the end-of-run files
+// (only after a solve that ran to its end) are written, so that a write that fails (a
+// full disk) cannot hide it; the files that fail are told after it.
+template <class R>
+SolveEnd ended(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, SolveMonitor& monitor, SolveEnd end) {
+  monitor.finished(end);
+  EachFile each;
+  each.attempt([&] { io.units.close(LUREP); });
+  if (end == SolveEnd::Converged || end == SolveEnd::IterationLimit) each.attempt([&] { hooks.endOfRun(c, io); });
+  try {
+    each.finish();
+  } catch (const FileErrors& failed) {
+    monitor.filesFailed(failed);
+  }
+  return end;
+}
+
 }  // namespace
 
 template <class R>
-SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonitor& monitor) {
+SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, SolveMonitor& monitor) {
+  OutputUnits& units = io.units;
   checkCounterRoom(c);
   if (c.MULTIGRID) checkMultigrid(c);
   monitor.started();
   // A continued run's report goes on from the report of its earlier solves.
-  hooks.openReport(c, !c.FRESH);
-  ReportGuard guard;
+  hooks.openReport(c, io, !c.FRESH);
+  ReportGuard guard{units};
 
   if (c.FRESH || c.REINIT) STARTSTATE(c, hooks);
   if (c.FRESH) {
-    hooks.USROUT(c, 1);
-    printFields(c);
+    hooks.USROUT(c, io, 1);
+    printFields(units, c);
     c.NTSRUN = 0;
     c.NTSUNC = 0;
   }
@@ -177,8 +197,8 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonito
   SolveEnd decision = SolveEnd::Converged;
   reserveHistory(c);
   for (;;) {
-    if (!c.STEADY) startTimeStep(c, monitor);
-    iterationHeading(c);
+    if (!c.STEADY) startTimeStep(units, c, monitor);
+    iterationHeading(units, c);
     for (;;) {
       c.NITER = c.NITER + 1;
       if (multigrid) {
@@ -192,21 +212,16 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonito
       c.RESV = c.RESV / c.RNORMV;
       c.REST = c.REST / c.RNORMT;
       appendHistory(c);
+      monitor.iterated(historyRow(c));
 
-      reportLine(c);
+      reportLine(units, c);
       progressLines(c, monitor);
 
       if (!monitoredFinite(c)) {
-        divergenceWarning(c);
-        monitor.finished(SolveEnd::Diverged);
-        closeUnit(LUREP);
-        return SolveEnd::Diverged;
+        divergenceWarning(units, c);
+        return ended(c, hooks, io, monitor, SolveEnd::Diverged);
       }
-      if (monitor.stopRequested()) {
-        monitor.finished(SolveEnd::Interrupted);
-        closeUnit(LUREP);
-        return SolveEnd::Interrupted;
-      }
+      if (monitor.stopRequested()) return ended(c, hooks, io, monitor, SolveEnd::Interrupted);
 
       // Every residual must be at most SORMAX.
       bool converged = c.RESU <= c.SORMAX && c.RESV <= c.SORMAX && c.RESM <= c.SORMAX && c.REST <= c.SORMAX;
@@ -214,19 +229,19 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonito
       if (converged) {
         decision = SolveEnd::Converged;
       } else if (c.NITER >= c.MAXIT) {
-        toReportAndMonitor(monitor, "");
-        toReportAndMonitor(monitor, " *** WARNING ***");
-        toReportAndMonitor(monitor, " CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS");
-        toReportAndMonitor(monitor, "");
+        toReportAndMonitor(units, monitor, "");
+        toReportAndMonitor(units, monitor, " *** WARNING ***");
+        toReportAndMonitor(units, monitor, " CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS");
+        toReportAndMonitor(units, monitor, "");
         decision = SolveEnd::IterationLimit;
       } else {
         more = true;
       }
 
-      hooks.USROUT(c, 2);
+      hooks.USROUT(c, io, 2);
       if (c.NITER % c.NITPRI == 0) {
-        printFields(c);
-        if (more) iterationHeading(c);
+        printFields(units, c);
+        if (more) iterationHeading(units, c);
       }
       if (!more) break;
     }
@@ -235,21 +250,16 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonito
       ++c.NTSRUN;
       if (decision == SolveEnd::IterationLimit) ++c.NTSUNC;
     }
-    hooks.USROUT(c, 3);
-    if (c.NTSTEP % c.NSTPRI == 0 && c.NITER % c.NITPRI != 0) printFields(c);
+    hooks.USROUT(c, io, 3);
+    if (c.NTSTEP % c.NSTPRI == 0 && c.NITER % c.NITPRI != 0) printFields(units, c);
     if (c.STEADY || c.NTSTEP >= c.NTSMAX) break;
   }
 
-  hooks.USROUT(c, 4);
-  // How the solve ended is told before the report is closed and the end-of-run files
-  // are written, so that a write that fails (a full disk) cannot hide it.
-  monitor.finished(decision);
-  closeUnit(LUREP);
-  hooks.endOfRun(c);
-  return decision;
+  hooks.USROUT(c, io, 4);
+  return ended(c, hooks, io, monitor, decision);
 }
 
-template SolveEnd CONTRO(FlowCase&, const CaseHooks&, SolveMonitor&);
-template SolveEnd CONTRO(FlowCaseD&, const CaseHooksD&, SolveMonitor&);
+template SolveEnd CONTRO(FlowCase&, const CaseHooks&, RunIO&, SolveMonitor&);
+template SolveEnd CONTRO(FlowCaseD&, const CaseHooksD&, RunIO&, SolveMonitor&);
 
 }  // namespace kav

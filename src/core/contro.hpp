@@ -6,12 +6,14 @@
 
 namespace kav {
 
-// One solve ("Solve Prob") of the case c with its hooks: a fresh run or the
-// continuation of its last one, until convergence or the iteration limit (per time
-// step when time marching), a stop the monitor asks for, or a residual or monitored
-// value that is no longer finite. File failures raise FileError with the report file closed.
-// For FlowCase with CaseHooks, and FlowCaseD with CaseHooksD.
+// One solve ("Solve Prob") of the case c with its hooks, its report and files going
+// where io says: a fresh run or the continuation of its last one, until convergence or
+// the iteration limit (per time step when time marching), a stop the monitor asks for,
+// or a residual or monitored value that is no longer finite. A write of the report that
+// fails before the end raises FileError, the report dropped; the files that fail once
+// the end is told go to the monitor. For FlowCase with CaseHooks, and FlowCaseD with
+// CaseHooksD.
 template <class R>
-SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, SolveMonitor& monitor);
+SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, SolveMonitor& monitor);
 
 }  // namespace kav

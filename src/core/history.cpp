@@ -15,15 +15,29 @@ void reserveHistory(BasicFlowCase<R>& c) {
 }
 
 template <class R>
+HistoryRow historyRow(const BasicFlowCase<R>& c) {
+  return {c.NTSTEP,
+          c.NITER,
+          float(c.RESU),
+          float(c.RESV),
+          float(c.RESM),
+          float(c.REST),
+          float(c.UVEL(c.IMON, c.JMON)),
+          float(c.VVEL(c.IMON, c.JMON)),
+          float(c.PRESS(c.IMON, c.JMON)),
+          float(c.TEMP(c.IMON, c.JMON))};
+}
+
+template <class R>
 void appendHistory(BasicFlowCase<R>& c) {
   if (!c.HISTORY.enabled || c.HISTORY.rows.size() == c.HISTORY.rows.capacity()) return;
-  c.HISTORY.rows.push_back(HistoryRow{c.NTSTEP, c.NITER, float(c.RESU), float(c.RESV), float(c.RESM), float(c.REST),
-                                      float(c.UVEL(c.IMON, c.JMON)), float(c.VVEL(c.IMON, c.JMON)),
-                                      float(c.PRESS(c.IMON, c.JMON)), float(c.TEMP(c.IMON, c.JMON))});
+  c.HISTORY.rows.push_back(historyRow(c));
 }
 
 template void reserveHistory(FlowCase&);
 template void reserveHistory(FlowCaseD&);
+template HistoryRow historyRow(const FlowCase&);
+template HistoryRow historyRow(const FlowCaseD&);
 template void appendHistory(FlowCase&);
 template void appendHistory(FlowCaseD&);
 

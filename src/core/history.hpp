@@ -13,6 +13,9 @@ namespace kav {
 // kHistoryRoom rows in all.
 template <class R>
 void reserveHistory(BasicFlowCase<R>& c);
+// The row of the iteration just ended, its residuals normalised.
+template <class R>
+HistoryRow historyRow(const BasicFlowCase<R>& c);
 // In the loop, after the residuals are normalised.
 template <class R>
 void appendHistory(BasicFlowCase<R>& c);

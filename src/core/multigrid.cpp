@@ -1,8 +1,10 @@
 #include "core/multigrid.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/assembly.hpp"
+#include "core/boxsmoother.hpp"
 #include "core/casearrays.hpp"
 #include "core/equations.hpp"
 #include "core/gridtransfer.hpp"
@@ -13,6 +15,34 @@ namespace kav {
 namespace {
 
 constexpr int kFewestCoarseCells = 4;
+// The most smoothing steps on the coarsest grid per visit: 200, and no more than the
+// work of 8 steps on the finest (a coarsest grid of 32 x 32 cells under 128 x 128, as
+// buoyancy leaves it at Gr 1E6: 128 steps; at 2 the cycles went from 16-18 to 30-36, at 1
+// one case no longer converged in 60).
+constexpr int kCoarsestMost = 200;
+constexpr double kCoarsestWork = 8.0;
+// The largest cell Rayleigh number of a coarse grid the buoyant cycle uses: of the
+// stably layered mixed-convection cavity (hot lid, Pr 0.71) at Gr 1E6 the grids of
+// 16 x 16 cells (cell Rayleigh number 173) and at Gr 1E5 those of 8 x 8 (139) never
+// settled under the coarser grids' corrections; with none above 25 every case of
+// Re 100-1000 and Gr 1E2-3E5 converged in 9-16 cycles.
+constexpr double kLargestCellRayleigh = 25.0;
+// The largest cell Reynolds number (density x the fastest boundary or field speed x the
+// widest cell / viscosity) of a coarse grid that takes the fine grid's scheme; above it,
+// and on the coarsest grid, the hybrid scheme. The second-order coarse grids are what
+// keep the cycle's factor at Re 1000 (130 x 130 nodes, QUICK, double precision: 0.15
+// against 0.55 with hybrid coarse grids) and what let Re 10000 on 258 x 258 converge (53
+// cycles; with the grid of 128 x 128 cells, cell Reynolds number 78, hybrid too it stalled
+// near 3E-3). At 250 Re 10000 stalled again; on the coarsest grid, where QUICK falls back
+// to central differences at the walls of its 4 x 4 cells, Re 400 diverged.
+constexpr double kLargestCellReynolds = 150.0;
+
+template <class R>
+R widestCell(const NodeArray1<R>& faces, int last, int merged) {
+  R widest = 0.0F;
+  for (int K = 2; K + merged <= last; K += merged) widest = std::max(widest, faces(K + merged) - faces(K));
+  return widest;
+}
 
 // The residual of each cell of an assembled equation at the field PHI.
 template <class R>
@@ -32,7 +62,8 @@ void coarseNodes(const NodeArray1<R>& fineFaces, int fineLast, NodeArray1<R>& no
 }
 
 template <class R>
-std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const BasicCaseHooks<R>& hooks) {
+std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const BasicCaseHooks<R>& hooks, R speed,
+                                             bool coarsest) {
   const int nx = (f.NPTX - 2) / 2 + 2, ny = (f.NPTY - 2) / 2 + 2;
   auto g = std::make_unique<BasicFlowCase<R>>();
   // The case's values as the finer grid has them.
@@ -54,8 +85,6 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->INCALT = f.INCALT;
   g->URFT = std::min(f.URFT, R(0.8F));
   g->INPRO = f.INPRO, g->VISREF = f.VISREF, g->DENREF = f.DENREF, g->PRANDL = f.PRANDL;
-  // The coarse grids only correct: the robust first-order scheme serves them.
-  g->SCHEME = Convection::Hybrid;
   g->NPTX = nx;
   g->NPTY = ny;
   sizeArrays(*g, nx, ny);
@@ -67,6 +96,9 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->FRESH = true;
   STARTSTATE(*g, hooks);
   g->FRESH = false;
+  const R widest = std::max(widestCell(f.XSTAGU, f.NPTX, 2), widestCell(f.YSTAGV, f.NPTY, 2));
+  const bool secondOrder = !coarsest && g->DENREF * speed * widest / g->VISREF <= R(kLargestCellReynolds);
+  g->SCHEME = secondOrder ? f.SCHEME : Convection::Hybrid;
   int lane = kCycleLanes;
   for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M, &g->FAS.T}) *s = NodeArray2<R>(nx, ny, lane++);
   return g;
@@ -84,6 +116,22 @@ int multigridGrids(int NPTX, int NPTY) {
 }
 
 template <class R>
+int multigridGrids(const BasicFlowCase<R>& c, R BUOYANCY) {
+  const int most = multigridGrids(c.NPTX, c.NPTY);
+  if (BUOYANCY == R(0.0F) || !c.INCALT) return most;
+  R low = c.TEMP(1, 1), high = low;
+  for (int J = 1; J <= c.NPTY; ++J)
+    for (int I = 1; I <= c.NPTX; ++I) low = std::min(low, c.TEMP(I, J)), high = std::max(high, c.TEMP(I, J));
+  const R nu = c.VISREF / c.DENREF, kappa = c.VISREF / c.PRANDL / c.DENREF;
+  int grids = 1;
+  for (int merged = 2; grids < most; merged *= 2, ++grids) {
+    const R h = std::max(widestCell(c.XSTAGU, c.NPTX, merged), widestCell(c.YSTAGV, c.NPTY, merged));
+    if (std::fabs(BUOYANCY) / c.DENREF * (high - low) * h * h * h / (nu * kappa) > R(kLargestCellRayleigh)) break;
+  }
+  return grids;
+}
+
+template <class R>
 void checkMultigrid(const BasicFlowCase<R>& c) {
   if (!c.STEADY) throw MultigridRefused("multigrid solves steady problems only (STEADY T)");
   if (!c.INCALU || !c.INCALV || !c.INCALP) throw MultigridRefused("multigrid needs the U, V and pressure equations");
@@ -93,13 +141,18 @@ void checkMultigrid(const BasicFlowCase<R>& c) {
 
 template <class R>
 Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks) : hooks_(hooks) {
-  const int grids = multigridGrids(fine.NPTX, fine.NPTY);
+  const int grids = multigridGrids(fine, hooks.BUOYANCY(fine));
+  // The speed of the cell Reynolds numbers: the lid's, or the field's where faster.
+  R speed = 0.0F;
+  for (int J = 1; J <= fine.NPTY; ++J)
+    for (int I = 1; I <= fine.NPTX; ++I)
+      speed = std::max({speed, std::fabs(fine.UVEL(I, J)), std::fabs(fine.VVEL(I, J))});
   grids_.resize(static_cast<std::size_t>(grids));
   const BasicFlowCase<R>* finer = &fine;
   for (std::size_t k = 0; k < grids_.size(); ++k) {
     Grid& g = grids_[k];
     if (k > 0) {
-      g.own = coarseCase(*finer, hooks);
+      g.own = coarseCase(*finer, hooks, speed, k + 1 == grids_.size());
       g.c = g.own.get();
       finer = g.c;
     }
@@ -110,7 +163,10 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     if (k > 0)
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0})
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
+    g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
   }
+  const double cells = double(fine.NPTX - 2) * (fine.NPTY - 2), coarsest = double(finer->NPTX - 2) * (finer->NPTY - 2);
+  most_ = std::min(kCoarsestMost, std::max(kCycle.coarsest, int(kCoarsestWork * cells / coarsest)));
 }
 
 template <class R>
@@ -134,10 +190,18 @@ void Multigrid<R>::visit(std::size_t k) {
   Grid& g = grids_[k];
   BasicFlowCase<R>& c = *g.c;
   if (k + 1 == grids_.size()) {
-    for (int n = 0; n < kCycle.coarsest; ++n) outerIteration(c, hooks_);
-    return;
+    // On to a tenth of the first residual, or of SORMAX (normalised as the fine grid's
+    // residuals): in single precision the residual sums stop at their round-off.
+    R first = 0.0F;
+    for (int n = 1;; ++n) {
+      boxSmoothing(c, hooks_, *g.box);
+      const R r = std::max({c.RESU, c.RESV, c.RESM, c.REST});
+      const R normalised = std::max({c.RESU / c.RNORMU, c.RESV / c.RNORMV, c.RESM / c.RNORMM, c.REST / c.RNORMT});
+      if (n == 1) first = r;
+      if (n >= kCycle.coarsest && (n >= most_ || r <= R(0.1F) * first || normalised <= R(0.1F) * c.SORMAX)) return;
+    }
   }
-  for (int n = 0; n < kCycle.before; ++n) outerIteration(c, hooks_);
+  for (int n = 0; n < kCycle.before; ++n) boxSmoothing(c, hooks_, *g.box);
 
   Grid& h = grids_[k + 1];
   BasicFlowCase<R>& d = *h.c;
@@ -161,17 +225,23 @@ void Multigrid<R>::visit(std::size_t k) {
   for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
   prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c);
-  for (int n = 0; n < kCycle.after; ++n) outerIteration(c, hooks_);
+  for (int n = 0; n < kCycle.after; ++n) boxSmoothing(c, hooks_, *g.box);
 }
 
 template <class R>
 void Multigrid<R>::cycle(BasicFlowCase<R>& fine) {
   grids_[0].c = &fine;
+  if (grids_.size() == 1) {
+    outerIteration(fine, hooks_);
+    return;
+  }
   visit(0);
 }
 
 template class Multigrid<float>;
 template class Multigrid<double>;
+template int multigridGrids(const FlowCase&, float);
+template int multigridGrids(const FlowCaseD&, double);
 template void checkMultigrid(const FlowCase&);
 template void checkMultigrid(const FlowCaseD&);
 

@@ -1,25 +1,27 @@
 #pragma once
 // Multigrid for the whole outer iteration: a full-approximation-scheme W cycle whose
-// smoother is the outer iteration itself. Each coarser grid merges its finer grid's
-// cells two by two each way and runs the same equations, with a fixed source (FAS) that
-// makes its solution the finer grid's flow plus its smooth correction; the correction
-// goes back to the finer grid, whose own iterations then smooth it. At convergence the
-// sources vanish with the fine residuals, so the solution is the fine grid's own.
+// smoother is a coupled line relaxation of the momentum and mass balances (boxsmoother).
+// Each coarser grid merges its finer grid's cells two by two each way and runs the same
+// equations, with a fixed source (FAS) that makes its solution the finer grid's flow plus
+// its smooth correction; the correction goes back to the finer grid, whose own smoothing
+// steps then smooth it. At convergence the sources vanish with the fine residuals, so the
+// solution is the fine grid's own.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "common/fixedarray.hpp"
+#include "core/boxsmoother.hpp"
 #include "core/casehooks.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {
 
-// The cycle's shape: outer iterations on each grid before and after its coarser grid's
+// The cycle's shape: smoothing steps on each grid before and after its coarser grid's
 // turns, the turns of the coarser grid in each of its finer grid's (1: a V cycle, 2: a W
-// cycle), and the outer iterations on the coarsest grid. On the lid-driven cavity at
-// Re 1000, 130 x 130 nodes, to SORMAX 1E-5: V(1,1) took 56 cycles and 0.32 s, V(2,2) 42
-// and 0.43 s, W(1,1) 15 and 0.15 s (the solve's processor time).
+// cycle), and the fewest steps on the coarsest grid (which goes on to a tenth of its
+// first residual, 200 steps at most). Re 1000, 130 x 130 nodes, double precision, the
+// factor per cycle: V(1,1) 0.76, W(1,1) 0.18.
 struct CycleShape {
   int before, after, visits, coarsest;
 };
@@ -29,6 +31,13 @@ inline constexpr CycleShape kCycle{1, 1, 2, 10};
 // the cells of the one before two by two each way, while both cell counts are even and
 // at least 4 cells remain each way.
 int multigridGrids(int NPTX, int NPTY);
+// The grids the cycle of case c uses: as many, except that with buoyancy (BUOYANCY, the
+// case's lift per unit temperature and volume) no coarse grid whose cells' Rayleigh
+// number, lift / density x the temperature range x the widest cell cubed / (kinematic
+// viscosity x thermal diffusivity), is above 25, nor any coarser one, is used. With the
+// case's own grid alone, each cycle is an outer iteration of the single-grid solve.
+template <class R>
+int multigridGrids(const BasicFlowCase<R>& c, R BUOYANCY);
 
 // Throws MultigridRefused when the case's solve cannot be a multigrid cycle.
 template <class R>
@@ -40,13 +49,14 @@ class Multigrid {
   // The coarse grids of the fine case, its geometry and boundary values laid down.
   Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks);
   // One cycle in place of one outer iteration of the fine case, which is left with the
-  // residual sums of its last iteration.
+  // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
 
  private:
   struct Grid {
     BasicFlowCase<R>* c = nullptr;
     std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
+    std::unique_ptr<BoxSystem<R>> box;      // the smoother's arrays
     NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
   };
@@ -55,6 +65,7 @@ class Multigrid {
 
   const BasicCaseHooks<R>& hooks_;
   std::vector<Grid> grids_;
+  int most_ = 0;
 };
 
 }  // namespace kav

@@ -1,6 +1,10 @@
 #include "core/precisioncopy.hpp"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "core/casearrays.hpp"
 
@@ -22,12 +26,11 @@ NodeArray2<To> converted(const NodeArray2<From>& a) {
   return b;
 }
 
-// Every member of the case: the groups without real values as they are, each real value
-// and array converted (the arrays as casearrays lists them). A member added to a group
-// with real values needs its line here.
-template <class To, class From>
-BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
-  BasicFlowCase<To> b;
+// Every member of the case: the groups without real values copied as they are, then
+// each array (as casearrays lists them) and real value handed to real(b's member, a's
+// member). A member added to a group with real values needs its line here.
+template <class To, class From, class Real>
+void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   static_cast<PrefPt&>(b) = a;
   static_cast<SchemeSel&>(b) = a;
   static_cast<PrecSel&>(b) = a;
@@ -35,8 +38,7 @@ BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
   static_cast<RepCtl&>(b) = a;
   static_cast<CapacitySel&>(b) = a;
   b.HISTORY = a.HISTORY;
-  auto to = [](From x) { return static_cast<To>(x); };
-  forEachArray([](Extent, auto& mb, const auto& ma) { mb = converted<To>(ma); }, b, a);
+  forEachArray([&](Extent, auto& mb, const auto& ma) { real(mb, ma); }, b, a);
 
   b.AXISYM = a.AXISYM;
   b.NPTX = a.NPTX;
@@ -49,8 +51,8 @@ BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
   b.NTSTEP = a.NTSTEP;
   b.NTSRUN = a.NTSRUN;
   b.NTSUNC = a.NTSUNC;
-  b.DTSTEP = to(a.DTSTEP);
-  b.TIMEV = to(a.TIMEV);
+  real(b.DTSTEP, a.DTSTEP);
+  real(b.TIMEV, a.TIMEV);
 
   b.INCALU = a.INCALU;
   b.INCALV = a.INCALV;
@@ -58,66 +60,95 @@ BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
   b.INCALT = a.INCALT;
 
   b.INPRO = a.INPRO;
-  b.VISREF = to(a.VISREF);
-  b.DENREF = to(a.DENREF);
-  b.PRANDL = to(a.PRANDL);
+  for (auto [mb, ma] : {std::pair{&b.VISREF, &a.VISREF}, {&b.DENREF, &a.DENREF}, {&b.PRANDL, &a.PRANDL}})
+    real(*mb, *ma);
 
   b.MAXIT = a.MAXIT;
   b.NITER = a.NITER;
   b.FRESH = a.FRESH;
   b.REINIT = a.REINIT;
-  b.SORMAX = to(a.SORMAX);
-  b.RNORMM = to(a.RNORMM);
-  b.RNORMU = to(a.RNORMU);
-  b.RNORMV = to(a.RNORMV);
-  b.RNORMT = to(a.RNORMT);
-  b.RESU = to(a.RESU);
-  b.RESV = to(a.RESV);
-  b.RESM = to(a.RESM);
-  b.REST = to(a.REST);
-
-  b.URFU = to(a.URFU);
-  b.URFV = to(a.URFV);
-  b.URFP = to(a.URFP);
-  b.URFT = to(a.URFT);
+  for (auto [mb, ma] : {std::pair{&b.SORMAX, &a.SORMAX}, {&b.RNORMM, &a.RNORMM}, {&b.RNORMU, &a.RNORMU},
+                        {&b.RNORMV, &a.RNORMV}, {&b.RNORMT, &a.RNORMT}, {&b.RESU, &a.RESU}, {&b.RESV, &a.RESV},
+                        {&b.RESM, &a.RESM}, {&b.REST, &a.REST}, {&b.URFU, &a.URFU}, {&b.URFV, &a.URFV},
+                        {&b.URFP, &a.URFP}, {&b.URFT, &a.URFT}})
+    real(*mb, *ma);
 
   b.ISOLU = a.ISOLU;
   b.ISOLV = a.ISOLV;
   b.ISOLP = a.ISOLP;
   b.ISOLT = a.ISOLT;
-  b.SIPALF = to(a.SIPALF);
+  real(b.SIPALF, a.SIPALF);
 
   b.LITERU = a.LITERU;
   b.LITERV = a.LITERV;
   b.LITERP = a.LITERP;
   b.LITERT = a.LITERT;
-  b.TOLU = to(a.TOLU);
-  b.TOLV = to(a.TOLV);
-  b.TOLP = to(a.TOLP);
-  b.TOLT = to(a.TOLT);
-
-  b.UTOP = to(a.UTOP);
-  b.HBOX = to(a.HBOX);
-  b.LBOX = to(a.LBOX);
-  b.RENUM = to(a.RENUM);
-  b.GRNUM = to(a.GRNUM);
-  b.RANUM = to(a.RANUM);
-  b.TBOT = to(a.TBOT);
-  b.TTOP = to(a.TTOP);
+  for (auto [mb, ma] : {std::pair{&b.TOLU, &a.TOLU}, {&b.TOLV, &a.TOLV}, {&b.TOLP, &a.TOLP}, {&b.TOLT, &a.TOLT},
+                        {&b.UTOP, &a.UTOP}, {&b.HBOX, &a.HBOX}, {&b.LBOX, &a.LBOX}, {&b.RENUM, &a.RENUM},
+                        {&b.GRNUM, &a.GRNUM}, {&b.RANUM, &a.RANUM}, {&b.TBOT, &a.TBOT}, {&b.TTOP, &a.TTOP}})
+    real(*mb, *ma);
 
   for (auto [wb, wa] : {std::pair{&b.WALLS.west, &a.WALLS.west}, {&b.WALLS.east, &a.WALLS.east},
-                        {&b.WALLS.south, &a.WALLS.south}, {&b.WALLS.north, &a.WALLS.north}})
-    *wb = {to(wa->velocity), wa->thermal, to(wa->value)};
+                        {&b.WALLS.south, &a.WALLS.south}, {&b.WALLS.north, &a.WALLS.north}}) {
+    wb->thermal = wa->thermal;
+    real(wb->velocity, wa->velocity);
+    real(wb->value, wa->value);
+  }
 
-  b.XSTRCH = to(a.XSTRCH);
-  b.YSTRCH = to(a.YSTRCH);
+  real(b.XSTRCH, a.XSTRCH);
+  real(b.YSTRCH, a.YSTRCH);
   b.LAYOUT = a.LAYOUT;
+}
+
+template <class To, class From>
+BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
+  BasicFlowCase<To> b;
+  eachMember(b, a, [](auto& mb, const auto& ma) {
+    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(ma)>>) {
+      mb = static_cast<To>(ma);
+    } else {
+      mb = converted<To>(ma);
+    }
+  });
   return b;
+}
+
+// The double value w stays where the float x is its rounding, bit for bit: x is then
+// what the double run left. Any other x was changed since, and is taken.
+double carried(double w, float x) {
+  return std::bit_cast<std::uint32_t>(static_cast<float>(w)) == std::bit_cast<std::uint32_t>(x) ? w : x;
+}
+
+void carriedArray(NodeArray1<double>& w, const NodeArray1<float>& x) {
+  if (w.size() != x.size()) {
+    w = converted<double>(x);
+    return;
+  }
+  for (int k = 0; k < x.size(); ++k) w.data()[k] = carried(w.data()[k], x.data()[k]);
+}
+
+void carriedArray(NodeArray2<double>& w, const NodeArray2<float>& x) {
+  if (w.rows() != x.rows() || w.cols() != x.cols()) {
+    w = converted<double>(x);
+    return;
+  }
+  const std::size_t n = static_cast<std::size_t>(x.rows()) * static_cast<std::size_t>(x.cols());
+  for (std::size_t k = 0; k < n; ++k) w.data()[k] = carried(w.data()[k], x.data()[k]);
 }
 
 }  // namespace
 
 FlowCaseD widened(const FlowCase& c) { return converted<double>(c); }
 FlowCase narrowed(const FlowCaseD& c) { return converted<float>(c); }
+
+void carryChanges(FlowCaseD& wide, const FlowCase& c) {
+  eachMember(wide, c, [](auto& w, const auto& x) {
+    if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(x)>>) {
+      w = carried(w, x);
+    } else {
+      carriedArray(w, x);
+    }
+  });
+}
 
 }  // namespace kav

@@ -9,4 +9,11 @@ namespace kav {
 FlowCaseD widened(const FlowCase& c);
 FlowCase narrowed(const FlowCaseD& c);
 
+// Takes into the double case what the float case c changed since it was narrowed from
+// it: every member without real values as c has it, and each real value c holds that
+// is not the rounding of the double one (the solution parameters edited between two
+// solves, say). The double values c holds the rounding of stay as they are, so that a
+// run continued with nothing changed goes on exactly.
+void carryChanges(FlowCaseD& wide, const FlowCase& c);
+
 }  // namespace kav

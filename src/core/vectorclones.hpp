@@ -5,7 +5,9 @@
 // keeps its order of operations, so both compute the same bits. Their inner loops are
 // marked ivdep: the arrays are separate allocations that never overlap, which the
 // compiler cannot tell from their pointers, and no cell reads what another writes.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Under ThreadSanitizer there is one version: the loader would call the instrumented
+// resolver that picks the clone before the sanitizer has started.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define KAV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KAV_VECTOR_CLONES

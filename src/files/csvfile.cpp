@@ -5,8 +5,7 @@
 #include "common/replace.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
-#include "files/cavityresults.hpp"
-#include "files/datafile.hpp"
+#include "core/quantities.hpp"
 #include "files/plaintext.hpp"
 
 namespace kav {
@@ -55,13 +54,6 @@ void field(const FlowCase& c, std::string& out) {
 }
 
 }  // namespace
-
-std::optional<CsvKind> csvKindNamed(std::string_view name) {
-  if (name == "centreline") return CsvKind::Centreline;
-  if (name == "history") return CsvKind::History;
-  if (name == "field") return CsvKind::Field;
-  return std::nullopt;
-}
 
 std::string csvText(const FlowCase& c, CsvKind kind) {
   std::string out;

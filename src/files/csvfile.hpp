@@ -1,17 +1,12 @@
 #pragma once
 // Comma-separated tables of the results for pandas, gnuplot and spreadsheets: a header
 // row, LF line ends, numbers in their shortest exact form.
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/flowcasefwd.hpp"
 #include "files/outputheads.hpp"
 
 namespace kav {
-
-// "centreline", "history" or "field"; nullopt for anything else.
-std::optional<CsvKind> csvKindNamed(std::string_view name);
 
 // The table as text.
 std::string csvText(const FlowCase& c, CsvKind kind);

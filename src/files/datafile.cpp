@@ -1,22 +1,15 @@
 #include "files/datafile.hpp"
 
+#include <memory>
+
 #include "common/error.hpp"
 #include "common/extension.hpp"
+#include "common/replace.hpp"
 #include "common/textline.hpp"
-#include "common/unitnumbers.hpp"
-#include "common/units.hpp"
+#include "core/quantities.hpp"
 #include "files/oldcontent.hpp"
 
 namespace kav {
-
-float uAtNode(const FlowCase& c, int I, int J) {
-  float fx = (c.XNODE(I) - c.XNODE(I - 1)) / (c.XNODE(I + 1) - c.XNODE(I - 1));
-  return (1.0F - fx) * c.UVEL(I, J) + fx * c.UVEL(I + 1, J);
-}
-float vAtNode(const FlowCase& c, int I, int J) {
-  float fy = (c.YNODE(J) - c.YNODE(J - 1)) / (c.YNODE(J + 1) - c.YNODE(J - 1));
-  return (1.0F - fy) * c.VVEL(I, J) + fy * c.VVEL(I, J + 1);
-}
 
 namespace {
 
@@ -29,24 +22,20 @@ std::string writeData(const FlowCase& c, std::string_view base, const char* ext,
     throw FileError(file, "a grid of " + std::to_string(c.NPTX) + " x " + std::to_string(c.NPTY) +
                               " nodes cannot be written (3.." + std::to_string(c.MAXNODES) + " each way)");
   }
-  openReplacementUnit(LUFLD, file, OldContent::Any);
-  try {
-    TextLine line;
-    float v[2];
-    for (int J = 2; J <= c.NPTY - 1; ++J) {
-      for (int I = 2; I <= c.NPTX - 1; ++I) {
-        line.clear();
-        line.data(c.XNODE(I)).data(c.YNODE(J));
-        int n = values(c, I, J, v);
-        for (int k = 0; k < n; ++k) line.data(v[k]);
-        writeUnit(LUFLD, line);
-      }
+  // A write that fails drops the sink and its half-written temporary with it.
+  const std::unique_ptr<UnitSink> out = replacementText(file, OldContent::Any);
+  TextLine line;
+  float v[2];
+  for (int J = 2; J <= c.NPTY - 1; ++J) {
+    for (int I = 2; I <= c.NPTX - 1; ++I) {
+      line.clear();
+      line.data(c.XNODE(I)).data(c.YNODE(J));
+      int n = values(c, I, J, v);
+      for (int k = 0; k < n; ++k) line.data(v[k]);
+      out->writeLine(line.view());
     }
-    closeUnit(LUFLD);
-  } catch (const FileError&) {
-    attachUnit(LUFLD, nullptr);  // drops the half-written temporary
-    throw;
   }
+  out->close();
   return file;
 }
 
@@ -126,8 +115,8 @@ std::vector<ExportFile> endOfRunData(const FlowCase& c) {
   return files;
 }
 
-void OUTDATA(const FlowCase& c) {
-  const std::string base = DATBASE(c.REPFIL);
+void OUTDATA(const FlowCase& c, const RunIO& io) {
+  const std::string base = io.path(DATBASE(c.REPFIL));
   EachFile each;
   for (const ExportFile& f : endOfRunData(c)) each.attempt([&] { f.write(c, base); });
   each.finish();

@@ -138,8 +138,8 @@ OldFileCheck oldContentCheck(OldContent allowed) {
   return k ? k->check : nullptr;
 }
 
-void openReplacementUnit(int unit, const std::string& name, OldContent allowed, bool continued) {
-  openReplacementUnit(unit, name, oldContentCheck(allowed), continued);
+std::unique_ptr<UnitSink> replacementText(const std::string& name, OldContent allowed, bool continued) {
+  return replacementText(name, oldContentCheck(allowed), continued);
 }
 
 }  // namespace kav

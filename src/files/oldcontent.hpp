@@ -3,6 +3,7 @@
 // over a flow field, a report only over a report, a summary only over a summary, and
 // so on, so that a mistyped name cannot cost the problem file, a solution or a file
 // of someone else's.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,8 @@ OldFileCheck oldContentCheck(OldContent allowed);
 // Whether head, the first bytes of a file, begins as an output of that kind writes it.
 bool beginsAs(OldContent kind, std::string_view head);
 
-// openReplacementUnit with the check of `allowed`.
-void openReplacementUnit(int unit, const std::string& name, OldContent allowed, bool continued = false);
+// replacementText with the check of `allowed`.
+std::unique_ptr<UnitSink> replacementText(const std::string& name, OldContent allowed, bool continued = false);
 
 // The first byte of every flow-field file, and of its escaped variant.
 constexpr unsigned char kFieldMarker = 0xFD;

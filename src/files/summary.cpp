@@ -8,7 +8,7 @@
 #include "common/replace.hpp"
 #include "core/flowstate.hpp"
 #include "core/methodnames.hpp"
-#include "files/cavityresults.hpp"
+#include "core/quantities.hpp"
 #include "files/plaintext.hpp"
 
 namespace kav {
@@ -100,6 +100,18 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   // that a study's table tells which case failed.
   q["Ri"] = num(c.GRNUM / (c.RENUM * c.RENUM));
   return j.dump(2) + "\n";
+}
+
+std::vector<std::string> summaryOutcomeKeys() {
+  return {"status",          "exit_status",     "iterations",       "time_steps",  "time_steps_unconverged",
+          "residual_u",      "residual_v",      "residual_mass",    "residual_energy", "largest_residual",
+          "wall_time_s"};
+}
+
+std::vector<std::string> summaryQuantityKeys() {
+  return {"psi_min",  "psi_min_x", "psi_min_y", "psi_bl", "psi_bl_x", "psi_bl_y", "psi_br",
+          "psi_br_x", "psi_br_y",  "u_min",     "u_min_y", "v_max",    "v_max_x",  "v_min",
+          "v_min_x",  "Nu_lid",    "Nu_bottom", "mass_imbalance_max", "Ri"};
 }
 
 void writeSummary(const FlowCase& c, const RunOutcome& outcome, const std::string& path) {

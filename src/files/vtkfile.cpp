@@ -2,8 +2,7 @@
 
 #include "common/replace.hpp"
 #include "core/flowstate.hpp"
-#include "files/cavityresults.hpp"
-#include "files/datafile.hpp"
+#include "core/quantities.hpp"
 #include "files/outputheads.hpp"
 #include "files/plaintext.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "graphics/reportcanvas.hpp"
 
@@ -271,6 +272,113 @@ DisplayList reportGraph(std::vector<GraphCurve> curves, const std::string& xTitl
   }
   cv.heading(yTitle + " against " + xTitle);
   if (!note.empty()) cv.caption(note);
+  return std::move(cv.list);
+}
+
+namespace {
+
+constexpr unsigned kComputedColour = 0x1F77B4, kExtrapolatedColour = 0x2CA02C, kPublishedColour = 0xD62728;
+constexpr unsigned kBandColour = 0xD5EED5;
+constexpr size_t kPanelsARow = 3;
+
+// Marks of a logarithmic axis over the log10 range r: the decades when it spans two or
+// more, else the 1, 2 and 5 of each decade (every digit when that gives fewer than
+// three), named as plain numbers.
+AxisMarks logMarks(const Range& r) {
+  if (r.hi - r.lo >= 2) return decadeMarks(Range{std::ceil(r.lo), std::floor(r.hi)});
+  AxisMarks m;
+  for (const std::vector<int>& digits : {std::vector<int>{1, 2, 5}, std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}}) {
+    m.clear();
+    for (int k = static_cast<int>(std::floor(r.lo)); k <= static_cast<int>(std::ceil(r.hi)); ++k) {
+      for (int d : digits) {
+        const double v = d * std::pow(10.0, k);
+        if (std::log10(v) < r.lo || std::log10(v) > r.hi) continue;
+        char label[32];
+        std::snprintf(label, sizeof label, "%g", v);
+        m.emplace_back(std::log10(v), label);
+      }
+    }
+    if (m.size() >= 3) break;
+  }
+  return m;
+}
+
+// A dashed horizontal line across the box.
+void dashed(Canvas& cv, float y, unsigned rgb) {
+  constexpr float kDash = 0.08F;
+  for (float x = cv.left(); x < cv.right(); x += 2 * kDash)
+    cv.line(x, y, std::min(x + kDash, cv.right()), y, rgb, kLine);
+}
+
+}  // namespace
+
+ReportPage convergencePage(size_t panels) {
+  if (panels <= 1) return ReportPage{};
+  const size_t rows = (panels + kPanelsARow - 1) / kPanelsARow;
+  return ReportPage{8.0F, 1.0F + 2.4F * static_cast<float>(rows)};
+}
+
+DisplayList reportConvergence(const std::vector<ConvergencePanel>& panels, const std::string& heading,
+                              const ReportPage& page) {
+  Canvas cv(page);
+  const bool alone = panels.size() == 1;
+  const size_t across = alone ? 1 : kPanelsARow;
+  const float top = alone ? kTopMargin + 0.45F : 0.95F;  // the heading, caption and key above the panels
+  const float width = page.width / static_cast<float>(across);
+  const float height = alone ? page.height - top : 2.4F;
+  for (size_t k = 0; k < panels.size(); ++k) {
+    const ConvergencePanel& p = panels[k];
+    const float x0 = width * static_cast<float>(k % across);
+    const float y1 = page.height - top - height * static_cast<float>(k / across);
+    Range xr, yr;
+    for (const auto& [h, v] : p.points) {
+      if (h > 0) xr.add(std::log10(h));
+      yr.add(v);
+    }
+    if (p.extrapolated) {
+      yr.add(*p.extrapolated - p.band.value_or(0));
+      yr.add(*p.extrapolated + p.band.value_or(0));
+    }
+    if (p.published) yr.add(*p.published);
+    const Range x = xr.empty() ? Range{-1, 0} : Range{xr.lo - 0.08 * std::max(xr.hi - xr.lo, 0.5),
+                                                      xr.hi + 0.08 * std::max(xr.hi - xr.lo, 0.5)};
+    const Range y = yr.padded();
+    const float left = alone ? kLeftMargin : 0.8F, bottom = alone ? kBottomMargin : 0.6F;
+    cv.place(static_cast<float>(x.lo), static_cast<float>(x.hi), static_cast<float>(y.lo), static_cast<float>(y.hi),
+             false, x0 + left, page.width - x0 - width + 0.15F, y1 - height + bottom, page.height - y1 + 0.3F);
+    if (p.extrapolated && p.band && *p.band > 0)
+      cv.rect(cv.left(), cv.py(static_cast<float>(*p.extrapolated - *p.band)), cv.right(),
+              cv.py(static_cast<float>(*p.extrapolated + *p.band)), kBandColour);
+    if (p.published)
+      cv.line(cv.left(), cv.py(static_cast<float>(*p.published)), cv.right(), cv.py(static_cast<float>(*p.published)),
+              kPublishedColour, kLine);
+    if (p.extrapolated) dashed(cv, cv.py(static_cast<float>(*p.extrapolated)), kExtrapolatedColour);
+    std::vector<std::pair<double, double>> points = p.points;
+    std::sort(points.begin(), points.end());
+    for (size_t j = 0; j < points.size(); ++j) {
+      const float px = cv.px(static_cast<float>(std::log10(points[j].first)));
+      const float py = cv.py(static_cast<float>(points[j].second));
+      if (j > 0)
+        cv.line(cv.px(static_cast<float>(std::log10(points[j - 1].first))), cv.py(static_cast<float>(points[j - 1].second)),
+                px, py, kComputedColour, kLine);
+      marker(cv, px, py, kComputedColour, true);
+    }
+    cv.frame(cv.left(), cv.bottom(), cv.right(), cv.top());
+    const Ticks ty = roundTicks(y.lo, y.hi, alone ? 5 : 4);
+    cv.axes(logMarks(x), Canvas::marksOf(ty), alone ? "grid spacing h" : "h", alone ? p.title + ty.scaleSuffix() : ty.scaleSuffix());
+    if (alone) {
+      cv.caption(p.note);
+    } else {
+      const std::string over = p.note.empty() ? p.title : p.title + ", " + p.note;
+      cv.text((cv.left() + cv.right()) / 2, cv.top() + 0.08F, kTickText, over, 0.5F, 0.0F);
+    }
+  }
+  cv.heading(heading);
+  float kx = kLeftMargin;
+  const float ky = page.height - kTopMargin + (alone ? -0.05F : 0.1F);
+  kx += keyEntry(cv, kx, ky, kComputedColour, kKeyLine | kKeyFilled, "computed");
+  kx += keyEntry(cv, kx, ky, kExtrapolatedColour, kKeyLine, "extrapolated, the band its GCI");
+  keyEntry(cv, kx, ky, kPublishedColour, kKeyLine, "published");
   return std::move(cv.list);
 }
 

@@ -3,6 +3,7 @@
 // with their titles, a key, text in a real font. Each is a function of plain data
 // alone and gives a display list in inches on a page of the given size, y up.
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,5 +70,26 @@ struct GraphCurve {
 // any, goes under the heading.
 DisplayList reportGraph(std::vector<GraphCurve> curves, const std::string& xTitle, const std::string& yTitle,
                         bool logX, const std::string& note, const ReportPage& page);
+
+// One quantity of a grid study: its value against the grid spacing, and the lines it is
+// read against.
+struct ConvergencePanel {
+  std::string title;  // the quantity
+  std::string note;   // how it converges, over a panel or under the heading of one alone
+  std::vector<std::pair<double, double>> points;  // (spacing, value), spacing above 0
+  std::optional<double> extrapolated;             // the value at zero spacing
+  std::optional<double> band;                     // the half-width round it (the GCI)
+  std::optional<double> published;
+};
+
+// The page of a grid study's picture for this many panels: 8 inches wide, one panel
+// on a page of its own, more in rows of up to three.
+ReportPage convergencePage(size_t panels);
+
+// Each quantity against the grid spacing on a logarithmic axis, the computed points
+// joined, the extrapolated value a dashed line in its band and the published one a line
+// of its own, a key under the heading.
+DisplayList reportConvergence(const std::vector<ConvergencePanel>& panels, const std::string& heading,
+                              const ReportPage& page);
 
 }  // namespace kav

@@ -42,7 +42,7 @@ void MODU(BasicFlowCase<R>& /*c*/) {}
 
 template <class R>
 void MODV(BasicFlowCase<R>& c) {
-  R RI = c.GRNUM / (c.RENUM * c.RENUM);
+  R RI = BUOYANCY(c);
   for (int I = 2; I <= c.NPTXM1; ++I) {
     for (int J = 3; J <= c.NPTYM1; ++J) {
       R T = 0.5F * (c.TEMP(I, J - 1) + c.TEMP(I, J));
@@ -50,6 +50,11 @@ void MODV(BasicFlowCase<R>& c) {
       c.SRCCON(I, J) += RI * T * VOL;
     }
   }
+}
+
+template <class R>
+R BUOYANCY(const BasicFlowCase<R>& c) {
+  return c.GRNUM / (c.RENUM * c.RENUM);
 }
 
 template <class R>
@@ -66,6 +71,8 @@ template void MODU(FlowCase&);
 template void MODU(FlowCaseD&);
 template void MODV(FlowCase&);
 template void MODV(FlowCaseD&);
+template float BUOYANCY(const FlowCase&);
+template double BUOYANCY(const FlowCaseD&);
 template void MODP(FlowCase&);
 template void MODP(FlowCaseD&);
 template void MODT(FlowCase&);

@@ -22,6 +22,8 @@ void MODU(BasicFlowCase<R>& c);  // nothing: the walls are all the U equation's 
 template <class R>
 void MODV(BasicFlowCase<R>& c);  // buoyancy
 template <class R>
+R BUOYANCY(const BasicFlowCase<R>& c);  // the Richardson number: MODV's lift per unit T and volume
+template <class R>
 void MODP(BasicFlowCase<R>& c);  // nothing: the pressure correction has no case condition
 template <class R>
 void MODT(BasicFlowCase<R>& c);  // nothing: the walls are all the energy equation's conditions

@@ -2,85 +2,87 @@
 
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
-#include "common/units.hpp"
+#include "common/runio.hpp"
 #include "core/flowstate.hpp"
 #include "core/multigrid.hpp"
+#include "problem/conditions.hpp"
 
 namespace kav {
 namespace {
 
-void valueLine(const char* label, float v) {
+void valueLine(OutputUnits& units, const char* label, float v) {
   TextLine L;
   L.blanks(15).add(label).column(50).add(":").E(v, 11, 3);
-  writeUnit(LUREP, L);
+  units.write(LUREP, L);
 }
 
-void profileLine(float a, float b) {
+void profileLine(OutputUnits& units, float a, float b) {
   TextLine L;
   L.add(" ").F(a, 15, 8).F(b, 15, 8);
-  writeUnit(LUREP, L);
+  units.write(LUREP, L);
 }
 
 // The numerical methods, named only when they are not the default ones.
-void methodLines(const FlowCase& c) {
+void methodLines(OutputUnits& units, const FlowCase& c) {
   if (c.SCHEME != Convection::Hybrid) {
     TextLine L;
     L.blanks(15).add("CONVECTION SCHEME").column(50).add(": ");
     L.add(c.SCHEME == Convection::Central ? "CENTRAL" : "QUICK").add(", DEFERRED CORRECTION ON HYBRID");
-    writeUnit(LUREP, L);
+    units.write(LUREP, L);
   }
   if (c.LAYOUT == GridLayout::Uniform) {
     TextLine L;
     L.blanks(15).add("GRID").column(50).add(": ").add("UNIFORM CELLS, STRETCHING NOT USED");
-    writeUnit(LUREP, L);
+    units.write(LUREP, L);
   }
   if (c.MULTIGRID) {
     TextLine L;
     L.blanks(15).add("MULTIGRID").column(50).add(": FAS ").add(kCycle.visits == 1 ? "V(" : "W(");
-    L.I(kCycle.before, 1).add(",").I(kCycle.after, 1).add(") CYCLE, ").I(multigridGrids(c.NPTX, c.NPTY), 1);
-    L.add(" GRIDS");
-    writeUnit(LUREP, L);
+    const int grids = multigridGrids(c, BUOYANCY(c));
+    L.I(kCycle.before, 1).add(",").I(kCycle.after, 1).add(") CYCLE, ").I(grids, 1).add(grids == 1 ? " GRID" : " GRIDS");
+    units.write(LUREP, L);
   }
   if (c.PRECISION == Precision::Double) {
     TextLine L;
     L.blanks(15).add("PRECISION").column(50).add(": ").add("DOUBLE");
-    writeUnit(LUREP, L);
+    units.write(LUREP, L);
   }
 }
 
 }  // namespace
 
-void USROUT(FlowCase& c, int stage) {
+void USROUT(FlowCase& c, RunIO& io, int stage) {
+  OutputUnits& units = io.units;
   if (stage == 1) {
     TextLine L;
     L.blanks(20).add("MIXED CONVECTION CAVITY");
-    writeUnit(LUREP, L);
-    writeUnit(LUREP, "");
-    writeUnit(LUREP, "");
-    valueLine("UTOP", c.UTOP);
-    valueLine("REYNOLDS NUMBER", c.RENUM);
-    valueLine("GRASHOFF NUMBER", c.GRNUM);
-    valueLine("RALEIGH NUMBER", c.RANUM);
-    valueLine("TOP TEMPERATURE", c.TTOP);
-    valueLine("BOT TEMPERATURE", c.TBOT);
-    methodLines(c);
+    units.write(LUREP, L);
+    units.write(LUREP, "");
+    units.write(LUREP, "");
+    valueLine(units, "UTOP", c.UTOP);
+    valueLine(units, "REYNOLDS NUMBER", c.RENUM);
+    valueLine(units, "GRASHOFF NUMBER", c.GRNUM);
+    valueLine(units, "RALEIGH NUMBER", c.RANUM);
+    valueLine(units, "TOP TEMPERATURE", c.TTOP);
+    valueLine(units, "BOT TEMPERATURE", c.TBOT);
+    methodLines(units, c);
   } else if (stage == 4) {
     int IMID = c.NPTX / 2 + 1;
     int JMID = c.NPTY / 2 + 1;
     TextLine L;
     L.add(" U-VELOCITIES AT X =").F(c.XSTAGU(IMID), 10, 5);
-    writeUnit(LUREP, L);
-    writeUnit(LUREP, "");
-    writeUnit(LUREP, "      Y/HBOX       U/UTOP");
-    for (int J = 1; J <= c.NPTY; ++J) profileLine(c.YNODE(J) / c.HBOX, c.UVEL(IMID, J) / c.UTOP);
-    writeUnit(LUREP, "");
-    writeUnit(LUREP, "");
+    units.write(LUREP, L);
+    units.write(LUREP, "");
+    units.write(LUREP, "      Y/HBOX       U/UTOP");
+    for (int J = 1; J <= c.NPTY; ++J) profileLine(units, c.YNODE(J) / c.HBOX, c.UVEL(IMID, J) / c.UTOP);
+    units.write(LUREP, "");
+    units.write(LUREP, "");
     L.clear();
     L.add(" V-VELOCITIES AT Y =").F(c.YSTAGV(JMID), 10, 5);
-    writeUnit(LUREP, L);
-    writeUnit(LUREP, "");
-    writeUnit(LUREP, "      X/LBOX        V/UTOP");
-    for (int I = 1; I <= c.NPTX; ++I) profileLine(c.XNODE(I) / c.LBOX, c.VVEL(I, JMID) / c.UTOP);
+    units.write(LUREP, L);
+    units.write(LUREP, "");
+    units.write(LUREP, "      X/LBOX        V/UTOP");
+    for (int I = 1; I <= c.NPTX; ++I) profileLine(units, c.XNODE(I) / c.LBOX, c.VVEL(I, JMID) / c.UTOP);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "common/units.hpp"
 #include "ui/messages.hpp"
 #include "ui/system.hpp"
 
@@ -16,9 +15,9 @@ void CHKEXST(std::string_view name, std::string& fullPath, bool& exists) {
   exists = !folder.empty() && !trimmed(name).empty() && ::stat(fullPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void FREEUNIT(int& unit) {
+void FREEUNIT(const OutputUnits& units, int& unit) {
   for (int u = kMaxUnit; u >= 1; --u) {
-    if (!unitAttached(u)) {
+    if (!units.attached(u)) {
       unit = u;
       return;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/units.hpp"
+
 namespace kav {
 
 // fullPath becomes the program's folder followed by name (trailing blanks removed);
@@ -11,8 +13,8 @@ namespace kav {
 // looked at, never the current one.
 void CHKEXST(std::string_view name, std::string& fullPath, bool& exists);
 
-// The highest output unit with nothing attached to it (a window's unit is in use as
+// The highest of the units with nothing attached to it (a window's unit is in use as
 // much as a file's); unit is left as it was when every unit is taken.
-void FREEUNIT(int& unit);
+void FREEUNIT(const OutputUnits& units, int& unit);
 
 }  // namespace kav

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/extension.hpp"
-#include "common/units.hpp"
 #include "ui/filepicker.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
@@ -41,8 +40,8 @@ void FILE(Screen& scr, std::string& name, std::string_view ext, std::string_view
   WSETCUR(scr, inputWindow, 0, 0);
   CURSORON(scr);
   const std::string_view previous = trimmed(name);
-  writeUnit(inputWindow, previous.empty() ? std::string(" File name ? ")
-                                          : " File name [" + std::string(previous) + "] ? ");
+  WLINE(scr, inputWindow, previous.empty() ? std::string(" File name ? ")
+                                               : " File name [" + std::string(previous) + "] ? ");
   int row = 0, start = 0;
   WGETCUR(scr, inputWindow, row, start);
   // No more than the row can show: a character typed blind is one the user never saw.

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/units.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
 #include "ui/screen.hpp"
@@ -69,8 +68,8 @@ class Picker {
     for (;;) {
       showCurrent(kHighlight);
       WSETCUR(scr_, window_, kFullNameRow, 1);
-      writeUnit(window_, " ENTER selects file, EDIT keys moves cursor");
-      writeUnit(window_, " ESCAPE key aborts, any other key continues");
+      WLINE(scr_, window_, " ENTER selects file, EDIT keys moves cursor");
+      WLINE(scr_, window_, " ESCAPE key aborts, any other key continues");
       const Key k = GETKEY(scr_);
       if (k.cls == kClsEdit) {
         showCurrent(attr_);

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common/units.hpp"
 #include "ui/editor.hpp"
 #include "ui/keys.hpp"
 #include "ui/screen.hpp"
@@ -53,7 +52,7 @@ std::string READCHAR(Screen& scr, std::string_view prompt, int window) {
   CURSORON(scr);
   std::string line = " ";
   line += prompt;
-  writeUnit(window, line);
+  WLINE(scr, window, line);
   std::string text;
   bool escaped = false;
   INPUTCHR(scr, window, text, escaped);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common/units.hpp"
 #include "ui/cp437.hpp"
 #include "ui/keys.hpp"
 #include "ui/menuitems.hpp"
@@ -51,7 +50,7 @@ void MESSAGE(Screen& scr, const std::vector<std::string>& lines, int count, bool
 
 void MESSAGET(Screen& scr, std::string_view text, int window) {
   CURSOROFF(scr);
-  writeUnit(window, "   > " + rightAligned(text, 50));
+  WLINE(scr, window, "   > " + rightAligned(text, 50));
 }
 
 void RESETBKG(Screen& scr, int background, int other) {
@@ -62,8 +61,8 @@ void RESETBKG(Screen& scr, int background, int other) {
 
 void PAUSEW(Screen& scr, int window) {
   CURSOROFF(scr);
-  writeUnit(window, "");
-  writeUnit(window, " Press any key to continue...");
+  WLINE(scr, window, "");
+  WLINE(scr, window, " Press any key to continue...");
   WAITKEY(scr);
   CURSORON(scr);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/units.hpp"
 #include "ui/filehelpers.hpp"
 #include "ui/messages.hpp"
 #include "ui/runner.hpp"
@@ -53,7 +52,7 @@ bool PAGETEXT(Screen& scr, const std::string& path, int pageWindow) {
   std::string line;
   while (std::getline(in, line)) {  // a read error ends the paging as the end does
     if (onPage == 0) WPRINTAT(scr, pageWindow, 0, 0, shown(line));
-    else writeUnit(pageWindow, std::string(1, ' ').append(shown(line)));
+    else WLINE(scr, pageWindow, std::string(1, ' ').append(shown(line)));
     if (++onPage == kPageLines) {
       PAUSEW(scr, pageWindow);
       WCLEAR(scr, pageWindow);

@@ -5,7 +5,6 @@
 
 #include "common/freeformat.hpp"
 #include "common/numform.hpp"
-#include "common/units.hpp"
 #include "ui/keys.hpp"
 #include "ui/menuitems.hpp"
 #include "ui/messages.hpp"
@@ -32,7 +31,7 @@ std::string fromPosition(std::string_view tag, int pos, std::string_view text) {
 
 void defaultAssumed(Screen& scr, int window, std::string_view text) {
   MESSAGET(scr, text, window);
-  writeUnit(window, "");
+  WLINE(scr, window, "");
 }
 
 // The general form of the range bounds: two significant digits, fixed notation when
@@ -83,7 +82,7 @@ std::optional<std::string> readAnswer(Screen& scr, int window, int capacity) {
   WGETCUR(scr, window, row, start);
   if (start >= WWIDTH(scr, window)) {
     // The prompt filled its row: the answer goes on the next.
-    writeUnit(window, " ");
+    WLINE(scr, window, " ");
     WGETCUR(scr, window, row, start);
   }
   const int limit = std::min(capacity, WWIDTH(scr, window) - start);
@@ -111,8 +110,8 @@ std::optional<std::string> readAnswer(Screen& scr, int window, int capacity) {
 }
 
 void ADEFLT(Screen& scr, float& value, float lowest, float highest, std::string_view prompt, int window) {
-  writeUnit(window, promptLine(" R > ", prompt));
-  writeUnit(window, fromPosition(" R > ", 33, "[ Default " + formE(value, 10, 2) + " ] "));
+  WLINE(scr, window, promptLine(" R > ", prompt));
+  WLINE(scr, window, fromPosition(" R > ", 33, "[ Default " + formE(value, 10, 2) + " ] "));
   for (;;) {
     CURSORON(scr);
     std::optional<std::string> answer = readAnswer(scr, window, kRealBuffer);
@@ -131,8 +130,8 @@ void ADEFLT(Screen& scr, float& value, float lowest, float highest, std::string_
 }
 
 void IDEFLT(Screen& scr, int& value, int lowest, int highest, std::string_view prompt, int window) {
-  writeUnit(window, promptLine(" I > ", prompt));
-  writeUnit(window, fromPosition(" I > ", 38, "[ Default " + formI(value, 6) + " ] "));
+  WLINE(scr, window, promptLine(" I > ", prompt));
+  WLINE(scr, window, fromPosition(" I > ", 38, "[ Default " + formI(value, 6) + " ] "));
   for (;;) {
     CURSORON(scr);
     std::optional<std::string> answer = readAnswer(scr, window, kIntegerBuffer);
@@ -151,9 +150,9 @@ void IDEFLT(Screen& scr, int& value, int lowest, int highest, std::string_view p
 }
 
 void LDEFLT(Screen& scr, bool& value, std::string_view prompt, int window) {
-  writeUnit(window, promptLine(" L > ", prompt));
-  if (value) writeUnit(window, fromPosition(" L >", 29, "(Y/N) ?  [ Default \"YES\" ] "));
-  else writeUnit(window, fromPosition(" L >", 30, "(Y/N) ?  [ Default \"NO\" ] "));
+  WLINE(scr, window, promptLine(" L > ", prompt));
+  if (value) WLINE(scr, window, fromPosition(" L >", 29, "(Y/N) ?  [ Default \"YES\" ] "));
+  else WLINE(scr, window, fromPosition(" L >", 30, "(Y/N) ?  [ Default \"NO\" ] "));
   CURSORON(scr);
   std::optional<std::string> answer = readAnswer(scr, window, kScreenCols);
   CURSOROFF(scr);
@@ -168,8 +167,8 @@ void LDEFLT(Screen& scr, bool& value, std::string_view prompt, int window) {
 }
 
 void YORNT(Screen& scr, bool& yes, bool& no, std::string_view prompt, int window) {
-  writeUnit(window, promptLine(" ? > ", prompt));
-  writeUnit(window, fromPosition(" ? > ", 48, "(Y/N) ? "));
+  WLINE(scr, window, promptLine(" ? > ", prompt));
+  WLINE(scr, window, fromPosition(" ? > ", 48, "(Y/N) ? "));
   for (;;) {
     CURSORON(scr);
     std::optional<std::string> answer = readAnswer(scr, window, kScreenCols);

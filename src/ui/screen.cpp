@@ -18,12 +18,7 @@ Screen::Screen(Backend* b) : backend(&null_) {
   useBackend(*this, b);
 }
 
-Screen::~Screen() {
-  backend->afterResize = nullptr;
-  for (int id = 1; id <= kMaxWindow; ++id) {
-    if (windows[id].defined) attachUnit(id, nullptr);
-  }
-}
+Screen::~Screen() { backend->afterResize = nullptr; }
 
 TermSize Screen::size() { return TERMSIZE(*this); }
 void Screen::showRaw(std::string_view bytes) { SHOWRAW(*this, bytes); }

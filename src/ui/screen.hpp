@@ -56,7 +56,6 @@ class Screen final : public TermSurface {
   // A blank screen, colour 7, the cursor on, no windows, shown by backend (nullptr:
   // the null backend of batch mode). The screen does not own the backend.
   explicit Screen(Backend* backend = nullptr);
-  // The output units of its windows are detached.
   ~Screen() override;
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
@@ -72,7 +71,8 @@ class Screen final : public TermSurface {
   bool framed = false;  // whether lastFrame means anything yet
   long long lastPoll = 0;
   std::function<void()> redrawPicture;  // the picture that is up, drawn again
-  // The window table (ui/window), ids from 1, and the output units writing into them.
+  // The window table (ui/window), ids from 1, and the sinks that write a unit's lines
+  // into them, for the units a window loan attaches.
   Window windows[kMaxWindow + 1];
   std::unique_ptr<UnitSink> windowUnits[kMaxWindow + 1];
   // The pending menu (ui/menuitems), and where the help texts of items added next go.

@@ -172,11 +172,24 @@ void unitLine(Screen& scr, Window& w, std::string_view line) {
   kitTouched(scr);
 }
 
-void WindowUnit::writeLine(std::string_view line) {
-  if (Window* w = find(scr_, id_)) unitLine(scr_, *w, line);
-}
+void WindowUnit::writeLine(std::string_view line) { WLINE(scr_, id_, line); }
 
 }  // namespace
+
+WindowLoan::WindowLoan(Screen& scr, OutputUnits& units) : units_(units) {
+  for (int id = kFirstWindowUnit; id <= kMaxWindow; ++id) {
+    if (!scr.windowUnits[id]) scr.windowUnits[id] = std::make_unique<WindowUnit>(scr, id);
+    units_.attach(id, scr.windowUnits[id].get());
+  }
+}
+
+WindowLoan::~WindowLoan() {
+  for (int id = kFirstWindowUnit; id <= kMaxWindow; ++id) units_.attach(id, nullptr);
+}
+
+void WLINE(Screen& scr, int id, std::string_view line) {
+  if (Window* w = find(scr, id)) unitLine(scr, *w, line);
+}
 
 bool WDEFINE(Screen& scr, int id, int top, int left, int bottom, int right, int frame, int attr) {
   if (id < 1 || id > kMaxWindow) return false;
@@ -196,8 +209,6 @@ bool WDEFINE(Screen& scr, int id, int top, int left, int bottom, int right, int 
   w.frame = frame;
   w.attr = attr & 0xFF;
   w.title = keep;
-  if (!scr.windowUnits[id]) scr.windowUnits[id] = std::make_unique<WindowUnit>(scr, id);
-  attachUnit(id, scr.windowUnits[id].get());
   return true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Windows on the virtual screen. Rows and columns inside a window count from 0 at the
-// first cell inside the border. Ids are 1 to kMaxWindow; defining window n attaches
-// output unit n, whose lines are written at the window cursor (the first character
-// of a line is carriage control: " " next row, "0" two rows down, "+" column 0 of the
-// same row, "&" stay).
+// first cell inside the border. Ids are 1 to kMaxWindow. Window n takes the lines of
+// output unit n, written at the window cursor (the first character of a line is
+// carriage control: " " next row, "0" two rows down, "+" column 0 of the same row,
+// "&" stay).
 #include <string_view>
 
+#include "common/unitnumbers.hpp"
+#include "common/units.hpp"
 #include "ui/screen.hpp"
 
 namespace kav {
@@ -20,7 +22,26 @@ struct WindowDim {
   int attr = 0;
 };
 
-// (Re)defines a window; its title and unit stay. False for a bad id or rectangle.
+// The screen lends its windows to a run's output units while the loan lasts: unit n,
+// from kFirstWindowUnit on, writes into window n (when it is defined). The units below
+// are the run's files.
+constexpr int kFirstWindowUnit = WCALC;
+class WindowLoan {
+ public:
+  WindowLoan(Screen& scr, OutputUnits& units);
+  ~WindowLoan();
+  WindowLoan(const WindowLoan&) = delete;
+  WindowLoan& operator=(const WindowLoan&) = delete;
+
+ private:
+  OutputUnits& units_;
+};
+
+// One line of output unit id into its window, carriage control first (above), the
+// text as written, trailing blanks and all, so that an answer typed next follows it.
+void WLINE(Screen& scr, int id, std::string_view line);
+
+// (Re)defines a window; its title stays. False for a bad id or rectangle.
 bool WDEFINE(Screen& scr, int id, int top, int left, int bottom, int right, int frame, int attr);
 WindowDim WGETDIM(Screen& scr, int id);
 // Blanks the inside of window id, cursor to (0, 0), border and title redrawn.

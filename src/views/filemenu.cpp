@@ -6,7 +6,6 @@
 #include "common/error.hpp"
 #include "common/fixedtext.hpp"
 #include "common/unitnumbers.hpp"
-#include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "files/datafile.hpp"
 #include "files/export.hpp"
@@ -44,7 +43,7 @@ void loadField(Screen& scr, FlowCase& c) {
 void saveField(Screen& scr, FlowCase& c) {
   WCLEAR(scr, WFNAME);
   CURSORON(scr);
-  writeUnit(WFNAME, " File name [" + c.FLDOUT.str() + "] ? ");
+  WLINE(scr, WFNAME, " File name [" + c.FLDOUT.str() + "] ? ");
   std::string typed;
   bool escaped = false;
   INPUTCHR(scr, WFNAME, typed, escaped, 80);
@@ -63,22 +62,22 @@ void variableFiles(Screen& scr, const FlowCase& c) {
   for (;;) {
     RESETBKG(scr, WBACK, WINPUT);
     MESSAGET(scr, "Data file output ", WINPUT);
-    writeUnit(WINPUT, "");
+    WLINE(scr, WINPUT, "");
     int IVAR = SELECTVAR(scr);
     if (IVAR == 999) return;
     CURSORON(scr);
-    writeUnit(WINPUT, " Enter data field basename [Enter aborts]: ");
+    WLINE(scr, WINPUT, " Enter data field basename [Enter aborts]: ");
     std::string typed;
     bool escaped = false;
     INPUTCHR(scr, WINPUT, typed, escaped, 80);
     CURSOROFF(scr);
     if (trimmed(typed).empty()) continue;
-    writeUnit(WINPUT, " Creating data file(s)...");
+    WLINE(scr, WINPUT, " Creating data file(s)...");
     const std::string base = EXPBASE(typed);
     try {
       for (const ExportFile& f : exportFiles(IVAR)) {
         f.write(c, base);
-        writeUnit(WINPUT, " File [" + base + f.label + "] created.");
+        WLINE(scr, WINPUT, " File [" + base + f.label + "] created.");
       }
     } catch (const FileError& e) {
       FILEERRORBOX(scr, e, WMSG);

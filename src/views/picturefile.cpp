@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/flowstate.hpp"
-#include "files/streamfunction.hpp"
+#include "core/streamfunction.hpp"
 #include "graphics/cairorender.hpp"
 #include "graphics/reportplots.hpp"
 #include "graphics/reportrender.hpp"
@@ -120,26 +120,6 @@ DisplayList reportPicture(const FlowCase& c, const PictureSpec& spec, const Repo
 }
 
 }  // namespace
-
-std::optional<PictureSpec> parsePictureSpec(std::string_view text) {
-  if (text == "vectors") return PictureSpec{PictureSpec::VECTORS, 0};
-  if (text == "streamlines") return PictureSpec{PictureSpec::STREAMLINES, 0};
-  if (text == "sketch") return PictureSpec{PictureSpec::SKETCH, 0};
-  if (text == "residuals") return PictureSpec{PictureSpec::RESIDUALS, 0};
-  if (text == "centreline") return PictureSpec{PictureSpec::CENTRELINE, 0};
-  const size_t colon = text.find(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  const std::string_view kind = text.substr(0, colon), var = text.substr(colon + 1);
-  std::optional<int> IVAR = variableNamed(var);
-  const bool contour = kind == "contour" || kind == "contourf";
-  if (!IVAR && contour && var == "VORT") IVAR = kVarVort;
-  if (!IVAR && contour && var == "PSI") IVAR = kVarPsi;
-  if (!IVAR) return std::nullopt;
-  if (kind == "contour") return PictureSpec{PictureSpec::CONTOUR, *IVAR};
-  if (kind == "contourf") return PictureSpec{PictureSpec::CONTOURF, *IVAR};
-  if (kind == "profiles") return PictureSpec{PictureSpec::PROFILES, *IVAR};
-  return std::nullopt;
-}
 
 std::optional<PictureOptions::Style> parsePictureStyle(std::string_view text) {
   if (text == "report") return PictureOptions::REPORT;

@@ -17,11 +17,6 @@ struct PictureSpec {
   int IVAR = 0;  // CONTOUR, CONTOURF and PROFILES: the variable, kVarU .. kVarVort
 };
 
-// "vectors", "streamlines", "contour:VAR", "contourf:VAR", "profiles:VAR", "sketch",
-// "residuals" or "centreline", VAR one of U, V, P, T, DEN, VIS, and for contours also
-// VORT and PSI; nullopt for anything else.
-std::optional<PictureSpec> parsePictureSpec(std::string_view text);
-
 struct PictureOptions {
   enum Style { REPORT, SCREEN };
   Style style = REPORT;

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "core/flowstate.hpp"
-#include "files/streamfunction.hpp"
+#include "core/quantities.hpp"
+#include "core/streamfunction.hpp"
 #include "views/caseview.hpp"
 #include "views/viewplots.hpp"
 
@@ -57,25 +58,9 @@ SampledField streamFunction(const FlowCase& c) {
 
 // dv/dx - du/dy at the cell corners, one-sided at the walls.
 SampledField vorticity(const FlowCase& c) {
-  const std::vector<float> xv = nodesToWalls(c.XNODE, c.NPTX, c.XSTAGU(c.NPTX));
-  const std::vector<float> yu = nodesToWalls(c.YNODE, c.NPTY, c.YSTAGV(c.NPTY));
-  SampledField s;
-  s.x = faces(c.XSTAGU, c.NPTX);
-  s.y = faces(c.YSTAGV, c.NPTY);
-  s.nx = static_cast<int>(s.x.size());
-  s.ny = static_cast<int>(s.y.size());
-  for (int j = 0; j < s.ny; ++j) {
-    const int J = j + 2;
-    for (int i = 0; i < s.nx; ++i) {
-      const int I = i + 2;
-      const float dvdx =
-          (c.VVEL(I, J) - c.VVEL(I - 1, J)) / (xv[static_cast<size_t>(I - 1)] - xv[static_cast<size_t>(I - 2)]);
-      const float dudy =
-          (c.UVEL(I, J) - c.UVEL(I, J - 1)) / (yu[static_cast<size_t>(J - 1)] - yu[static_cast<size_t>(J - 2)]);
-      s.v.push_back(dvdx - dudy);
-    }
-  }
-  return s;
+  Field w;
+  cornerVorticity(c, w);
+  return sample(c, faces(c.XSTAGU, c.NPTX), faces(c.YSTAGV, c.NPTY), 2, 2, w, false, false);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
-#include "files/cavityresults.hpp"
+#include "core/quantities.hpp"
 #include "files/published.hpp"
 #include "views/reportinput.hpp"
 #include "views/resultplots.hpp"

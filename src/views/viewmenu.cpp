@@ -5,9 +5,8 @@
 
 #include "common/numform.hpp"
 #include "common/unitnumbers.hpp"
-#include "common/units.hpp"
 #include "core/flowstate.hpp"
-#include "files/streamfunction.hpp"
+#include "core/streamfunction.hpp"
 #include "graphics/plotdev.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
@@ -64,7 +63,7 @@ void askContours(ViewSession& v, const FlowCase& c) {
   int I1 = 0, J1 = 0, I2 = 0, J2 = 0;
   ZOOMNOW(caseView(c), v.PLOTWIN, I1, J1, I2, J2);
   if (I1 >= I2 || J1 >= J2) return;
-  writeUnit(WINPUT, "");
+  WLINE(scr, WINPUT, "");
   LDEFLT(scr, v.PLOTSET.GRIDLN, "Draw Grid lines ? ", WINPUT);
   IDEFLT(scr, v.PLOTSET.NCONT, 2, 10000, "Number of contours required : ", WINPUT);
 }
@@ -75,7 +74,7 @@ void contourPlots(ViewSession& v, const FlowCase& c) {
     GDevice dev;
     RESETBKG(scr, WBACK, WINPUT);
     MESSAGET(scr, "Contour's Plotting ... ", WINPUT);
-    writeUnit(WINPUT, "");
+    WLINE(scr, WINPUT, "");
     const int IVAR = SELECTVAR(scr);
     if (!isVariable(IVAR)) return;
     askContours(v, c);
@@ -115,7 +114,7 @@ void vectorPlot(ViewSession& v, const FlowCase& c) {
 void zoomWindow(ViewSession& v, const FlowCase& c) {
   Screen& scr = v.scr;
   WCLEAR(scr, WINPUT);
-  writeUnit(WINPUT, "");
+  WLINE(scr, WINPUT, "");
   ADEFLT(scr, v.PLOTWIN.XWIN1, 0.0F, 1.0E10F, " Bottom left corner at X: ", WINPUT);
   ADEFLT(scr, v.PLOTWIN.YWIN1, 0.0F, 1.0E10F, " Bottom left corner at Y: ", WINPUT);
   ADEFLT(scr, v.PLOTWIN.XWIN2, 0.0F, 1.0E10F, " Top right   corner at X: ", WINPUT);
@@ -144,9 +143,9 @@ std::string fromPosition(std::string lead, int pos, const std::string& text) {
 void vectorScale(ViewSession& v) {
   Screen& scr = v.scr;
   WCLEAR(scr, WINPUT);
-  writeUnit(WINPUT, "");
-  writeUnit(WINPUT, fromPosition("   > ", 33, "Current Scale Factor is : " + formF(v.PLOTSET.VSCALE, 6, 2)));
-  writeUnit(WINPUT, "");
+  WLINE(scr, WINPUT, "");
+  WLINE(scr, WINPUT, fromPosition("   > ", 33, "Current Scale Factor is : " + formF(v.PLOTSET.VSCALE, 6, 2)));
+  WLINE(scr, WINPUT, "");
   ADEFLT(scr, v.PLOTSET.VSCALE, 0.0F, 1.0E10F, "New Scale : ", WINPUT);
 }
 
@@ -155,15 +154,15 @@ void vectorScale(ViewSession& v) {
 void profileStations(Screen& scr, const FlowCase& c, Line& XPROF, int& NPROF) {
   WCLEAR(scr, WINPUT);
   MESSAGET(scr, "Profile Plotting Setup... ", WINPUT);
-  writeUnit(WINPUT, "");
+  WLINE(scr, WINPUT, "");
   int N = kDefaultStations;
   IDEFLT(scr, N, 0, c.NPTX, "How Many Profiles : ", WINPUT);
   if (N < 1 || N > XPROF.size()) return;
   NPROF = N;
   const CaseView C = caseView(c);
   const float XEND = XEAST(C);
-  writeUnit(WINPUT, fromPosition(" ", 15, "Enter the X-Stations of Profiles [ Max" + formE(XEND, 10, 2) + " ] "));
-  writeUnit(WINPUT, "");
+  WLINE(scr, WINPUT, fromPosition(" ", 15, "Enter the X-Stations of Profiles [ Max" + formE(XEND, 10, 2) + " ] "));
+  WLINE(scr, WINPUT, "");
   for (int K = 1; K <= NPROF; ++K) {
     XPROF(K) = STATION(C, K, NPROF);
     ADEFLT(scr, XPROF(K), 0.0F, XEND, "X : ", WINPUT);

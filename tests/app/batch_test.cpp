@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "support/scratch.hpp"
+#include "views/outputs.hpp"
 
 namespace kav {
 namespace {
@@ -417,6 +418,18 @@ TEST_F(BatchTest, CommandLine) {
                           "--load FILE", "--save FILE", "--solves N", "--export VAR=NAME", "--help", "--version"})
     EXPECT_NE(help.out.find(std::string("  ") + opt), std::string::npos) << opt;
   EXPECT_NE(help.out.find("holds 12 characters at most"), std::string::npos);
+  // Every kind of output under its option: its description, after its name where the
+  // option takes a kind.
+  for (const OutputKind& k : outputKinds()) {
+    const std::size_t option = help.out.find("\n  " + std::string(outputOptionName(k.option)) + " ");
+    const std::size_t at = help.out.find(k.description, option);
+    ASSERT_NE(at, std::string::npos) << k.name;
+    const std::size_t line = help.out.rfind('\n', at) + 1;
+    const bool single = k.option == OutputOption::Summary || k.option == OutputOption::Vtk;
+    const std::string before = help.out.substr(line, at - line);
+    if (single) EXPECT_EQ(before, "              batch: after solving, ");
+    else EXPECT_EQ(before.rfind("                " + outputShownName(k) + " ", 0), 0U) << before;
+  }
   EXPECT_NE(help.out.find("Exit status: 2 for a bad command line."), std::string::npos);
   EXPECT_EQ(test::runKavitron(dir.path(), "--version").out.rfind("kavitron ", 0), 0U);
 }

@@ -4,10 +4,9 @@
 
 #include <fstream>
 
-#include "app/reinit.hpp"
 #include "app/shell.hpp"
 #include "core/flowstate.hpp"
-#include "files/streamfunction.hpp"
+#include "core/streamfunction.hpp"
 #include "graphics/listview.hpp"
 #include "graphics/plotdev.hpp"
 #include "problem/input.hpp"
@@ -126,7 +125,7 @@ TEST_F(ProbMenuTest, ResetToAnotherGridSizesTheArraysToIt) {
   EXPECT_EQ(c.YNODE.size(), 30);
   EXPECT_EQ(c.UVEL.rows(), 12);
   EXPECT_EQ(c.UVEL.cols(), 30);
-  reinitIfPending(c);
+  run.reinitIfPending();
   EXPECT_EQ(test::solve(c), SolveEnd::IterationLimit);
   EXPECT_EQ(c.NITER, 3);
   CALPSI(c, c.STRFN);

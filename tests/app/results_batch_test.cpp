@@ -106,7 +106,7 @@ TEST_F(BatchResults, MalformedRequestsAreRefusedBeforeAnythingRuns) {
     const char* args;
     const char* message;
   } cases[] = {
-      {"--batch --csv fields=f.csv", "--csv needs KIND=FILE with KIND one of centreline, history, field"},
+      {"--batch --csv fields=f.csv", "--csv needs KIND=FILE with KIND one of centreline, history or field"},
       {"--batch --csv field", "--csv needs KIND=FILE"},
       {"--batch --csv field=", "--csv needs KIND=FILE"},
       {"--batch --summary", "option --summary needs a value"},

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/shell.hpp"
-#include "common/units.hpp"
 #include "core/flowstate.hpp"
 #include "graphics/listview.hpp"
+#include "run/run.hpp"
 #include "../ui/kit_fixture.hpp"
 #include "support/scratch.hpp"
 #include "ui/keys.hpp"
@@ -22,13 +22,8 @@ namespace kav {
 
 class ShellTest : public KitTest {
  protected:
-  void SetUp() override {
-    KitTest::SetUp();
-    resetMainMenuActions();
-  }
   void TearDown() override {
-    closeAllUnits();
-    resetMainMenuActions();
+    run.io().units.closeAll();
     KitTest::TearDown();
   }
 
@@ -58,9 +53,11 @@ class ShellTest : public KitTest {
     return n;
   }
 
-  test::ScratchDir dir_;  // the working folder of the test
-  FlowCase c;             // the case the program runs on
-  ListSink pictures;      // what the menus showed
+  test::ScratchDir dir_;                      // the working folder of the test
+  kav::Run run;                               // the run the program drives
+  FlowCase& c = run.flowCase();               // its case
+  MainMenuActions actions = screenActions();  // what the main menu runs: a test may put its own
+  ListSink pictures;                          // what the menus showed
   ViewSession v{scr, pictures};
 };
 

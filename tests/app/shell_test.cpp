@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/cavitycase.hpp"
 #include "common/error.hpp"
-#include "core/contro.hpp"
 #include "ui/keys.hpp"
 #include "ui/screencells.hpp"
 #include "shell_fixture.hpp"
@@ -23,7 +21,7 @@ constexpr const char* kMenuTitle = "[ Main Menu   ]";
 TEST_F(ShellTest, EscInTheStartUpAboutBoxEndsBeforeTheProblemIsRead) {
   // No PROB.INP here: reading it would throw.
   script.key(kKeyEsc);
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   ASSERT_EQ(script.seen.size(), 1u);
   const ScreenImage& about = script.seen[0];
   EXPECT_EQ(rowOf(about, 6, 16, 35), "                K A V I T R O N    ");
@@ -51,7 +49,7 @@ TEST_F(ShellTest, StartUpAboutGoesOnAfterAKeyOrThreeSeconds) {
     if (way == 2) script.key(kKeyEnter).pause();
     if (way == 3) script.key(kKeyEnter).key(kKeyEnter).type("f").pause();
     exitKeys();
-    EXPECT_EQ(MAIN(v, c), 0) << way;
+    EXPECT_EQ(MAIN(v, run, actions), 0) << way;
     ASSERT_GE(script.seen.size(), 2u);
     const ScreenImage& menu = script.seen[1];
     EXPECT_EQ(rowOf(menu, 4, 32, 17), "+" + std::string(kMenuTitle) + "+") << dumpOf(menu);
@@ -72,7 +70,7 @@ TEST_F(ShellTest, AboutFromTheMenuIgnoresEsc) {
   script.pause().type("a").key(kKeyEsc).pause();  // Esc only closes it
   script.type("a").pause();               // and so does waiting
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   ASSERT_EQ(script.seen.size(), 8u);
   for (int i : {2, 4}) {
     EXPECT_TRUE(showsText(script.seen[i], kAboutTitle)) << i;
@@ -90,7 +88,7 @@ TEST_F(ShellTest, HelpAndTheSubMenus) {
   script.type("e").type("m");  // "e" is Edit Prob, never Exit
   script.type("v").type("m");  // the view menu, likewise
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* help = seenWith("Help file not found...");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(rowOf(*help, 8, 28, 22), "Help file not found...");  // window 8, centred
@@ -133,7 +131,7 @@ TEST_F(ShellTest, LaterItemsThatBeginAlikeAnswerToTheLettersTheHelpNames) {
     script.pause();
     t.keys(script);
     script.type("x[");
-    EXPECT_EQ(MAIN(v, c), 0);
+    EXPECT_EQ(MAIN(v, run, actions), 0);
     EXPECT_TRUE(script.empty());
     EXPECT_NE(seenWith(t.shows), nullptr);
   }
@@ -144,7 +142,7 @@ TEST_F(ShellTest, ExitAnsweredNoStaysAndBracketAnswersYes) {
   script.pause();
   script.key(kKeyEnd).key(kKeyEnter).key(kKeyRight).key(kKeyEnter);  // "[ No  ]"
   script.key(kKeyEnd).key(kKeyEnter).type("[");                      // "[ Yes ]"
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   EXPECT_TRUE(script.empty());
   const ScreenImage* box = seenWith("Exit from KAVITRON?");
   ASSERT_NE(box, nullptr);
@@ -164,7 +162,8 @@ struct SolveLog {
 TEST_F(ShellTest, SolveRecomputesTheGeometryFirstThenPausesAtTheEnd) {
   writeProblem();
   SolveLog::calls = 0;
-  mainMenuActions().solve = [](FlowCase& c, SolveMonitor& monitor) {
+  actions.solve = [](kav::Run& run, SolveMonitor& monitor) {
+    const FlowCase& c = run.flowCase();
     ++SolveLog::calls;
     SolveLog::reinitSeen = c.REINIT;
     SolveLog::geomSeen = c.NPTXM1;
@@ -174,7 +173,7 @@ TEST_F(ShellTest, SolveRecomputesTheGeometryFirstThenPausesAtTheEnd) {
   };
   script.pause().type("s").pause().type("x");  // the pause discards type-ahead
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   EXPECT_EQ(SolveLog::calls, 1);
   EXPECT_FALSE(SolveLog::reinitSeen);
   EXPECT_EQ(SolveLog::geomSeen, 47);  // GEOM ran before the driver
@@ -187,7 +186,7 @@ TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
   writeProblem({{51, "3"}});  // MAXIT: three iterations, then the warning
   script.pause().type("s").pause().type("x");
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(rowOf(*end, 4, 23, 32), "Calculating... ESC for main menu") << dumpOf(*end);
@@ -210,7 +209,7 @@ TEST_F(ShellTest, SolveTellsTheTimeStepsThatStoppedAtTheLimit) {
   writeProblem({{28, "F"}, {30, "3"}, {32, "0.1"}, {51, "2"}});  // three steps of two iterations each
   script.pause().type("s").pause().type("x");
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   // In two lines broken at a blank, the residual whole on the second.
@@ -226,11 +225,11 @@ TEST_F(ShellTest, DivergedSolvePausesAndAFullCounterIsRefused) {
   script.type("s").key(kKeyEnter);
   exitKeys();
   SolveLog::calls = 0;
-  mainMenuActions().solve = [](FlowCase& c, SolveMonitor& monitor) {
-    if (++SolveLog::calls == 2) c.NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
-    return CONTRO(c, cavityCase(), monitor);
+  actions.solve = [](kav::Run& run, SolveMonitor& monitor) {
+    if (++SolveLog::calls == 2) run.flowCase().NITER = INT_MAX;  // as a loaded field at the counter's end would leave it
+    return run.solve(monitor);
   };
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
   EXPECT_TRUE(showsText(*end, "Diverged at iteration 1")) << dumpOf(*end);
@@ -253,7 +252,7 @@ TEST_F(ShellTest, DivergedSolveWithUnrelaxedMomentumSaysWhatToTry) {
     else writeProblem({{35, "F"}, {37, "F"}});  // diverged for another reason
     script.pause().type("s").pause().type("x");
     exitKeys();
-    EXPECT_EQ(MAIN(v, c), 0);
+    EXPECT_EQ(MAIN(v, run, actions), 0);
     const ScreenImage* end = seenWith("Press any key to continue...");
     ASSERT_NE(end, nullptr);
     int at = -1;
@@ -273,7 +272,7 @@ TEST_F(ShellTest, AMultigridSolveOfATimeMarchingProblemIsRefusedInABox) {
   c.MULTIGRID = true;
   script.pause().type("s").key(kKeyEnter);
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* box = seenWith("Cannot solve by multigrid cycles:");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "multigrid solves steady problems only (STEADY T)")) << dumpOf(*box);
@@ -288,7 +287,7 @@ TEST_F(ShellTest, EscStopsTheRealDriverAndTheNextSolveGoesOn) {
   script.pause().type("s").key(kKeyEsc).pause();
   script.type("s").key(kKeyEsc).pause();
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   EXPECT_EQ(c.NITER, 2);  // one iteration in each solve
   EXPECT_EQ(countSeen("Press any key to continue..."), 0);
 }
@@ -296,7 +295,7 @@ TEST_F(ShellTest, EscStopsTheRealDriverAndTheNextSolveGoesOn) {
 TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
   writeProblem();
   SolveLog::polls = 0;
-  mainMenuActions().solve = [](FlowCase&, SolveMonitor& monitor) {
+  actions.solve = [](kav::Run&, SolveMonitor& monitor) {
     monitor.started();
     for (int i = 0; i < 100000; ++i) {
       monitor.progress(" Iteration :");
@@ -311,20 +310,20 @@ TEST_F(ShellTest, EscInASolveReturnsToTheMenuAtOnce) {
   };
   script.pause().type("s").key(kKeyEsc).pause();
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   EXPECT_EQ(SolveLog::polls, 1);
   EXPECT_EQ(countSeen("Press any key to continue..."), 0);
 }
 
 TEST_F(ShellTest, FileErrorInAMenuBecomesAMessageAndTheProgramGoesOn) {
   writeProblem();
-  mainMenuActions().solve = [](FlowCase&, SolveMonitor&) -> SolveEnd { throw FileError("RESULT.", "Permission denied"); };
-  mainMenuActions().fileMenu = [](Screen&, FlowCase&) {
+  actions.solve = [](kav::Run&, SolveMonitor&) -> SolveEnd { throw FileError("RESULT.", "Permission denied"); };
+  actions.fileMenu = [](Screen&, FlowCase&) {
     throw FileError("PHIDAT.SAV", "line 3: expected a number for the field values of UVEL, found nothing at all");
   };
   script.pause().type("s").key(kKeyEnter).type("f").key(kKeyEnter);
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* box = seenWith("Cannot use the file RESULT.");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "Permission denied"));
@@ -341,7 +340,7 @@ TEST_F(ShellTest, ReportNamingTheProblemFileIsToldInABoxAndNothingIsWritten) {
   const std::string problem = test::readFile("PROB.INP");
   script.pause().type("s").key(kKeyEnter);
   exitKeys();
-  EXPECT_EQ(MAIN(v, c), 0);
+  EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* box = seenWith("Cannot use the file PROB.INP");
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(showsText(*box, "is the problem file; the report is not written over it"));
@@ -368,7 +367,7 @@ TEST_F(ShellTest, GridCheckPasses48AndStops49) {
     script.pause();
     if (g.first) {
       script.key(kKeyEnter);
-      EXPECT_EQ(MAIN(v, c), 1) << g.nptx << " " << g.npty;
+      EXPECT_EQ(MAIN(v, run, actions), 1) << g.nptx << " " << g.npty;
       const ScreenImage* box = seenWith("Edit PROB.INP to fix this and re-run KAVITRN.");
       ASSERT_NE(box, nullptr);
       // Centred on the longest line in the message window (inside from column 10).
@@ -381,7 +380,7 @@ TEST_F(ShellTest, GridCheckPasses48AndStops49) {
       EXPECT_EQ(row(8), std::string(80, ' '));
     } else {
       exitKeys();
-      EXPECT_EQ(MAIN(v, c), 0);
+      EXPECT_EQ(MAIN(v, run, actions), 0);
       EXPECT_EQ(countSeen("MAX allowed"), 0);
     }
     EXPECT_TRUE(script.empty());
@@ -390,16 +389,16 @@ TEST_F(ShellTest, GridCheckPasses48AndStops49) {
 
 TEST_F(ShellTest, GridCheckRunsAgainAfterTheProblemMenu) {
   writeProblem();
-  mainMenuActions().problemMenu = [](ViewSession&, FlowCase& c, const ScreenBuffer&) { c.NPTX = 49; };
+  actions.problemMenu = [](ViewSession&, FlowCase& c, const ScreenBuffer&) { c.NPTX = 49; };
   script.pause().type("e").key(kKeyEnter);
-  EXPECT_EQ(MAIN(v, c), 1);
+  EXPECT_EQ(MAIN(v, run, actions), 1);
   EXPECT_NE(seenWith("Grid points in X is larger than MAX allowed."), nullptr);
 }
 
 TEST_F(ShellTest, ProblemFileErrorsAtStartUpNameTheFileAndLine) {
   script.pause();
   try {
-    MAIN(v, c);
+    MAIN(v, run, actions);
     FAIL() << "no PROB.INP, and no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.file(), "PROB.INP");
@@ -407,7 +406,7 @@ TEST_F(ShellTest, ProblemFileErrorsAtStartUpNameTheFileAndLine) {
   writeProblem({{kLineNPTX, "many"}});
   script.pause();
   try {
-    MAIN(v, c);
+    MAIN(v, run, actions);
     FAIL() << "a bad line, and no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.file(), "PROB.INP");

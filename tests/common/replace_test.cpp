@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,34 @@ TEST_F(Temp, StaleTemporariesOfTheTargetAreRemovedOnlyWhenTheirProcessIsGone) {
   std::sort(want.begin(), want.end());
   EXPECT_EQ(listFolder(), want);
   EXPECT_EQ(readFile("RESULT."), "new");
+}
+
+// Replacements of one file open at once (two runs in two threads, say) each have a
+// temporary of their own, named as the cleanup of stale temporaries knows them, and the
+// last to commit is the file.
+TEST_F(Temp, ReplacementsOpenAtOnceHaveTemporariesOfTheirOwn) {
+  writeLines("RESULT.", {"old"}, "");
+  std::vector<std::unique_ptr<FileReplacement>> open;
+  for (int k = 0; k < 8; ++k) open.push_back(std::make_unique<FileReplacement>("RESULT."));
+  std::vector<std::string> temps;
+  const std::string mark = "RESULT..~kav" + std::to_string(getpid()) + "-";
+  for (const auto& r : open) {
+    const std::string t = std::filesystem::path(r->tempPath()).filename().string();
+    ASSERT_EQ(t.rfind(mark, 0), 0U) << t;
+    const std::string n = t.substr(mark.size());
+    EXPECT_EQ(t, tempName("RESULT.", getpid(), std::stol(n)));  // a name tempName makes
+    temps.push_back(t);
+  }
+  std::sort(temps.begin(), temps.end());
+  EXPECT_EQ(std::adjacent_find(temps.begin(), temps.end()), temps.end());
+  EXPECT_EQ(listFolder().size(), 1 + temps.size());
+  for (int k = 0; k < 8; ++k) {
+    const std::string bytes = std::to_string(k);
+    open[static_cast<size_t>(k)]->write(bytes.data(), bytes.size());
+    open[static_cast<size_t>(k)]->commit();
+  }
+  EXPECT_EQ(readFile("RESULT."), "7");
+  EXPECT_EQ(listFolder(), std::vector<std::string>{"RESULT."});
 }
 
 // The look before a run: what a replacement would refuse is refused without writing

@@ -3,12 +3,13 @@
 // here is the cavity's, each hook logging its call first.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "app/cavitycase.hpp"
+#include "run/cavitycase.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "support/scratch.hpp"
@@ -27,12 +28,19 @@ const CaseHooks kLogged{
     [](FlowCase& c) { logged("MODV"); cavityCase().MODV(c); },
     [](FlowCase& c) { logged("MODP"); cavityCase().MODP(c); },
     [](FlowCase& c) { logged("MODT"); cavityCase().MODT(c); },
-    [](FlowCase& c, int stage) { logged("USROUT " + std::to_string(stage)); cavityCase().USROUT(c, stage); },
-    [](FlowCase& c, bool continued) {
-      logged(continued ? "report continued" : "report new");
-      cavityCase().openReport(c, continued);
+    [](const FlowCase& c) { return cavityCase().BUOYANCY(c); },
+    [](FlowCase& c, RunIO& io, int stage) {
+      logged("USROUT " + std::to_string(stage));
+      cavityCase().USROUT(c, io, stage);
     },
-    [](FlowCase& c) { logged("end of run"); cavityCase().endOfRun(c); },
+    [](FlowCase& c, RunIO& io, bool continued) {
+      logged(continued ? "report continued" : "report new");
+      cavityCase().openReport(c, io, continued);
+    },
+    [](FlowCase& c, RunIO& io) {
+      logged("end of run");
+      cavityCase().endOfRun(c, io);
+    },
 };
 
 // Logs the monitor's calls beside the hooks'; stops at the given poll (0: never).
@@ -47,6 +55,9 @@ class LoggingMonitor final : public SolveMonitor {
     return ++polls_ == stopAt_;
   }
   void finished(SolveEnd end) override { logged(std::string("finished ") + solveEndName(end)); }
+  void filesFailed(const FileErrors& failed) override {
+    for (const FileError& e : failed.each()) logged("failed " + e.file());
+  }
 
  private:
   int stopAt_;
@@ -70,6 +81,7 @@ class ControTest : public ::testing::Test {
  protected:
   test::ScratchDir dir;
   FlowCase c;
+  RunIO io;  // the report and files in the scratch folder
   void SetUp() override { g_log.clear(); }
   void load(const char* example, std::vector<std::pair<int, std::string>> edits) {
     edits.insert(edits.end(), {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}});
@@ -86,14 +98,14 @@ TEST_F(ControTest, SteadyRunsCallTheHooksAndTheMonitorInOrder) {
   c.INPRO = true;
   const Log iteration = {"MODU", "MODV", "MODP", "MODT", "PROPS", "poll", "USROUT 2"};
   LoggingMonitor toTheEnd;
-  EXPECT_EQ(CONTRO(c, kLogged, toTheEnd), SolveEnd::IterationLimit);
+  EXPECT_EQ(CONTRO(c, kLogged, io, toTheEnd), SolveEnd::IterationLimit);
   EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1"}) + times(3, iteration) +
                        Log({"USROUT 3", "USROUT 4", "finished iteration_limit", "end of run"}));
 
   g_log.clear();
   c.MAXIT = 10;
   LoggingMonitor stopping(2);
-  EXPECT_EQ(CONTRO(c, kLogged, stopping), SolveEnd::Interrupted);
+  EXPECT_EQ(CONTRO(c, kLogged, io, stopping), SolveEnd::Interrupted);
   EXPECT_EQ(g_log, Log({"started", "report continued"}) + iteration +
                        Log({"MODU", "MODV", "MODP", "MODT", "PROPS", "poll", "finished interrupted"}));
   EXPECT_EQ(c.NITER, 5);
@@ -106,7 +118,7 @@ TEST_F(ControTest, TimeStepsAndDivergenceCallTheHooksInOrder) {
   ASSERT_FALSE(c.INCALT);
   const Log iteration = {"MODU", "MODV", "MODP", "poll", "USROUT 2"};
   LoggingMonitor monitor;
-  CONTRO(c, kLogged, monitor);
+  CONTRO(c, kLogged, io, monitor);
   EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1"}) +
                        times(2, times(2, iteration) + Log({"USROUT 3"})) +
                        Log({"USROUT 4", "finished iteration_limit", "end of run"}));
@@ -115,7 +127,7 @@ TEST_F(ControTest, TimeStepsAndDivergenceCallTheHooksInOrder) {
   g_log.clear();
   load("lid-driven", {{35, "F"}, {37, "F"}});  // pressure only: NaN in the first iteration
   LoggingMonitor diverging;
-  EXPECT_EQ(CONTRO(c, kLogged, diverging), SolveEnd::Diverged);
+  EXPECT_EQ(CONTRO(c, kLogged, io, diverging), SolveEnd::Diverged);
   EXPECT_EQ(g_log, Log({"started", "report new", "INIT", "PROPS", "USROUT 1", "MODP", "finished diverged"}));
 }
 
@@ -126,7 +138,7 @@ TEST_F(ControTest, TimeStepsAtTheLimitAreCountedOverTheRun) {
   LoggingMonitor monitor;
   auto solve = [&](float sormax) {
     c.SORMAX = sormax;
-    const SolveEnd end = CONTRO(c, kLogged, monitor);
+    const SolveEnd end = CONTRO(c, kLogged, io, monitor);
     return std::vector<int>{static_cast<int>(end), c.NTSTEP, c.NTSRUN, c.NTSUNC};
   };
   const int limit = static_cast<int>(SolveEnd::IterationLimit), converged = static_cast<int>(SolveEnd::Converged);
@@ -136,6 +148,20 @@ TEST_F(ControTest, TimeStepsAtTheLimitAreCountedOverTheRun) {
   c.FRESH = true;
   c.NTSTEP = 0;
   EXPECT_EQ(solve(1.0E30F), (std::vector<int>{converged, 2, 2, 0}));
+}
+
+// Files that cannot be written once the end is told are told to the monitor after it,
+// each tried whatever became of the others, and the solve still ends as it did.
+TEST_F(ControTest, EndOfRunFilesThatFailAreToldAfterTheEnd) {
+  load("mixed-convection", {{51, "2"}, {118, "T"}});  // SVFLD: the field is saved to PHIDAT.
+  std::filesystem::create_directory("PHIDAT.");
+  std::filesystem::create_directory("MIXED.VEL");  // the first of the data files
+  LoggingMonitor monitor;
+  EXPECT_EQ(CONTRO(c, kLogged, io, monitor), SolveEnd::IterationLimit);
+  const Log end(g_log.end() - 4, g_log.end());
+  EXPECT_EQ(end, Log({"finished iteration_limit", "end of run", "failed PHIDAT.", "failed MIXED.VEL"}));
+  EXPECT_TRUE(std::filesystem::is_regular_file("MIXED.PRS"));  // the next data file all the same
+  EXPECT_TRUE(std::filesystem::is_regular_file("MIXED."));     // and the report
 }
 
 }  // namespace

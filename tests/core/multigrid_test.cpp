@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/cavitysolves.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/multigrid.hpp"
+#include "core/startstate.hpp"
+#include "run/cavitycase.hpp"
+#include "run/run.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 
@@ -40,10 +42,12 @@ float largestDifference(const FlowCase& a, const FlowCase& b, Field FlowCase::*f
 
 // Each case solved twice in double precision to SORMAX 1E-8, once a sweep and once a
 // cycle per iteration: the same fields within 2E-6 (the lid moves at 1), in fewer than a
-// fifth of the iterations. The cases span the cycle's paths: QUICK on uniform cells (37
+// fifth of the iterations. The cases span the cycle's paths: QUICK on uniform cells (12
 // cycles against 707 sweeps), the axisymmetric cavity on a grid halved a different number
-// of times each way (37 against 288), buoyancy with the energy equation on a stretched
-// grid (34 against 732).
+// of times each way (10 against 288), buoyancy with the energy equation on a stretched
+// grid, whose grid of 4 x 4 cells the buoyancy leaves out (8 against 732), and at
+// Richardson number 3 on 66 x 66 nodes, where 0.1.0's cycle swung without end (7 against
+// 2857).
 TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
   const Edits tight{{51, "20000"}, {53, "1.0E-8"}, {106, "9"}, {108, "9"}};
   const std::vector<CycledCase> cases{
@@ -52,7 +56,9 @@ TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
       {"axisymmetric, 34 x 18", "axisymmetric", {{19, "34"}, {21, "18"}}, Convection::Hybrid,
        GridLayout::Uniform, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS"},
       {"mixed convection, hybrid, stretched", "mixed-convection", {{19, "34"}, {21, "34"}}, Convection::Hybrid,
-       GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS"},
+       GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS"},
+      {"mixed convection, Gr 3E4, 66 x 66", "mixed-convection", {{19, "66"}, {21, "66"}, {46, "3.0E4"}},
+       Convection::Hybrid, GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS"},
   };
   for (const CycledCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -60,14 +66,12 @@ TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
     Edits edits = k.edits;
     edits.insert(edits.end(), tight.begin(), tight.end());
     auto solved = [&](bool multigrid) {
-      FlowCase c;
-      c.LAYOUT = k.layout;
+      kav::Run run({.scheme = k.scheme, .grid = k.layout, .precision = Precision::Double, .multigrid = multigrid,
+                    .capacity = 66, .folder = ""});
+      FlowCase& c = run.flowCase();
       test::loadExample(c, k.example, edits);
-      c.SCHEME = k.scheme;
-      c.PRECISION = Precision::Double;
-      c.MULTIGRID = multigrid;
       test::TestMonitor nobody;
-      EXPECT_EQ(CavitySolves(c).solve(nobody), SolveEnd::Converged);
+      EXPECT_EQ(run.solve(nobody), SolveEnd::Converged);
       return c;
     };
     const FlowCase sweeps = solved(false);
@@ -109,6 +113,27 @@ TEST(MultigridTest, GridsHalveWhileBothCellCountsAreEvenWithFourLeft) {
     int nx, ny, grids;
   } table[]{{130, 130, 6}, {258, 130, 6}, {48, 48, 2}, {34, 18, 3}, {10, 10, 2}, {8, 8, 1}, {35, 34, 1}};
   for (const auto& t : table) EXPECT_EQ(multigridGrids(t.nx, t.ny), t.grids) << t.nx << " x " << t.ny;
+}
+
+// The buoyant cavity (hot lid, Pr 0.71, 130 x 130 uniform cells from 1/128 to 1/4 wide)
+// leaves out the grids whose cells' Rayleigh number Gr Pr h^3 is above 25: none at Gr
+// 1E2 (1.1 on the coarsest), the 4 x 4 cells at Gr 1E4 (111), all from 16 x 16 on at
+// Gr 1E6 (173); at Gr 1E9 not even the 64 x 64 cells (2700) are used.
+TEST(MultigridTest, BuoyancyLeavesOutTheCoarseGridsWhoseCellsItWouldStir) {
+  const struct {
+    const char* Gr;
+    int grids;
+  } table[]{{"0.0", 6}, {"1.0E2", 6}, {"1.0E4", 5}, {"1.0E6", 3}, {"1.0E9", 1}};
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.Gr);
+    const test::ScratchDir scratch;
+    FlowCase c;
+    c.MAXNODES = 130;
+    c.LAYOUT = GridLayout::Uniform;
+    test::loadExample(c, "mixed-convection", {{19, "130"}, {21, "130"}, {46, t.Gr}, {106, "65"}, {108, "65"}});
+    STARTSTATE(c, cavityCase());
+    EXPECT_EQ(multigridGrids(c, cavityCase().BUOYANCY(c)), t.grids);
+  }
 }
 
 TEST(MultigridTest, RefusesWhatACycleCannotSolveBeforeAnythingChanges) {

@@ -32,7 +32,7 @@ TEST(PrecisionCopy, NarrowedWideCaseWritesTheSameFiles) {
     writeVtk(f, "F.vtr");
     writeCsv(f, CsvKind::Field, "field.csv");
     writeCsv(f, CsvKind::History, "history.csv");
-    OUTDATA(f);
+    OUTDATA(f, RunIO{});
     std::vector<std::string> files;
     for (const std::string& name : names) files.push_back(test::readFile(name));
     return files;
@@ -68,6 +68,42 @@ TEST(PrecisionCopy, WallsCrossBothWays) {
     EXPECT_EQ(b.thermal, a.thermal);
     EXPECT_EQ(b.value, a.value);
   }
+}
+
+// Between two double-precision solves the float case is the double run rounded; what
+// was changed in it since (a solution parameter, a switch) is taken into the double
+// case, and every other value stays the double one, unrounded.
+TEST(PrecisionCopy, ChangesOfTheFloatCaseAreCarriedIntoTheDoubleRun) {
+  const test::ScratchDir dir;
+  FlowCase c;
+  test::loadExample(c, "lid-driven", {{51, "3"}});
+  test::solve(c);
+  FlowCaseD wide = widened(c);
+  // As a double solve leaves them: values no float holds.
+  wide.UVEL(5, 7) = 0.1;
+  wide.RESU = 1.0 / 3.0;
+  wide.TIMEV = 0.7;
+  c = narrowed(wide);
+  c.URFU = 0.25F;         // changed
+  c.PRESS(4, 4) = 2.0F;   // changed
+  c.MAXIT = 17;           // changed
+  c.INCALT = !c.INCALT;   // changed
+  c.IMON = 3;             // changed
+  carryChanges(wide, c);
+  EXPECT_EQ(wide.UVEL(5, 7), 0.1);
+  EXPECT_EQ(wide.RESU, 1.0 / 3.0);
+  EXPECT_EQ(wide.TIMEV, 0.7);
+  EXPECT_EQ(wide.URFU, 0.25);
+  EXPECT_EQ(wide.PRESS(4, 4), 2.0);
+  EXPECT_EQ(wide.MAXIT, 17);
+  EXPECT_EQ(wide.INCALT, c.INCALT);
+  EXPECT_EQ(wide.IMON, 3);
+  // Nothing changed: the double run is left exactly as it was.
+  const FlowCaseD before = wide;
+  carryChanges(wide, narrowed(wide));
+  for (int J = 1; J <= c.NPTY; ++J)
+    for (int I = 1; I <= c.NPTX; ++I) ASSERT_EQ(wide.UVEL(I, J), before.UVEL(I, J)) << I << "," << J;
+  EXPECT_EQ(wide.RESU, before.RESU);
 }
 
 }  // namespace

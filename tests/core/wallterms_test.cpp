@@ -7,9 +7,10 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
-#include "app/cavitysolves.hpp"
 #include "core/flowstate.hpp"
+#include "run/run.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 
@@ -18,9 +19,12 @@ namespace {
 
 // Solved in double precision, to a SORMAX single precision cannot reach.
 void solveInDouble(FlowCase& c) {
-  c.PRECISION = Precision::Double;
+  kav::Run run;
+  run.flowCase() = std::move(c);
+  run.flowCase().PRECISION = Precision::Double;
   test::TestMonitor nobody;
-  EXPECT_EQ(CavitySolves(c).solve(nobody), SolveEnd::Converged);
+  EXPECT_EQ(run.solve(nobody), SolveEnd::Converged);
+  c = std::move(run.flowCase());
 }
 
 // The lid-driven cavity at Re 100 on 22 x 22 nodes, 20 x 20 equal cells, to SORMAX 1E-9

@@ -2,11 +2,11 @@
 // never stopped, iteration for iteration.
 #include <gtest/gtest.h>
 
-#include "app/reinit.hpp"
 #include "core/flowstate.hpp"
 #include "core/geom.hpp"
 #include "files/fieldfile.hpp"
 #include "problem/conditions.hpp"
+#include "run/run.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 
@@ -60,14 +60,15 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
 // properties of the problem, and a run loaded from it is the fresh run, bit for bit.
 TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
   test::ScratchDir dir;
-  FlowCase c;
+  kav::Run run;
+  FlowCase& c = run.flowCase();
   test::loadExample(c, "mixed-convection", withLimit(10));
   test::solve(c);
   const Field u = c.UVEL, t = c.TEMP;
 
   c = FlowCase{};
   test::loadExample(c, "mixed-convection", withLimit(10));
-  reinitIfPending(c);  // the main loop's, after the first menu choice
+  run.reinitIfPending();  // the main loop's, after the first menu choice
   for (int I : {1, 10, c.NPTX}) {
     EXPECT_EQ(c.VISC(I, 3), c.VISREF);
     EXPECT_EQ(c.DENS(I, 3), c.DENREF);
@@ -77,9 +78,9 @@ TEST(Continuation, FieldSavedBeforeTheFirstSolveStartsTheFreshRun) {
 
   c = FlowCase{};
   test::loadExample(c, "mixed-convection", withLimit(10));
-  reinitIfPending(c);
+  run.reinitIfPending();
   INFIELD(c, "START.SAV");
-  reinitIfPending(c);
+  run.reinitIfPending();
   test::solve(c);
   ASSERT_EQ(c.NITER, 10);
   for (int I = 1; I <= c.NPTX; ++I) {

@@ -137,10 +137,17 @@ TEST_F(DataFile, EndOfRunWritesWhatTheProblemAsksFor) {
   c.REPFIL = "RESULT.";
   c.OUTVEL = true;
   c.OUTTMP = true;
-  OUTDATA(c);
+  OUTDATA(c, RunIO{});
   EXPECT_EQ(listFolder(), (std::vector<std::string>{"RESULT.TMP", "RESULT.VEL"}));
   EXPECT_EQ(linesOf(readFile("RESULT.TMP"))[4],
             std::string("    1.00000    ") + "    2.00000    " + "  -0.900000E-02");
+  // A run in a folder of its own writes them there.
+  ASSERT_EQ(mkdir("RUN", 0755), 0);
+  RunIO elsewhere;
+  elsewhere.folder = "RUN";
+  OUTDATA(c, elsewhere);
+  EXPECT_EQ(listFolder("RUN"), (std::vector<std::string>{"RESULT.TMP", "RESULT.VEL"}));
+  EXPECT_EQ(readFile("RUN/RESULT.TMP"), readFile("RESULT.TMP"));
 }
 
 TEST_F(DataFile, FailuresNameTheFileAndKeepTheOldOne) {

@@ -1,6 +1,6 @@
 #include "support/solve.hpp"
 
-#include "app/cavitycase.hpp"
+#include "run/cavitycase.hpp"
 
 namespace kav::test {
 
@@ -9,6 +9,9 @@ SolveEnd solve(FlowCase& c) {
   return solve(c, nobody);
 }
 
-SolveEnd solve(FlowCase& c, SolveMonitor& monitor) { return CONTRO(c, cavityCase(), monitor); }
+SolveEnd solve(FlowCase& c, SolveMonitor& monitor) {
+  RunIO io;
+  return CONTRO(c, cavityCase(), io, monitor);
+}
 
 }  // namespace kav::test

@@ -2,6 +2,7 @@
 // Solves in tests: the cavity case as the program runs it, watched by a monitor that
 // shows nothing and stops the solve when the test says so.
 #include <string_view>
+#include <vector>
 
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
@@ -16,12 +17,16 @@ class TestMonitor final : public SolveMonitor {
   void progress(std::string_view) override {}
   bool stopRequested() override { return ++polls_ == stopAtPoll; }
   void finished(SolveEnd) override {}
+  void filesFailed(const FileErrors& e) override { failed.insert(failed.end(), e.each().begin(), e.each().end()); }
+
+  std::vector<FileError> failed;  // the files that could not be written at the ends, in order
 
  private:
   int polls_ = 0;
 };
 
-// One solve of the cavity case c; by default nobody watches it (no progress, no stop).
+// One solve of the cavity case c, its report and files in the current folder; by
+// default nobody watches it (no progress, no stop, files that fail not looked at).
 SolveEnd solve(FlowCase& c);
 SolveEnd solve(FlowCase& c, SolveMonitor& monitor);
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/units.hpp"
 #include "support/scratch.hpp"
 #include "ui/filehelpers.hpp"
 #include "ui/screen.hpp"
@@ -50,25 +49,19 @@ class NoSink final : public UnitSink {
 };
 
 TEST(FileHelpersTest, FreeUnitIsTheHighestWithNothingAttached) {
+  OutputUnits units;
   NoSink sink;
-  std::vector<int> ours;
-  auto take = [&](int u) {
-    if (unitAttached(u)) return;
-    attachUnit(u, &sink);
-    ours.push_back(u);
-  };
   int unit = -1;
-  FREEUNIT(unit);
+  FREEUNIT(units, unit);
   EXPECT_EQ(unit, kMaxUnit);
-  take(kMaxUnit);
-  take(kMaxUnit - 1);
-  FREEUNIT(unit);
+  units.attach(kMaxUnit, &sink);
+  units.attach(kMaxUnit - 1, &sink);
+  FREEUNIT(units, unit);
   EXPECT_EQ(unit, kMaxUnit - 2);
-  for (int u = 1; u <= kMaxUnit; ++u) take(u);
+  for (int u = 1; u <= kMaxUnit; ++u) units.attach(u, &sink);
   unit = 1234;
-  FREEUNIT(unit);
+  FREEUNIT(units, unit);
   EXPECT_EQ(unit, 1234);  // every unit taken: left as it was
-  for (int u : ours) attachUnit(u, nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-#include "common/units.hpp"
 #include "kit_fixture.hpp"
 #include "ui/cp437.hpp"
 #include "ui/keys.hpp"
@@ -25,14 +24,14 @@ TEST_F(KeyboardTest, DrawingIsPacedAndEveryWaitShowsTheExactScreen) {
   WCLEAR(scr, 6);  // the first change is shown at once
   const int before = script.presents;
   EXPECT_GE(before, 1);
-  for (int i = 0; i < 2000; ++i) writeUnit(6, " Iteration :   12");  // the clock stands still
+  for (int i = 0; i < 2000; ++i) WLINE(scr, 6, " Iteration :   12");  // the clock stands still
   EXPECT_EQ(script.presents, before);
   script.clock += kFrameMs;
-  writeUnit(6, " one frame later");
+  WLINE(scr, 6, " one frame later");
   EXPECT_EQ(script.presents, before + 1);
   EXPECT_TRUE(showsText(script.shown, "one frame later"));
 
-  writeUnit(6, " not shown yet");
+  WLINE(scr, 6, " not shown yet");
   EXPECT_FALSE(showsText(script.shown, "not shown yet"));
   script.key(kKeyEnter);
   GETKEY(scr);
@@ -53,8 +52,8 @@ TEST_F(KeyboardTest, EscapeTestShowsProgressAtThePace) {
   ASSERT_TRUE(WDEFINE(scr, 6, 4, 5, 20, 75, kFrameBorder | kFrameWrap | kFrameScroll, 31));
   WCLEAR(scr, 6);
   script.clock += kFrameMs;
-  writeUnit(6, " a");  // shown at once: a frame was due
-  writeUnit(6, " b");
+  WLINE(scr, 6, " a");  // shown at once: a frame was due
+  WLINE(scr, 6, " b");
   EXPECT_FALSE(showsText(script.shown, "b "));
   ESCPRESSED(scr);
   EXPECT_FALSE(showsText(script.shown, "b "));

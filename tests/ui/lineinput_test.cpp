@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/units.hpp"
 #include "kit_fixture.hpp"
 #include "ui/editor.hpp"
 #include "ui/keys.hpp"
@@ -22,7 +21,7 @@ class LineInputTest : public KitTest {
     KitTest::SetUp();
     ASSERT_TRUE(WDEFINE(scr, kName, 6, 12, 10, 67, kFrameBorder | kFrameScroll, 31));
     WCLEAR(scr, kName);
-    writeUnit(kName, " File name [PHIDAT.] ? ");  // typing starts at inside column 22
+    WLINE(scr, kName, " File name [PHIDAT.] ? ");  // typing starts at inside column 22
   }
   std::string typedRow() { return row(8, 13, 54); }
   static std::string pad(std::string s) {

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/units.hpp"
 #include "kit_fixture.hpp"
 #include "ui/keys.hpp"
 #include "ui/messages.hpp"
@@ -91,7 +90,7 @@ TEST_F(MessageTest, StatusLineRightAlignsInFifty) {
 
 TEST_F(MessageTest, PauseLeavesARowAndDiscardsTypeAhead) {
   WCLEAR(scr, kInput);
-  writeUnit(kInput, " line");
+  WLINE(scr, kInput, " line");
   CURSOROFF(scr);
   script.type("a").pause().type("b");  // "a" was typed ahead, "b" is the answer
   PAUSEW(scr, kInput);

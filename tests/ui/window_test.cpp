@@ -2,7 +2,6 @@
 // borders and titles, and the whole-screen save.
 #include <gtest/gtest.h>
 
-#include "common/units.hpp"
 #include "kit_fixture.hpp"
 #include "ui/messages.hpp"
 #include "ui/screencells.hpp"
@@ -23,10 +22,10 @@ class WindowTest : public KitTest {
 TEST_F(WindowTest, CarriageControlOfUnitLines) {
   define(kFrameBorder | kFrameWrap | kFrameScroll);
   WCLEAR(scr, kId);
-  writeUnit(kId, " abc");     // blank: next row, so row 1 after a clear
-  writeUnit(kId, "&de");      // stays after the cursor
-  writeUnit(kId, "+X");       // column 0 of the same row
-  writeUnit(kId, "0second");  // two rows down
+  WLINE(scr, kId, " abc");     // blank: next row, so row 1 after a clear
+  WLINE(scr, kId, "&de");      // stays after the cursor
+  WLINE(scr, kId, "+X");       // column 0 of the same row
+  WLINE(scr, kId, "0second");  // two rows down
   EXPECT_EQ(in(0), "          ");
   EXPECT_EQ(in(1), "Xbcde     ");
   EXPECT_EQ(in(2), "          ");
@@ -42,14 +41,33 @@ TEST_F(WindowTest, CarriageControlOfUnitLines) {
   EXPECT_EQ(screenAttr(scr, 4, 11), 31);
 }
 
+// A run's units write into the windows while the screen lends them, from the first
+// window unit on; the units below it, the run's files, are left alone.
+TEST_F(WindowTest, LentWindowsTakeTheRunsUnitLines) {
+  define(kFrameBorder | kFrameWrap | kFrameScroll);
+  WCLEAR(scr, kId);
+  OutputUnits units;
+  {
+    const WindowLoan loan(scr, units);
+    EXPECT_FALSE(units.attached(kFirstWindowUnit - 1));
+    for (int u = kFirstWindowUnit; u <= kMaxWindow; ++u) EXPECT_TRUE(units.attached(u)) << u;
+    units.write(kId, " lent");
+    units.write(kId + 1, " window 7 is not defined: dropped");
+  }
+  EXPECT_FALSE(units.attached(kId));
+  units.write(kId, " after the loan");
+  EXPECT_EQ(in(1), "lent      ");  // a blank: the next row after the clear
+  EXPECT_EQ(in(2), "          ");
+}
+
 TEST_F(WindowTest, UnitLinesKeepTrailingBlanksAndEmptyLinesOnlyMove) {
   define(kFrameBorder | kFrameWrap | kFrameScroll);
   WCLEAR(scr, kId);
-  writeUnit(kId, " ab  ");
+  WLINE(scr, kId, " ab  ");
   int r = 0, c = 0;
   WGETCUR(scr, kId, r, c);
   EXPECT_EQ(c, 4);  // so that an answer typed next follows the blanks
-  writeUnit(kId, "");
+  WLINE(scr, kId, "");
   WGETCUR(scr, kId, r, c);
   EXPECT_EQ(r, 2);
   EXPECT_EQ(c, 0);
@@ -59,13 +77,13 @@ TEST_F(WindowTest, UnitLinesKeepTrailingBlanksAndEmptyLinesOnlyMove) {
 TEST_F(WindowTest, LongLinesWrapOrAreCut) {
   define(kFrameBorder | kFrameWrap | kFrameScroll);
   WCLEAR(scr, kId);
-  writeUnit(kId, " 0123456789ABC");
+  WLINE(scr, kId, " 0123456789ABC");
   EXPECT_EQ(in(1), "0123456789");
   EXPECT_EQ(in(2), "ABC       ");
 
   define(kFrameBorder | kFrameScroll);
   WCLEAR(scr, kId);
-  writeUnit(kId, " 0123456789ABC");
+  WLINE(scr, kId, " 0123456789ABC");
   EXPECT_EQ(in(1), "0123456789");
   EXPECT_EQ(in(2), "          ");
   EXPECT_EQ(row(4, 21, 1), "|");  // the border is untouched
@@ -74,7 +92,7 @@ TEST_F(WindowTest, LongLinesWrapOrAreCut) {
 TEST_F(WindowTest, BottomRowScrollsOrBeepsAndDrops) {
   define(kFrameBorder | kFrameWrap | kFrameScroll);
   WCLEAR(scr, kId);
-  for (const char* l : {" one", " two", " three", " four", " five"}) writeUnit(kId, l);
+  for (const char* l : {" one", " two", " three", " four", " five"}) WLINE(scr, kId, l);
   EXPECT_EQ(in(0), "two       ");
   EXPECT_EQ(in(3), "five      ");
   EXPECT_EQ(row(2, 10, 12), "+----------+");
@@ -82,7 +100,7 @@ TEST_F(WindowTest, BottomRowScrollsOrBeepsAndDrops) {
 
   define(kFrameBorder | kFrameWrap);
   WCLEAR(scr, kId);
-  for (const char* l : {" one", " two", " three", " four", " five"}) writeUnit(kId, l);
+  for (const char* l : {" one", " two", " three", " four", " five"}) WLINE(scr, kId, l);
   EXPECT_EQ(in(0), "          ");
   EXPECT_EQ(in(3), "three     ");
   EXPECT_EQ(script.beeps, 2);  // "four" and "five" had no row to go to
@@ -133,7 +151,6 @@ TEST_F(WindowTest, DefineRefusesWhatDoesNotFit) {
   EXPECT_FALSE(WDEFINE(scr, 3, 20, 0, 25, 5, 0, 7));
   EXPECT_FALSE(WDEFINE(scr, 3, 0, 0, 1, 5, kFrameBorder, 7));  // no inside left
   EXPECT_TRUE(WDEFINE(scr, 3, 0, 0, 24, 79, kFrameBorder, 7));
-  EXPECT_TRUE(unitAttached(3));
 }
 
 TEST_F(WindowTest, TitleBarOfTheProgressWindow) {

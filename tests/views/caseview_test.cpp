@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/flowstate.hpp"
-#include "files/streamfunction.hpp"
+#include "core/streamfunction.hpp"
 #include "graphics/plotdev.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"

@@ -1,5 +1,6 @@
 // Batch pictures of a solved cavity as lists: no key prompt in either style, the
 // screen's picture otherwise kept, and the report fields sampled as the flow is.
+#include "views/outputs.hpp"
 #include "views/picturefile.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "core/flowstate.hpp"
-#include "files/cavityresults.hpp"
+#include "core/quantities.hpp"
 #include "graphics/listview.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"

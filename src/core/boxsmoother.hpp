@@ -1,0 +1,39 @@
+#pragma once
+// Coupled smoothing of the momentum and continuity equations by lines of cells: along
+// each row (then each column) of pressure cells, the velocities along the line and the
+// cells' pressures are solved together from the faces' momentum equations and the
+// cells' mass balances, the velocities across the line responding to their cell's
+// pressure alone (a box-line relaxation).
+#include "common/fixedarray.hpp"
+#include "core/casehooks.hpp"
+#include "core/flowstate.hpp"
+
+namespace kav {
+
+// The smoother's arrays for one grid, made with it.
+template <class R>
+struct BoxSystem {
+  // The U and V equations as assembled at the start of a smoothing step: neighbour
+  // coefficients, central coefficient and the source less its pressure term.
+  NodeArray2<R> uN, uS, uE, uW, uP, uB;
+  NodeArray2<R> vN, vS, vE, vW, vP, vB;
+  // Each face's relaxed diagonal, its inverse, and the inverse of the diagonal less the
+  // coupling along the lines the face lies across (0 on the walls).
+  NodeArray2<R> uD, vD, uI, vI, uX, vX;
+  NodeArray2<R> mU, mV;  // the faces' mass-flow coefficients (density times area)
+  // The factors of the lines of one direction (see boxsmoother.cpp): the rows', then the
+  // columns'.
+  NodeArray2<R> S, Af, M0, M1, Rd;
+  NodeArray1<R> rA, rLo, rHi, g0, g1, h0, h1;  // one line's residuals, right-hand side, solution
+  // Grid arrays of nx x ny nodes, in the lanes from LANE on.
+  BoxSystem(int nx, int ny, int lane);
+};
+
+// One smoothing step: the momentum equations assembled at the current fields (their
+// residual sums left in RESU, RESV and the mass imbalance's in RESM), the line sweeps
+// along the rows and then the columns, then the energy equation and the properties as
+// in an outer iteration.
+template <class R>
+void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem<R>& s);
+
+}  // namespace kav

@@ -1,0 +1,165 @@
+// The case folders of a study: their problem files, their identity (the values and
+// the batch options), what a run leaves behind and what the next run continues from.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+#include "common/error.hpp"
+#include "common/unitnumbers.hpp"
+#include "core/flowstate.hpp"
+#include "problem/input.hpp"
+#include "study/cases.hpp"
+#include "support/scratch.hpp"
+
+namespace kav {
+namespace {
+namespace fs = std::filesystem;
+using Values = std::vector<std::string>;
+
+class SweepCaseFiles : public ::testing::Test {
+ protected:
+  test::ScratchDir dir;
+  void SetUp() override { test::writeLines(dir.path() / kProblemFile, test::exampleLines("lid-driven"), "\r\n"); }
+};
+
+TEST_F(SweepCaseFiles, ValuesGoIntoTheirLinesAndNothingElseChanges) {
+  const std::vector<SweptGroup> groups = {parseSweptGroup("RENUM=400"), parseSweptGroup("NPTX=30")};
+  const CaseMaker maker(dir.path(), sweptNames(groups));
+  const SweepCase c = sweepCases(groups)[0];
+  const std::string text = maker.problemText(c);
+  std::vector<std::string> expected = test::exampleLines("lid-driven");
+  expected[43] = "400";
+  expected[18] = "30";
+  std::string joined;
+  for (const std::string& l : expected) joined += l + "\r\n";
+  EXPECT_EQ(text, joined);
+  // The substituted file reads back with the case's values.
+  std::istringstream in(text);
+  FlowCase fc;
+  readProblem(fc, in, "PROB.INP");
+  EXPECT_EQ(fc.RENUM, 400.0F);
+  EXPECT_EQ(fc.NPTX, 30);
+  EXPECT_EQ(maker.value(c, "NPTX"), "30");
+  EXPECT_EQ(maker.value(c, "NPTY"), "48");  // not swept: the study's
+  EXPECT_EQ(maker.value(c, "NOSUCH"), "");
+}
+
+TEST_F(SweepCaseFiles, EveryCaseIsCheckedBeforeAnyFolderIsMade) {
+  const struct {
+    const char* arg;
+    const char* said;
+  } cases[] = {
+      {"NPTX=30,20", "NPTX=20,RENUM=100/PROB.INP: line 106: IMON: the node must lie inside the cavity"},
+      {"NPTX=30,2.5", "line 19: expected an integer for NPTX, found \"2.5\""},
+      {"NPTX=30,3e1,3.55e1", "expected an integer for NPTX, found \"35.5\""},  // 3e1 is 30 and reads
+  };
+  FlowCase scratch;
+  const CaseCheck reader = [&](std::istream& in, const std::string& name) { readProblem(scratch, in, name); };
+  for (const auto& c : cases) {
+    const std::vector<SweptGroup> groups = {parseSweptGroup("RENUM=100"), parseSweptGroup(c.arg)};
+    const CaseMaker maker(dir.path(), sweptNames(groups));
+    try {
+      maker.checkAll(sweepCases(groups), reader);
+      ADD_FAILURE() << c.arg << " was taken";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"PROB.INP"});
+  }
+  EXPECT_THROW(CaseMaker(dir.path(), {"REYNOLDS"}), std::invalid_argument);
+}
+
+// A case is its values and its batch options: another problem file or other options
+// make its old results another case's.
+TEST_F(SweepCaseFiles, ACaseIsItsValuesAndItsBatchOptions) {
+  const std::vector<SweptGroup> groups = {parseSweptGroup("RENUM=100")};
+  const SweepCase c = sweepCases(groups)[0];
+  const Values quick = {"--scheme", "quick"};
+  const fs::path folder = dir.path() / "RENUM=100";
+  EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));
+  CaseMaker(dir.path(), sweptNames(groups)).write(c, quick);
+  test::writeLines(folder / kSummaryFile, {R"({"outcome": {"status": "converged"}})"});
+  EXPECT_TRUE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));  // the same: the result stands
+  EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, {"--scheme", "central"}));
+  EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, {}));
+  fs::remove(folder / kCaseRecord);  // a folder of a version that kept no record
+  EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));
+
+  CaseMaker(dir.path(), sweptNames(groups)).write(c, quick);
+  test::writeLines(folder / kSummaryFile, {R"({"outcome": {"status": "converged"}})"});
+  test::writeLines(dir.path() / kProblemFile, test::editedExample("lid-driven", {{46, "1.0E3"}}));
+  const CaseMaker edited(dir.path(), sweptNames(groups));
+  EXPECT_FALSE(edited.current(c, quick));
+  edited.write(c, quick);
+  EXPECT_TRUE(edited.current(c, quick));
+  EXPECT_EQ(readCase(folder).state, CaseState::Pending);
+  EXPECT_EQ(test::listFolder(folder), (std::vector<std::string>{"PROB.INP", "case.json"}));
+}
+
+TEST_F(SweepCaseFiles, WhatARunLeftBehind) {
+  const fs::path f = dir.path();
+  const Values batch;
+  EXPECT_EQ(caseStatus(readCase(f)), "pending");
+  test::writeLines(f / kCaseErrors, {"kavitron: RESULT.: Is a directory", "Usage: ..."});
+  CaseResult r = recordCaseEnd(f, batch, CaseEnd{1 << 8, false, 0, 0.5});
+  EXPECT_EQ(r.state, CaseState::Failed);
+  EXPECT_EQ(readCase(f).message, "exit status 1: RESULT.: Is a directory");
+  EXPECT_EQ(recordCaseEnd(f, batch, CaseEnd{9, false, 0, 0.5}).message, "ended by signal 9");  // killed
+  EXPECT_EQ(recordCaseEnd(f, batch, CaseEnd{2, true, 0, 0.5}).state, CaseState::Pending);  // stopped by us: not a failure
+  r = readCase(f);
+  EXPECT_EQ(r.run.tries, 3);
+  EXPECT_EQ(r.run.wallSeconds, 0.5);
+  EXPECT_FALSE(r.run.host.empty());
+
+  test::writeLines(f / kSummaryFile, {R"({"outcome": {"status": "diverged"}})"});
+  EXPECT_FALSE(toRun(readCase(f)));
+  EXPECT_EQ(caseStatus(readCase(f)), "diverged");
+  clearCase(f);  // before the case runs again
+  EXPECT_FALSE(fs::exists(f / kSummaryFile));
+  EXPECT_FALSE(fs::exists(f / kFailedFile));
+
+  // Its time up, a case stopped with a summary of an interrupted solve failed.
+  test::writeLines(f / kSummaryFile, {R"({"case": {"steady": false}, "outcome": {"status": "interrupted"}})"});
+  r = recordCaseEnd(f, batch, CaseEnd{0, false, 5, 5.1});
+  EXPECT_EQ(r.state, CaseState::Failed);
+  EXPECT_EQ(readCase(f).message, "timed out after 5 s");
+  EXPECT_FALSE(fs::exists(f / kSummaryFile));
+}
+
+// A steady solve that was stopped continues from the field it saved; a time-marching
+// one starts again, as it would march its steps again from there.
+TEST_F(SweepCaseFiles, AStoppedSteadySolveGoesOnFromItsField) {
+  const fs::path f = dir.path();
+  const struct {
+    Values batch;
+    bool steady;
+    const char* field;   // the field the run saved
+    Values next;         // the options of the next run after the study's
+  } cases[] = {
+      {{"--multigrid"}, true, "resume.fld", {"--save", "resume.fld", "--load", "resume.fld"}},
+      {{"--multigrid"}, false, "resume.fld", {"--save", "resume.fld"}},
+      {{"--save", "MINE.FLD"}, true, "MINE.FLD", {"--load", "MINE.FLD"}},
+  };
+  for (const auto& c : cases) {
+    test::writeLines(f / c.field, {"field"});
+    test::writeLines(f / kSummaryFile, {std::string(R"({"case": {"steady": )") + (c.steady ? "true" : "false") +
+                                        R"(}, "outcome": {"status": "interrupted"}})"});
+    recordCaseEnd(f, c.batch, CaseEnd{130 << 8, true, 0, 1.0});
+    Values expected = c.batch;
+    expected.insert(expected.end(), c.next.begin(), c.next.end());
+    EXPECT_EQ(caseRunOptions(f, c.batch), expected) << c.field << c.steady;
+    EXPECT_EQ(fs::exists(f / c.field), c.steady || std::string(c.field) != "resume.fld");
+    // Once it ended otherwise, the next run starts afresh and the field goes.
+    test::writeLines(f / kSummaryFile, {R"({"case": {"steady": true}, "outcome": {"status": "converged"}})"});
+    recordCaseEnd(f, c.batch, CaseEnd{0, false, 0, 1.0});
+    Values fresh = c.batch;
+    if (std::string(c.field) == "resume.fld") fresh.insert(fresh.end(), {"--save", "resume.fld"});
+    EXPECT_EQ(caseRunOptions(f, c.batch), fresh);
+    EXPECT_EQ(fs::exists(f / "resume.fld"), false);
+  }
+}
+
+}  // namespace
+}  // namespace kav
