@@ -68,7 +68,7 @@ if [[ -z $work ]]; then
 fi
 mkdir -p "$work"
 work=$(realpath "$work")
-read -ra cells_list <<<"${CELLS:-128 256 512 1024}"
+read -ra cells_list <<<"${CELLS-128 256 512 1024}"
 read -ra procs_list <<<"${PROCS:-1 4 8}"
 IFS=, read -ra cores <<<"${CORES:-7,8,9,10,11,12,13,14}"
 read -ra sides <<<"${SIDES:-kavitron simplefoam}"
@@ -114,7 +114,8 @@ kavitron_case() {
 
 # One simpleFoam run of case DIR on N processes: "seconds kilobytes iterations status",
 # the status converged, iteration_limit, stopped (the budget spent) or failed. Its time
-# limit is what is left of the budget.
+# limit is what is left of the budget; the caller adds the time to what is spent (this
+# runs in a subshell).
 simplefoam_run() {
   local dir=$1 n=$2 left=$((budget - ${foam_spent%.*})) t0 t rc=0 status=converged
   rm -rf "$dir"/[1-9]* "$dir"/processor*/[1-9]* "$dir"/mem.*
@@ -130,7 +131,6 @@ simplefoam_run() {
       rank "$dir" "$(first_cores "$n")" >"$dir/log" 2>&1 || rc=$?
   fi
   t=$(echo "$(date +%s.%N) - $t0" | bc -l)
-  foam_spent=$(echo "$foam_spent + $t" | bc -l)
   if ((rc == 124)); then
     status=stopped
   elif ((rc != 0)); then
@@ -161,6 +161,7 @@ row() {
     l=$(load)
     read -r t m it status < <("${side}_run" "$dir" "$n" "$c")
     times+=("$t") mems+=("$m")
+    [[ $side == simplefoam ]] && foam_spent=$(echo "$foam_spent + $t" | bc -l)
     [[ $status == converged ]] || break
     (($(echo "$t >= 60" | bc))) && break
   done
@@ -203,7 +204,8 @@ if ((${#converged_list[@]})); then
     for t in "$tol" 1e-9; do
       rm -rf "$work/converged-$c-$t"
       CELLS=$c NU=$nu TOL=$t MAXITER=100000 NP=$n bash "$src/bench/simplefoam-cavity.sh" "$work/converged-$c-$t"
-      read -r _ _ it status < <(simplefoam_run "$work/converged-$c-$t" "$n")
+      read -r t_run _ it status < <(simplefoam_run "$work/converged-$c-$t" "$n")
+      foam_spent=$(echo "$foam_spent + $t_run" | bc -l)
       its+=("$it$([[ $status == converged ]] || echo " ($status)")")
     done
     echo "| $c² | ${its[0]} | ${its[1]} | $("$accuracy" diff openfoam "$work/converged-$c-$tol" openfoam \
