@@ -5,8 +5,10 @@
 #   bench/side-by-side.sh [BUILD] [WORK]
 # prints a Markdown table: cells, processes (threads), wall time, peak memory, iterations,
 # the largest deviations of u on x = 0.5 and v on y = 0.5 at the published stations, psi_min
-# and its deviation, and the load average (1 minute) when the run started. WORK (default:
-# a temporary folder, removed at the end) keeps every case and log.
+# and its deviation, and the load: the load average (1 minute) when the first run of the row
+# started, and in brackets the other programs' share of the machine during the runs (the
+# mean count of running tasks, sampled every second, less the run's own threads or ranks).
+# WORK (default: a temporary folder, removed at the end) keeps every case and log.
 #
 # Settings, as VAR=VALUE before the command:
 #   CELLS="128 256 512 1024"  the grids (cells each way; KAVITRON: NPTX = NPTY = cells + 2)
@@ -22,6 +24,8 @@
 #   FOAM_BUDGET=7200          seconds for all simpleFoam runs together: a run that would start
 #                             past it is skipped, one that reaches it is stopped (said in the row)
 #   DOUBLE_FROM=512           KAVITRON runs in double precision from this many cells on
+#   WAIT_LOAD=""              before a row on more than one core, wait (at most an hour) for
+#                             the load average to fall below this
 #   CONVERGED=""              cells at which simpleFoam also runs on to residual 1e-9 (8 processes
 #                             or the most of PROCS) and the table below says how far its TOL
 #                             stop leaves it from that answer
@@ -85,6 +89,16 @@ nu=$(echo "scale=12; 1 / $re" | bc -l)
 foam_spent=0
 
 load() { cut -d' ' -f1 /proc/loadavg; }
+# The count of running tasks every second, the sampler itself included, into FILE.
+sample_running() { while sleep 1; do awk '/^procs_running/ { print $2 }' /proc/stat; done >"$1"; }
+# Waits (at most an hour) for the load average to fall below WAIT_LOAD.
+wait_for_quiet() {
+  local k
+  for ((k = 0; k < 240; ++k)); do
+    (($(echo "$(load) < $1" | bc))) && return
+    sleep 15
+  done
+}
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
 first_cores() { local IFS=,; echo "${cores[*]:0:$1}"; }
 threads_flag=no
@@ -152,19 +166,25 @@ simplefoam_case() {
 
 # One row of the table: the median of REPEATS runs where the first is under 60 s.
 row() {
-  local c=$1 n=$2 side=$3 dir=$4 l t m it status times=() mems=() k acc du dv psi err
+  local c=$1 n=$2 side=$3 dir=$4 l t m it status times=() mems=() k acc du dv psi err sampler others
   if [[ $side == simplefoam ]] && (($(echo "$foam_spent >= $budget" | bc))); then
     echo "| $c² | $n | simpleFoam | skipped: the budget of $budget s was spent | | | | | | |"
     return
   fi
+  [[ -n ${WAIT_LOAD:-} ]] && ((n > 1)) && wait_for_quiet "$WAIT_LOAD"
+  l=$(load)
+  sample_running "$dir/running" &
+  sampler=$!
   for ((k = 0; k < repeats; ++k)); do
-    l=$(load)
     read -r t m it status < <("${side}_run" "$dir" "$n" "$c")
     times+=("$t") mems+=("$m")
     [[ $side == simplefoam ]] && foam_spent=$(echo "$foam_spent + $t" | bc -l)
     [[ $status == converged ]] || break
     (($(echo "$t >= 60" | bc))) && break
   done
+  kill "$sampler"
+  wait "$sampler" 2>/dev/null || true
+  others=$(awk -v own="$n" '{ s += $1 - 1 - own; ++k } END { if (k) printf "%.1f", s / k; else printf "-" }' "$dir/running")
   acc=$("$accuracy" "$([[ $side == kavitron ]] && echo kavitron || echo openfoam)" "$dir" 2>/dev/null ||
     echo '- - - -')
   read -r du dv psi err <<<"$acc"
@@ -174,7 +194,7 @@ row() {
   printf '| %s² | %s | %s | %s s%s | %d MB | %s%s | %s | %s | %s (%s %%) | %s |\n' "$c" "$threads" "$name" \
     "$(median "${times[@]}")" "$([[ ${#times[@]} -gt 1 ]] && echo " (median of ${#times[@]})")" \
     "$(($(median "${mems[@]}") / 1024))" "$it" "$([[ $status == converged ]] || echo " ($status)")" \
-    "$du" "$dv" "$psi" "$err" "$l"
+    "$du" "$dv" "$psi" "$err" "$l ($others)"
 }
 
 echo "Re $re from rest to $tol; cores ${CORES:-7,8,9,10,11,12,13,14}; $(nproc) cores on the machine; $(date -u +%F)"
