@@ -117,13 +117,18 @@ kavitron_run() {
 o = json.load(open(sys.argv[1]))["outcome"]; print(o["iterations"], o["status"])' "$dir/summary.json")"
 }
 
-kavitron_case() {
-  local n=$1 c=$2 dir=$work/kavitron-$2 mid=$((($2 + 2) / 2)) urf=${KAV_URF:-0.7}
+# KAVITRON's problem file in DIR: CELLS cells each way, to residual TOL.
+kavitron_problem() {
+  local dir=$1 c=$2 mid=$((($2 + 2) / 2)) urf=${KAV_URF:-0.7}
   mkdir -p "$dir"
   sed -e "19s/.*/$((c + 2))/;21s/.*/$((c + 2))/;44s/.*/$re.0/;51s/.*/${KAV_MAXIT:-2000}/" \
-    -e "53s/.*/$tol/;64s/.*/$urf/;66s/.*/$urf/;106s/.*/$mid/;108s/.*/$mid/;110s/.*/1000000/" \
+    -e "53s/.*/$3/;64s/.*/$urf/;66s/.*/$urf/;106s/.*/$mid/;108s/.*/$mid/;110s/.*/1000000/" \
     "$src/examples/lid-driven.inp" >"$dir/PROB.INP"
-  row "$c" "$n" kavitron "$dir"
+}
+
+kavitron_case() {
+  kavitron_problem "$work/kavitron-$2" "$2" "$tol"
+  row "$2" "$1" kavitron "$work/kavitron-$2"
 }
 
 # One simpleFoam run of case DIR on N processes: "seconds kilobytes iterations status",
@@ -211,24 +216,36 @@ for c in "${cells_list[@]}"; do
   done
 done
 
-# How far the TOL stop leaves simpleFoam from its own converged answer.
+# How far the TOL stop leaves each side from its own converged answer: the same case run
+# on to 1e-9, KAVITRON in double precision.
 if ((${#converged_list[@]})); then
   n=${procs_list[-1]}
   echo
-  echo "simpleFoam at $tol against itself at 1e-9 ($n processes): largest differences"
+  echo "Each side at $tol against itself at 1e-9 (simpleFoam on $n processes): largest differences"
   echo
-  echo "| cells | iterations to $tol | to 1e-9 | u on x = 0.5 | v on y = 0.5 | psi_min |"
-  echo "|---|---|---|---|---|---|"
+  echo "| cells | program | iterations to $tol | to 1e-9 | u on x = 0.5 | v on y = 0.5 | psi_min |"
+  echo "|---|---|---|---|---|---|---|"
   for c in "${converged_list[@]}"; do
-    its=()
-    for t in "$tol" 1e-9; do
-      rm -rf "$work/converged-$c-$t"
-      CELLS=$c NU=$nu TOL=$t MAXITER=100000 NP=$n bash "$src/bench/simplefoam-cavity.sh" "$work/converged-$c-$t"
-      read -r t_run _ it status < <(simplefoam_run "$work/converged-$c-$t" "$n")
-      foam_spent=$(echo "$foam_spent + $t_run" | bc -l)
-      its+=("$it$([[ $status == converged ]] || echo " ($status)")")
+    for side in "${sides[@]}"; do
+      its=()
+      for t in "$tol" 1e-9; do
+        d=$work/converged-$side-$c-$t
+        rm -rf "$d"
+        if [[ $side == kavitron ]]; then
+          kavitron_problem "$d" "$c" "$t"
+          read -r _ _ it status < <(double_from=$([[ $t == "$tol" ]] && echo "$double_from" || echo 0) \
+            kavitron_run "$d" 1 "$c")
+        else
+          CELLS=$c NU=$nu TOL=$t MAXITER=100000 NP=$n bash "$src/bench/simplefoam-cavity.sh" "$d"
+          read -r t_run _ it status < <(simplefoam_run "$d" "$n")
+          foam_spent=$(echo "$foam_spent + $t_run" | bc -l)
+        fi
+        its+=("$it$([[ $status == converged ]] || echo " ($status)")")
+      done
+      reader=$([[ $side == kavitron ]] && echo kavitron || echo openfoam)
+      echo "| $c² | $([[ $side == kavitron ]] && echo KAVITRON || echo simpleFoam) | ${its[0]} | ${its[1]} |" \
+        "$("$accuracy" diff "$reader" "$work/converged-$side-$c-$tol" "$reader" "$work/converged-$side-$c-1e-9" |
+          sed 's/ / | /g') |"
     done
-    echo "| $c² | ${its[0]} | ${its[1]} | $("$accuracy" diff openfoam "$work/converged-$c-$tol" openfoam \
-      "$work/converged-$c-1e-9" | sed 's/ / | /g') |"
   done
 fi

@@ -14,8 +14,10 @@
 # MAXITER  the iteration limit (default 20000)
 # URF_U    U's relaxation factor (default 0.98); p is not relaxed (1)
 # P_SOLVER p's linear solver, an fvSolution dictionary's body (default: GAMG, the
-#          settings bench/side-by-side.sh found fastest)
-# U_SOLVER U's linear solver (default: PBiCGStab with DILU)
+#          settings bench/side-by-side.sh found fastest, to TOL / 100)
+# U_SOLVER U's linear solver (default: PBiCGStab with DILU, to TOL / 1000); a linear
+#          solver stops at once where its equation's residual starts below its
+#          tolerance, so the tolerances follow TOL
 # NP       processes: a decomposeParDict of NP subdomains, simple decomposition into
 #          a x b rectangles as square as NP allows (default 1: none)
 # The method is the consistent SIMPLE (SIMPLEC), which needs no pressure relaxation.
@@ -26,8 +28,10 @@ nu=${NU:-0.001}
 tol=${TOL:-1e-5}
 maxiter=${MAXITER:-20000}
 urf_u=${URF_U:-0.98}
-p_solver=${P_SOLVER:-solver GAMG; smoother GaussSeidel; nCellsInCoarsestLevel 10; tolerance 1e-7; relTol 0.1;}
-u_solver=${U_SOLVER:-solver PBiCGStab; preconditioner DILU; tolerance 1e-8; relTol 0.1;}
+p_tol=$(awk -v t="$tol" 'BEGIN { printf "%g", t / 100 }')
+u_tol=$(awk -v t="$tol" 'BEGIN { printf "%g", t / 1000 }')
+p_solver=${P_SOLVER:-solver GAMG; smoother GaussSeidel; nCellsInCoarsestLevel 10; tolerance $p_tol; relTol 0.1;}
+u_solver=${U_SOLVER:-solver PBiCGStab; preconditioner DILU; tolerance $u_tol; relTol 0.1;}
 np=${NP:-1}
 export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
 mkdir -p "$dir/system" "$dir/constant" "$dir/0"
