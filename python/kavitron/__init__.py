@@ -4,7 +4,7 @@
     result = kavitron.Case.example("lid-driven").solve()
     print(result.outcome.line, result.summary["quantities"]["psi_min"])
 
-Case          a problem: Case.from_file("PROB.INP"), Case.example("lid-driven")
+Case          a problem: Case.from_file("PROB.INP"), Case.from_toml("case.toml"), Case.example("lid-driven")
 Case.solve    solves it in a run of its own (the GIL released) and returns a Result
 Result        the outcome, the summary, the fields as numpy arrays, the residual history,
               and the program's writers (write_vtk, write_csv, plot, export, write_summary);

@@ -127,7 +127,7 @@ PYBIND11_MODULE(_kavitron, m) {
                       "How a solve ended: the summary's \"outcome\" and the line the program prints.")
       .def_property_readonly(
           "status", [](const Outcome& o) { return o.get("status"); },
-          "\"converged\", \"iteration_limit\", \"interrupted\" or \"diverged\".")
+          "\"converged\", \"iteration_limit\", \"stalled\" (multigrid), \"interrupted\" or \"diverged\".")
       .def_property_readonly(
           "iterations", [](const Outcome& o) { return o.get("iterations"); },
           "The iterations of the run (of its last time step when time marching).")
@@ -146,7 +146,7 @@ PYBIND11_MODULE(_kavitron, m) {
           "The largest of them, as the convergence test sees it (None when one is not a number).")
       .def_property_readonly(
           "exit_status", [](const Outcome& o) { return o.get("exit_status"); },
-          "What a batch run would exit with: 0 converged, 3 at the limit or diverged, 130 interrupted.")
+          "What a batch run would exit with: 0 converged, 3 at the limit, stalled or diverged, 130 interrupted.")
       .def_property_readonly(
           "wall_time", [](const Outcome& o) { return o.get("wall_time_s"); }, "Seconds spent solving.")
       .def_property_readonly(
@@ -262,13 +262,36 @@ PYBIND11_MODULE(_kavitron, m) {
                    "(Case.example). Each solve makes a run of its own from it.")
       .def_static(
           "from_file", [](const py::object& path) { return Case::fromFile(pathOf(path, "path")); }, py::arg("path"),
-          "The problem of a problem file (PROB.INP); kavitron.FileError naming the file and line when it\n"
-          "cannot be read or is not sound.")
+          "The problem of a problem file (PROB.INP), or of a case file (a path ending in .toml);\n"
+          "kavitron.FileError naming the file and line when it cannot be read or is not sound.")
+      .def_static(
+          "from_toml", [](const py::object& path) { return Case::fromToml(pathOf(path, "path")); }, py::arg("path"),
+          "The problem of a case file (TOML), whatever its name ends in; kavitron.FileError naming\n"
+          "the file, line and key when it cannot be read or is not sound.")
       .def_static("example", &Case::example, py::arg("name"),
                   "The example problem of that name: lid-driven, mixed-convection, axisymmetric, ...")
       .def_static("examples", &Case::examples, "The names of the examples.")
       .def_property_readonly("file", &Case::file, "The file the problem was read from.")
-      .def_property_readonly("text", &Case::text, "The problem file's text.")
+      .def_property_readonly("text", &Case::text, "The problem file's or the case file's text.")
+      .def_property_readonly("sets", &Case::sets, "The values set by name, as NAME=VALUE, in the order set.")
+      .def(
+          "set",
+          [](Case& c, const py::kwargs& values) {
+            std::vector<std::string> sets;
+            for (const auto& [name, value] : values) {
+              // Each value as the problem file would say it: a float's shortest form, T or F.
+              const std::string text = py::isinstance<py::bool_>(value) ? (value.cast<bool>() ? "T" : "F")
+                                       : py::isinstance<py::str>(value) ? value.cast<std::string>()
+                                                                        : py::repr(value).cast<std::string>();
+              sets.push_back(name.cast<std::string>() + "=" + text);
+            }
+            c.set(sets);
+          },
+          "Sets values of the problem by name (RENUM=400, NPTX=66; a name with dots as\n"
+          "set(**{\"walls.west.temperature\": 1.0})), each read and checked as kavitron --set\n"
+          "NAME=VALUE reads it, later ones winning; the problem is then checked as a whole. ValueError\n"
+          "naming the value, or kavitron.FileError naming the file's line a value no longer fits;\n"
+          "nothing changes then.")
       .def(
           "solve",
           [](const Case& c, const py::object& max_nodes, const py::object& scheme, const py::object& grid,

@@ -20,7 +20,8 @@ def stub_classes(path):
             members = {}
             for item in node.body:
                 if isinstance(item, ast.FunctionDef):
-                    members[item.name] = [a.arg for a in item.args.args + item.args.kwonlyargs if a.arg != "self"]
+                    members[item.name] = [a.arg for a in item.args.args + item.args.kwonlyargs if a.arg != "self"] + (
+                        ["**" + item.args.kwarg.arg] if item.args.kwarg else [])
                 elif isinstance(item, ast.AnnAssign):
                     members[item.target.id] = None
             classes[node.name] = members

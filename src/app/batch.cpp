@@ -7,13 +7,13 @@
 #include "app/consolemonitor.hpp"
 #include "app/gridcheck.hpp"
 #include "app/outputpaths.hpp"
+#include "app/problemsource.hpp"
 #include "app/interrupts.hpp"
 #include "common/error.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
 #include "files/fieldfile.hpp"
-#include "problem/input.hpp"
 #include "run/run.hpp"
 
 namespace kav {
@@ -24,6 +24,7 @@ int exitStatus(const FlowCase& c, SolveEnd end) {
       return c.STEADY || c.NTSUNC == 0 ? 0 : 3;  // a time step that stopped at the limit did not converge
     case SolveEnd::IterationLimit:
     case SolveEnd::Diverged:
+    case SolveEnd::Stalled:
       return 3;
     case SolveEnd::Interrupted:
       return 130;
@@ -86,7 +87,7 @@ int runBatch(Run& run, const Options& opts) {
 
   int status = 1;
   try {
-    INPUT(c);
+    loadProblem(c, opts.problem);
     std::vector<std::string> grid = gridCheckMessage(c);
     if (!grid.empty()) {
       for (const std::string& l : grid) complain(l);

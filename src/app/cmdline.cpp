@@ -36,7 +36,8 @@ std::string_view only(OutputOption option) {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--precision P]\n"
-         "                [--multigrid]\n"
+         "                [--multigrid] [--case FILE.toml] [--set NAME=VALUE]...\n"
+         "                [--write-case FILE.toml]\n"
          "                [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
          "                [--export VAR=NAME]... [--plot KIND=FILE]...\n"
          "                [--plot-style STYLE] [--plot-size WxH] [--summary FILE.json]\n"
@@ -56,6 +57,15 @@ std::string usageText() {
          "              below what single precision reaches on fine grids\n"
          "  --multigrid  each iteration a multigrid cycle over coarser grids (steady problems\n"
          "              whose cell counts NPTX-2 and NPTY-2 are even): fewer iterations on fine grids\n"
+         "  --case FILE.toml\n"
+         "              read the problem from the case file FILE.toml instead of PROB.INP\n"
+         "  --set NAME=VALUE\n"
+         "              the problem's value NAME (RENUM, NPTX, UTOP, ...) as VALUE instead of what\n"
+         "              the file says, read and checked as the file's value would be; repeatable.\n"
+         "              On the screen the values the program starts with\n"
+         "  --write-case FILE.toml\n"
+         "              write the problem (PROB.INP or --case, with every --set) as a case file\n"
+         "              and end; FILE.toml may be new, empty or an earlier case file\n"
          "  --batch     solve PROB.INP without a screen, as \"Solve Prob\" right after start-up\n"
          "  --quiet     batch: do not print the progress lines\n"
          "  --load FILE batch: load the flow field FILE before solving (as \"Read Flow field\")\n"
@@ -95,8 +105,9 @@ std::string usageText() {
          "and no two outputs name one file.\n"
          "\n"
          "Exit status: 2 for a bad command line. Batch: 0 converged, 3 stopped at the\n"
-         "iteration limit (or a time step did) or diverged, 130 interrupted by Ctrl-C,\n"
-         "1 on any other error.\n"
+         "iteration limit (or a time step did), stalled (multigrid) or diverged, 130\n"
+         "interrupted by Ctrl-C, 1 on any other error. A solve that did not converge says\n"
+         "why on its last line and in the summary (diagnosis, advice).\n"
          "\n"
          "kavitron sweep NAME=VALUES... runs a parameter study; kavitron sweep --help says how.\n"
          "kavitron converge --grids N,N,N... runs a grid-convergence study; kavitron converge\n"
@@ -173,6 +184,12 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.precision = chosen(a, once(), kPrecisionNames);
     } else if (a == "--multigrid") {
       o.multigrid = true;
+    } else if (a == "--set") {
+      o.problem.sets.push_back(value());
+    } else if (a == "--case") {
+      o.problem.caseFile = once();
+    } else if (a == "--write-case") {
+      o.writeCase = once();
     } else if (a == "--batch") {
       o.batch = true;
     } else if (a == "--help" || a == "-h") {
@@ -231,6 +248,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     throw std::invalid_argument(
         "--quiet, --load, --save, --solves, --export, --plot, --plot-style, --plot-size, --summary, --vtk and --csv "
         "go with --batch");
+  if (!o.writeCase.empty() && o.batch)
+    throw std::invalid_argument("--write-case writes the problem and ends; it does not go with --batch");
   for (OutputRequest& r : o.outputs) r.picture = pictures;
   std::stable_sort(o.outputs.begin(), o.outputs.end(),
                    [](const OutputRequest& x, const OutputRequest& y) { return x.kind->option < y.kind->option; });

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/problemsource.hpp"
 #include "common/capacity.hpp"
 #include "core/flowstate.hpp"
 #include "run/run.hpp"
@@ -17,6 +18,8 @@ struct Options {
   GridLayout grid = GridLayout::Stretched;  // --grid G
   Precision precision = Precision::Single;  // --precision P
   bool multigrid = false;                   // --multigrid
+  ProblemSource problem;                    // --case FILE, --set NAME=VALUE...
+  std::string writeCase;                    // --write-case FILE: write the problem as a case file, and end
   bool batch = false;
   bool help = false;
   bool version = false;

@@ -13,7 +13,7 @@
 
 namespace kav {
 
-int runInteractive(Run& run, const Options&) {
+int runInteractive(Run& run, const Options& opts) {
   std::unique_ptr<TerminalBackend> terminal;
   try {
     terminal = std::make_unique<TerminalBackend>();
@@ -27,7 +27,7 @@ int runInteractive(Run& run, const Options&) {
   int status = 1;
   std::string failure;
   try {
-    status = MAIN(v, run, screenActions());
+    status = MAIN(v, run, screenActions(), opts.problem);
   } catch (const FileError& e) {
     failure = e.what();
   } catch (const TerminalError& e) {

@@ -10,6 +10,7 @@
 #include "common/complaint.hpp"
 #include "app/gridcheck.hpp"
 #include "app/interactive.hpp"
+#include "app/problemsource.hpp"
 #include "app/studycommand.hpp"
 #include "run/run.hpp"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     kav::complain(opts.dir + ": " + std::strerror(errno));
     return 1;
   }
+  if (!opts.writeCase.empty()) return kav::runWriteCase(opts.problem, opts.writeCase);
   // The one run of the program, in the current folder.
   kav::Run run(kav::runOptions(opts));
   return opts.batch ? kav::runBatch(run, opts) : kav::runInteractive(run, opts);

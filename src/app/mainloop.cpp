@@ -9,7 +9,6 @@
 #include "common/unitnumbers.hpp"
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
-#include "problem/input.hpp"
 #include "ui/fileerror.hpp"
 #include "ui/menu.hpp"
 #include "ui/messages.hpp"
@@ -55,7 +54,8 @@ void solve(Screen& scr, Run& run, const MainMenuActions& actions) {
   }
 }
 
-void dispatch(ViewSession& v, Run& run, const MainMenuActions& actions, int choice, const ScreenBuffer& screen) {
+void dispatch(ViewSession& v, Run& run, const MainMenuActions& actions, int choice, const ScreenBuffer& screen,
+              const ProblemSource& source) {
   Screen& scr = v.scr;
   FlowCase& c = run.flowCase();
   switch (choice) {
@@ -63,7 +63,7 @@ void dispatch(ViewSession& v, Run& run, const MainMenuActions& actions, int choi
       actions.fileMenu(scr, c);
       break;
     case 2:
-      actions.problemMenu(v, c, screen);
+      actions.problemMenu(v, c, screen, source);
       TESTGRD(scr, c, screen);
       break;
     case 3:
@@ -90,7 +90,7 @@ void dispatch(ViewSession& v, Run& run, const MainMenuActions& actions, int choi
 
 MainMenuActions screenActions() { return MainMenuActions{FILEMENU, PROBMENU, VIEWMENU, solveRun}; }
 
-int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions) {
+int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions, const ProblemSource& source) {
   Screen& scr = v.scr;
   FlowCase& c = run.flowCase();
   const WindowLoan windows(scr, run.io().units);
@@ -107,7 +107,7 @@ int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions) {
       values.push_back(it.value);
     }
     ABOUT(scr, true, c.MAXNODES, screen);
-    INPUT(c);
+    loadProblem(c, source);
     TESTGRD(scr, c, screen);
     c.FRESH = true;
     c.REINIT = true;
@@ -118,7 +118,7 @@ int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions) {
       int choice = MENU(scr, "Main Menu", labels, helps, values, static_cast<int>(values.size()), true, WMAIN);
       run.reinitIfPending();
       try {
-        dispatch(v, run, actions, choice, screen);
+        dispatch(v, run, actions, choice, screen, source);
       } catch (const FileError& e) {
         FILEERRORBOX(scr, e, WMSG);
       }

@@ -7,7 +7,6 @@
 #include "common/fixedtext.hpp"
 #include "common/unitnumbers.hpp"
 #include "core/flowstate.hpp"
-#include "problem/input.hpp"
 #include "ui/editor.hpp"
 #include "ui/messages.hpp"
 #include "ui/prompt.hpp"
@@ -21,10 +20,11 @@
 namespace kav {
 namespace {
 
-// Choices 1 and 2: the problem as the file now says, and the next solve starts anew.
-// The grid is checked before anything (the sketch, the geometry) uses it.
-void resetProblem(Screen& scr, FlowCase& c, const ScreenBuffer& screen) {
-  INPUT(c);
+// Choices 1 and 2: the problem as its file now says (PROB.INP or the case file; the
+// command line's settings were the start's), and the next solve starts anew. The grid
+// is checked before anything (the sketch, the geometry) uses it.
+void resetProblem(Screen& scr, FlowCase& c, const ScreenBuffer& screen, const ProblemSource& source) {
+  loadProblem(c, ProblemSource{{}, source.caseFile});
   TESTGRD(scr, c, screen);
   c.NITER = 0;
   c.NTSTEP = 0;
@@ -98,7 +98,7 @@ std::vector<std::string> padded(const std::vector<const char*>& texts, int width
 
 }  // namespace
 
-void PROBMENU(ViewSession& v, FlowCase& c, const ScreenBuffer& screen) {
+void PROBMENU(ViewSession& v, FlowCase& c, const ScreenBuffer& screen, const ProblemSource& source) {
   Screen& scr = v.scr;
   const std::vector<std::string> texts =
       padded({" Reset Problem ", " Alter Problem ", " Solution Params ", " View Summary ", " Main Menu "}, 18);
@@ -108,16 +108,19 @@ void PROBMENU(ViewSession& v, FlowCase& c, const ScreenBuffer& screen) {
                                                  "View graphical sketch of problem on screen", "Return to main menu"},
                                                 55);
   // A problem file that cannot be read leaves the problem as it was.
-  SUBMENU(scr, "Problem Menu", texts, descs, {1, 2, 3, 4, 5}, WSUB, [&v, &scr, &c, &screen](int choice) {
+  SUBMENU(scr, "Problem Menu", texts, descs, {1, 2, 3, 4, 5}, WSUB, [&v, &scr, &c, &screen, &source](int choice) {
     if ((choice == 1 || choice == 2) && !confirmedDiscard(scr, c)) return true;
     switch (choice) {
       case 1:
-        resetProblem(scr, c, screen);
+        resetProblem(scr, c, screen, source);
         break;
-      case 2:
-        EDITFILE(scr, kProblemFile, WEDIT);
-        resetProblem(scr, c, screen);
+      case 2: {
+        const std::string file = problemFileOf(source);
+        SETITLE(scr, WEDIT, "[" + file + "]  **  ESC aborts, F2 exits with save");
+        EDITFILE(scr, file, WEDIT);
+        resetProblem(scr, c, screen, source);
         break;
+      }
       case 3:
         solutionParams(scr, c);
         break;

@@ -1,6 +1,7 @@
 #pragma once
 // The application shell: start-up, the main menu loop, the window set, the grid
 // check and the About box.
+#include "app/problemsource.hpp"
 #include "app/programend.hpp"
 #include "core/flowstate.hpp"
 #include "core/solvemonitor.hpp"
@@ -14,7 +15,7 @@ namespace kav {
 // place. The solve reports to the screen's monitor; it may throw SolveRefused.
 struct MainMenuActions {
   void (*fileMenu)(Screen& scr, FlowCase& c);
-  void (*problemMenu)(ViewSession& v, FlowCase& c, const ScreenBuffer& screen);
+  void (*problemMenu)(ViewSession& v, FlowCase& c, const ScreenBuffer& screen, const ProblemSource& source);
   void (*viewMenu)(ViewSession& v, FlowCase& c);
   SolveEnd (*solve)(Run& run, SolveMonitor& monitor);
 };
@@ -23,8 +24,9 @@ MainMenuActions screenActions();
 
 // Start-up and the main loop; returns the exit status when the user leaves (Exit,
 // Esc in the start-up About box, a grid too large). A FileError while reading the
-// problem at start-up leaves it: the caller gives the terminal back and says why.
-int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions);
+// problem at start-up leaves it: the caller gives the terminal back and says why. The
+// problem starts as source gives it.
+int MAIN(ViewSession& v, Run& run, const MainMenuActions& actions, const ProblemSource& source = {});
 
 // Defines every window of the program and titles it.
 void WININIT(Screen& scr);

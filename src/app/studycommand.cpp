@@ -32,7 +32,10 @@ CaseCheck problemCheck(const Options& opts) {
   auto scratch = std::make_shared<Run>(runOptions(opts));
   return [scratch, opts](std::istream& in, const std::string& name) {
     FlowCase& c = scratch->flowCase();
-    readProblem(c, in, name);
+    ProblemSettings s = readProblemSettings(in, name);
+    applyAssignments(s, opts.problem.sets);
+    checkSettings(s);
+    applySettings(c, s);
     if (!gridCheckMessage(c).empty()) throw FileError(name, gridCapacityHint(c));
     if (opts.multigrid) {
       try {
@@ -58,6 +61,8 @@ Options checkedBatch(const std::vector<std::string>& words) {
     if (b == "-C" || b == "--batch" || b == outputOptionName(OutputOption::Summary) || b == "--help" ||
         b == "--version")
       throw std::invalid_argument("the sweep gives " + b + " itself; it does not go after --");
+    else if (b == "--case" || b == "--write-case")
+      throw std::invalid_argument("each case of a study is its problem file: " + b + " does not go after --");
   std::vector<std::string> batch = {"--batch"};
   batch.insert(batch.end(), words.begin(), words.end());
   const Options opts = parseCommandLine(batch);
@@ -321,8 +326,9 @@ std::string sweepUsageText() {
          "\n"
          "A case that converged, stopped at its limit or diverged is not run again with the same\n"
          "values and batch options; a failed one is, and one Ctrl-C stopped goes on from its field.\n"
-         "Exit status: 0 every case converged, 3 some stopped at the iteration limit or diverged,\n"
-         "1 a case failed or did not run, or an error, 2 a bad command line, 130 stopped by Ctrl-C.\n";
+         "Exit status: 0 every case converged, 3 some stopped at the iteration limit, stalled or\n"
+         "diverged, 1 a case failed or did not run, or an error, 2 a bad command line, 130\n"
+         "stopped by Ctrl-C.\n";
 }
 
 int sweepCommand(const std::vector<std::string>& args) {

@@ -201,4 +201,14 @@ std::string formG(double x, int w, int d) { return form(w, [&](char* o) { putG(o
 std::string formData(double x) { return form(kDataWidth, [&](char* o) { putData(o, x); }); }
 std::string formScale(double x) { return form(kScaleWidth, [&](char* o) { putScale(o, x); }); }
 
+namespace {
+std::string bare(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+}  // namespace
+
+std::string bareE(double x, int d) { return bare(formE(x, d + 8, d)); }
+std::string bareF(double x, int d) { return bare(formF(x, 24, d)); }
+
 }  // namespace kav

@@ -24,5 +24,8 @@ std::string formF(double x, int w, int d);
 std::string formG(double x, int w, int d);
 std::string formData(double x);
 std::string formScale(double x);
+// Without the blanks before them, for numbers inside a sentence.
+std::string bareE(double x, int d);  // 1.23E-05
+std::string bareF(double x, int d);
 
 }  // namespace kav

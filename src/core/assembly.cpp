@@ -1,5 +1,7 @@
 #include "core/assembly.hpp"
 
+#include <cmath>
+
 #include "core/flowstate.hpp"
 #include "core/vectorclones.hpp"
 #include "core/linesolver.hpp"
@@ -59,6 +61,24 @@ R relaxAndSum(BasicFlowCase<R>& c, NodeArray2<R>& PHI, NodeArray2<R>* DCOEF, R U
 }
 
 template <class R>
+R termMagnitudes(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTART, int JSTART,
+                 const NodeArray1<R>& RADCELL, const NodeArray1<R>& CVX, const NodeArray1<R>& CVY) {
+  R sum = 0.0F;
+  for (int I = ISTART; I <= c.NPTXM1; ++I) {
+    for (int J = JSTART; J <= c.NPTYM1; ++J) {
+      const R AP = centralCoefficient(c, I, J);
+      R m = std::fabs(c.COEFN(I, J) * PHI(I, J + 1)) + std::fabs(c.COEFS(I, J) * PHI(I, J - 1)) +
+            std::fabs(c.COEFE(I, J) * PHI(I + 1, J)) + std::fabs(c.COEFW(I, J) * PHI(I - 1, J)) +
+            std::fabs(AP * PHI(I, J)) + std::fabs(c.SRCCON(I, J));
+      const R VOL = RADCELL(J) * CVX(I) * CVY(J);
+      if (-c.SRCLIN(I, J) > 0.5F * BIG * VOL) m = m / (BIG * VOL);
+      sum += m;
+    }
+  }
+  return sum;
+}
+
+template <class R>
 void solveWith(BasicFlowCase<R>& c, int ISOL, int ISTART, int JSTART, NodeArray2<R>& PHI, int LITER, R TOL) {
   if (ISOL == 1) {
     ADISOL(c, ISTART, JSTART, c.NPTXM1, c.NPTYM1, PHI, LITER, TOL);
@@ -70,6 +90,9 @@ void solveWith(BasicFlowCase<R>& c, int ISOL, int ISTART, int JSTART, NodeArray2
 template float relaxAndSum(FlowCase&, Field&, Field*, float, int, int, const Line&, const Line&, const Line&);
 template double relaxAndSum(FlowCaseD&, NodeArray2<double>&, NodeArray2<double>*, double, int, int,
                             const NodeArray1<double>&, const NodeArray1<double>&, const NodeArray1<double>&);
+template float termMagnitudes(const FlowCase&, const Field&, int, int, const Line&, const Line&, const Line&);
+template double termMagnitudes(const FlowCaseD&, const NodeArray2<double>&, int, int, const NodeArray1<double>&,
+                               const NodeArray1<double>&, const NodeArray1<double>&);
 template void solveWith(FlowCase&, int, int, int, Field&, int, float);
 template void solveWith(FlowCaseD&, int, int, int, NodeArray2<double>&, int, double);
 

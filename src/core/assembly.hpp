@@ -167,6 +167,14 @@ template <class R>
 R relaxAndSum(BasicFlowCase<R>& c, NodeArray2<R>& PHI, NodeArray2<R>* DCOEF, R URF, int ISTART, int JSTART,
               const NodeArray1<R>& RADCELL, const NodeArray1<R>& CVX, const NodeArray1<R>& CVY);
 
+// The sum over the cells of relaxAndSum of the magnitudes of the terms each cell's
+// residual adds up at PHI, |a_nb phi_nb|, |a_P phi_P| and |b| (pinned cells scaled as
+// their residual is), from the assembled equation before its relaxation: the measure of
+// the rounding in the residual sum. In a fixed order, as the residual sum.
+template <class R>
+R termMagnitudes(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTART, int JSTART,
+                 const NodeArray1<R>& RADCELL, const NodeArray1<R>& CVX, const NodeArray1<R>& CVY);
+
 // ISOL 1: line-by-line, 2: strongly implicit, anything else: no solve.
 template <class R>
 void solveWith(BasicFlowCase<R>& c, int ISOL, int ISTART, int JSTART, NodeArray2<R>& PHI, int LITER, R TOL);

@@ -14,6 +14,9 @@ struct BasicCasePar {
   R RANUM = 0.0F;  // derived: GRNUM * PRANDL
   R TBOT = 0.0F;
   R TTOP = 0.0F;
+  // The direction gravity points, a unit vector: along -y unless the case turns it.
+  R GRAVX = 0.0F;
+  R GRAVY = -1.0F;
 };
 
 // How the nodes are laid out: stretched by the problem file's factors, or at the centres

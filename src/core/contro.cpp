@@ -2,13 +2,16 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "common/error.hpp"
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
+#include "core/diagnosis.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
@@ -126,6 +129,15 @@ void divergenceWarning(OutputUnits& units, const BasicFlowCase<R>& c) {
   units.write(LUREP, "");
 }
 
+// The report's warning when a multigrid solve stops at a stall: its outcome line.
+template <class R>
+void stallWarning(OutputUnits& units, const BasicFlowCase<R>& c) {
+  units.write(LUREP, "");
+  units.write(LUREP, " *** WARNING ***");
+  units.write(LUREP, std::string(" ").append(outcomeLine(c, SolveEnd::Stalled)));
+  units.write(LUREP, "");
+}
+
 // Every solve counts on by at least one iteration (one time step when time marching);
 // a counter at the largest int has no number left to count on with.
 template <class R>
@@ -133,6 +145,15 @@ void checkCounterRoom(const BasicFlowCase<R>& c) {
   if ((c.STEADY ? c.NITER : c.NTSTEP) < INT_MAX) return;
   throw SolveRefused(std::string("the run's ") + (c.STEADY ? "iteration" : "time-step") + " counter is at " +
                      std::to_string(INT_MAX) + ", its largest");
+}
+
+// The arrays are sized from the grid when the problem is read, cut to the run's
+// capacity: a grid above it (a caller that skipped the grid check) has no room.
+template <class R>
+void checkGridRoom(const BasicFlowCase<R>& c) {
+  if (c.NPTX <= c.UVEL.rows() && c.NPTY <= c.UVEL.cols()) return;
+  throw SolveRefused("the grid of " + std::to_string(c.NPTX) + " x " + std::to_string(c.NPTY) +
+                     " nodes is above the run's capacity");
 }
 
 template <class R>
@@ -149,6 +170,41 @@ void startTimeStep(OutputUnits& units, BasicFlowCase<R>& c, SolveMonitor& monito
     }
   }
   c.NITER = 0;
+  clearRecentIterations(c.RECENT);
+}
+
+// What the diagnosis reads of the case besides its recent iterations.
+template <class R>
+DiagnosisLimits diagnosisLimits(const BasicFlowCase<R>& c) {
+  DiagnosisLimits l;
+  l.SORMAX = float(c.SORMAX);
+  l.NITER = c.NITER;
+  l.finite = monitoredFinite(c);
+  l.epsilon = float(std::numeric_limits<R>::epsilon());
+  l.RNORM = {float(c.RNORMU), float(c.RNORMV), float(c.RNORMM), float(c.RNORMT)};
+  l.wide = std::is_same_v<R, double>;
+  l.marching = !c.STEADY;
+  l.cycled = c.MULTIGRID;
+  return l;
+}
+
+// The iterations that measure the term sums of their residuals: on the default path
+// only the last the limit allows (of the last time step), so that every other runs as
+// it always has; on the multigrid path those after the residual has flattened, which the
+// stop on a stall needs.
+template <class R>
+bool measuresTerms(const BasicFlowCase<R>& c, bool multigrid) {
+  if (multigrid) return flattened(c.RECENT);
+  return c.NITER >= c.MAXIT && (c.STEADY || c.NTSTEP >= c.NTSMAX);
+}
+
+// The diagnosis of a solve that did not converge, and the state a time-marching run
+// ended in.
+template <class R>
+void recordFindings(BasicFlowCase<R>& c, SolveEnd end) {
+  if (end == SolveEnd::IterationLimit || end == SolveEnd::Diverged)
+    c.FINDINGS.diagnosis = diagnose(c.RECENT, diagnosisLimits(c));
+  if (!c.STEADY && end != SolveEnd::Diverged) c.FINDINGS.march = marchState(c.RECENT.steps);
 }
 
 // How the solve ended is told before the report is closed and the end-of-run files
@@ -159,7 +215,8 @@ SolveEnd ended(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, S
   monitor.finished(end);
   EachFile each;
   each.attempt([&] { io.units.close(LUREP); });
-  if (end == SolveEnd::Converged || end == SolveEnd::IterationLimit) each.attempt([&] { hooks.endOfRun(c, io); });
+  if (end == SolveEnd::Converged || end == SolveEnd::IterationLimit || end == SolveEnd::Stalled)
+    each.attempt([&] { hooks.endOfRun(c, io); });
   try {
     each.finish();
   } catch (const FileErrors& failed) {
@@ -173,6 +230,7 @@ SolveEnd ended(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, S
 template <class R>
 SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, SolveMonitor& monitor) {
   OutputUnits& units = io.units;
+  checkGridRoom(c);
   checkCounterRoom(c);
   if (c.MULTIGRID) checkMultigrid(c);
   monitor.started();
@@ -180,6 +238,10 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
   hooks.openReport(c, io, !c.FRESH);
   ReportGuard guard{units};
 
+  // What the last solve found is of that solve; a run started afresh has no recent
+  // iterations (nor has one loaded from a field: the loader clears them).
+  c.FINDINGS = SolveFindings{};
+  if (c.FRESH) clearRecent(c.RECENT);
   if (c.FRESH || c.REINIT) STARTSTATE(c, hooks);
   if (c.FRESH) {
     hooks.USROUT(c, io, 1);
@@ -201,11 +263,14 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
     iterationHeading(units, c);
     for (;;) {
       c.NITER = c.NITER + 1;
+      c.RECENT.terms.armed = measuresTerms(c, multigrid.has_value());
       if (multigrid) {
         multigrid->cycle(c);
       } else {
         outerIteration(c, hooks);
       }
+      if (c.RECENT.terms.armed) c.RECENT.terms.measured = true;
+      c.RECENT.terms.armed = false;
 
       c.RESM = c.RESM / c.RNORMM;
       c.RESU = c.RESU / c.RNORMU;
@@ -219,7 +284,22 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
 
       if (!monitoredFinite(c)) {
         divergenceWarning(units, c);
+        recordFindings(c, SolveEnd::Diverged);
         return ended(c, hooks, io, monitor, SolveEnd::Diverged);
+      }
+      // A multigrid solve that has diverged or stalled at round-off ends here; the
+      // default path runs to its limit as it always has, and is diagnosed there.
+      if (multigrid) {
+        if (const SolveDiagnosis d = cycleDiagnosis(c.RECENT, diagnosisLimits(c)); shouldStop(d)) {
+          const SolveEnd end = d.kind == Diagnosis::Diverged ? SolveEnd::Diverged : SolveEnd::Stalled;
+          c.FINDINGS.diagnosis = d;
+          if (end == SolveEnd::Diverged) {
+            divergenceWarning(units, c);
+          } else {
+            stallWarning(units, c);
+          }
+          return ended(c, hooks, io, monitor, end);
+        }
       }
       if (monitor.stopRequested()) return ended(c, hooks, io, monitor, SolveEnd::Interrupted);
 
@@ -249,6 +329,7 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
       // The last step's decision is the solve's; the count keeps the earlier ones'.
       ++c.NTSRUN;
       if (decision == SolveEnd::IterationLimit) ++c.NTSUNC;
+      appendTimeStep(c);
     }
     hooks.USROUT(c, io, 3);
     if (c.NTSTEP % c.NSTPRI == 0 && c.NITER % c.NITPRI != 0) printFields(units, c);
@@ -256,6 +337,7 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
   }
 
   hooks.USROUT(c, io, 4);
+  recordFindings(c, decision);
   return ended(c, hooks, io, monitor, decision);
 }
 

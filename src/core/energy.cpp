@@ -63,6 +63,7 @@ void assembleTEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   wallTermsT(c);
   hooks.MODT(c);
   if (c.FAS.ON) addSource(c, c.FAS.T, 2, 2);
+  if (c.RECENT.terms.armed) c.RECENT.terms.T = float(termMagnitudes(c, c.TEMP, 2, 2, c.RADN, c.CVDX, c.CVDY));
 }
 
 template <class R>

@@ -7,6 +7,7 @@
 #include "common/fixedtext.hpp"
 #include "core/caseparams.hpp"
 #include "core/flowcasefwd.hpp"
+#include "core/diagnosis.hpp"
 #include "core/residualhistory.hpp"
 #include "core/walls.hpp"
 
@@ -191,7 +192,8 @@ void sizeArrays(BasicFlowCase<R>& c, int nx, int ny);
 
 // One case: the flow state, the case's own values and walls, the solvers' work arrays, each array
 // at the case's grid (sized again where the grid changes: the problem read, a coarse
-// grid made), and the run's residual history.
+// grid made), and the run's residual history, its recent iterations and time steps and
+// what was found in them.
 template <class R>
 struct BasicFlowCase : BasicGridGeo<R>, BasicTimeCtl<R>, BasicFlowFld<R>, BasicCoeffs<R>, BasicFluidPr<R>,
                        BasicIterCtl<R>, BasicRelax<R>, PrefPt, BasicSolvSel<R>, SchemeSel, PrecSel, CycleSel,
@@ -202,6 +204,8 @@ struct BasicFlowCase : BasicGridGeo<R>, BasicTimeCtl<R>, BasicFlowFld<R>, BasicC
   BasicLineWork<R> LINEWORK;
   BasicFasSource<R> FAS;
   ResidualHistory HISTORY;
+  RecentHistory RECENT;
+  SolveFindings FINDINGS;  // how the last solve ended, when it did not converge or marched in time
 
   BasicFlowCase() { sizeArrays(*this, this->NPTX, this->NPTY); }
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Filling the residual history of a run (core/residualhistory): the room is reserved
-// before the iterations start, so appending allocates nothing; rows past the reserved
-// room are dropped.
+// Filling the residual history of a run and its recent iterations and time steps
+// (core/residualhistory): the room is reserved before the iterations start, so
+// appending allocates nothing; rows past the reserved room are dropped.
 #include <cstddef>
 
 #include "core/flowcasefwd.hpp"
@@ -10,7 +10,7 @@
 namespace kav {
 
 // Before the iteration loop: room for every iteration the solve may still run, at most
-// kHistoryRoom rows in all.
+// kHistoryRoom rows in all, and RECENT's room.
 template <class R>
 void reserveHistory(BasicFlowCase<R>& c);
 // The row of the iteration just ended, its residuals normalised.
@@ -19,6 +19,13 @@ HistoryRow historyRow(const BasicFlowCase<R>& c);
 // In the loop, after the residuals are normalised.
 template <class R>
 void appendHistory(BasicFlowCase<R>& c);
+// When a time step has ended.
+template <class R>
+void appendTimeStep(BasicFlowCase<R>& c);
+// When a time step begins: RECENT's iterations are those of the new step.
+void clearRecentIterations(RecentHistory& recent);
+// When the run starts afresh or its field was loaded: RECENT holds nothing of before.
+void clearRecent(RecentHistory& recent);
 
 constexpr std::size_t kHistoryRoom = std::size_t{1} << 22;
 

@@ -153,6 +153,7 @@ void assembleUEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   wallTermsU(c);
   hooks.MODU(c);
   if (c.FAS.ON) addSource(c, c.FAS.U, 3, 2);
+  if (c.RECENT.terms.armed) c.RECENT.terms.U = float(termMagnitudes(c, c.UVEL, 3, 2, c.RADN, c.CVDXU, c.CVDY));
 }
 
 template <class R>
@@ -176,6 +177,7 @@ void assembleVEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   wallTermsV(c);
   hooks.MODV(c);
   if (c.FAS.ON) addSource(c, c.FAS.V, 2, 3);
+  if (c.RECENT.terms.armed) c.RECENT.terms.V = float(termMagnitudes(c, c.VVEL, 2, 3, c.RADV, c.CVDX, c.CVDYV));
 }
 
 template <class R>

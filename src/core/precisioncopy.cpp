@@ -38,6 +38,8 @@ void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   static_cast<RepCtl&>(b) = a;
   static_cast<CapacitySel&>(b) = a;
   b.HISTORY = a.HISTORY;
+  b.RECENT = a.RECENT;
+  b.FINDINGS = a.FINDINGS;
   forEachArray([&](Extent, auto& mb, const auto& ma) { real(mb, ma); }, b, a);
 
   b.AXISYM = a.AXISYM;
@@ -85,7 +87,8 @@ void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   b.LITERT = a.LITERT;
   for (auto [mb, ma] : {std::pair{&b.TOLU, &a.TOLU}, {&b.TOLV, &a.TOLV}, {&b.TOLP, &a.TOLP}, {&b.TOLT, &a.TOLT},
                         {&b.UTOP, &a.UTOP}, {&b.HBOX, &a.HBOX}, {&b.LBOX, &a.LBOX}, {&b.RENUM, &a.RENUM},
-                        {&b.GRNUM, &a.GRNUM}, {&b.RANUM, &a.RANUM}, {&b.TBOT, &a.TBOT}, {&b.TTOP, &a.TTOP}})
+                        {&b.GRNUM, &a.GRNUM}, {&b.RANUM, &a.RANUM}, {&b.TBOT, &a.TBOT}, {&b.TTOP, &a.TTOP},
+                        {&b.GRAVX, &a.GRAVX}, {&b.GRAVY, &a.GRAVY}})
     real(*mb, *ma);
 
   for (auto [wb, wa] : {std::pair{&b.WALLS.west, &a.WALLS.west}, {&b.WALLS.east, &a.WALLS.east},

@@ -42,6 +42,22 @@ KAV_VECTOR_CLONES void assembleP(BasicFlowCase<R>& c) {
   }
 }
 
+// The magnitudes of the face flow rates (and the storage terms) whose sums are the cells'
+// mass imbalances, summed in the mass residual's order: see TermSums.
+template <class R>
+R massTermMagnitudes(const BasicFlowCase<R>& c) {
+  R sum = 0.0F;
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    for (int J = 2; J <= c.NPTYM1; ++J) {
+      const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(c, I, J);
+      sum += std::fabs(DENN * c.VVEL(I, J + 1) * AN) + std::fabs(DENSS * c.VVEL(I, J) * AS) +
+             std::fabs(DENE * c.UVEL(I + 1, J) * AEW) + std::fabs(DENW * c.UVEL(I, J) * AEW);
+      if (!c.STEADY) sum += (c.DENS(I, J) + c.DENSO(I, J)) * VOL / c.DTSTEP;
+    }
+  }
+  return sum;
+}
+
 }  // namespace
 
 template <class R>
@@ -51,6 +67,7 @@ void assemblePEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   c.RESM = 0.0F;
   for (int I = 2; I <= c.NPTXM1; ++I)
     for (int J = 2; J <= c.NPTYM1; ++J) c.RESM += std::fabs(c.SRCCON(I, J));
+  if (c.RECENT.terms.armed) c.RECENT.terms.M = float(massTermMagnitudes(c));
   hooks.MODP(c);
   if (c.FAS.ON) addSource(c, c.FAS.M, 2, 2);
 }

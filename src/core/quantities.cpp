@@ -15,13 +15,6 @@ namespace {
 float xAt(const FlowCase& c, int I) { return I == 1 ? c.XSTAGU(2) : I == c.NPTX ? c.XSTAGU(c.NPTX) : c.XNODE(I); }
 float yAt(const FlowCase& c, int J) { return J == 1 ? c.YSTAGV(2) : J == c.NPTY ? c.YSTAGV(c.NPTY) : c.YNODE(J); }
 
-// The face K with FACE(K) <= x <= FACE(K + 1) among K = 2..N-1, and the fraction of the
-// way from the one to the other.
-void bracket(const Line& FACE, int N, float x, int& K, float& f) {
-  K = 2;
-  while (K < N - 1 && FACE(K + 1) < x) ++K;
-  f = (x - FACE(K)) / (FACE(K + 1) - FACE(K));
-}
 
 // F along the centre line: the vertical one (columns: F on the x faces, from the bottom
 // up) or the horizontal one (F on the y faces, from the west wall on), interpolated
@@ -98,22 +91,16 @@ std::optional<Extremum> bottomEddy(const FlowCase& c, const Field& psi, bool lef
   return best;
 }
 
-// Mean Nusselt number of a wall from the conduction through its cells' wall faces as
-// the energy equation discretises it (the wall value at the wall, the first node
-// inside): HBOX / (TTOP - TBOT) times the area-weighted mean gradient. None when the
-// wall has no area (the axis).
+// Mean Nusselt number of the lid or the bottom: HBOX / (TTOP - TBOT) times the mean heat
+// into the fluid at the lid, out of it at the bottom. None when the wall has no area
+// (the axis).
 std::optional<float> wallNusselt(const FlowCase& c, bool lid) {
-  const int J = lid ? c.NPTYM1 : 2;
-  const float RAD = lid ? c.RADV(c.NPTY) : c.RADV(2);
-  const float gap = lid ? c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1) : c.YNODE(2) - c.YSTAGV(2);
-  const float DIFREF = c.VISREF / c.PRANDL;
+  const WallHeat w = wallHeat(c, lid ? &Walls::north : &Walls::south);
   float flux = 0.0F;
   float area = 0.0F;
-  for (int I = 2; I <= c.NPTXM1; ++I) {
-    const float A = RAD * c.CVDX(I);
-    const float dT = lid ? c.TTOP - c.TEMP(I, J) : c.TEMP(I, J) - c.TBOT;
-    flux += c.DIFT(I, J) / DIFREF * A * dT / gap;
-    area += A;
+  for (int k = 1; k <= w.n; ++k) {
+    flux += lid ? w.flux(k) : -w.flux(k);
+    area += w.area(k);
   }
   if (area <= 0.0F) return std::nullopt;
   return c.HBOX / (c.TTOP - c.TBOT) * flux / area;
@@ -128,6 +115,35 @@ float uAtNode(const FlowCase& c, int I, int J) {
 float vAtNode(const FlowCase& c, int I, int J) {
   float fy = (c.YNODE(J) - c.YNODE(J - 1)) / (c.YNODE(J + 1) - c.YNODE(J - 1));
   return (1.0F - fy) * c.VVEL(I, J) + fy * c.VVEL(I, J + 1);
+}
+
+void bracket(const Line& FACE, int N, float x, int& K, float& f) {
+  K = 2;
+  while (K < N - 1 && FACE(K + 1) < x) ++K;
+  f = (x - FACE(K)) / (FACE(K + 1) - FACE(K));
+}
+
+WallHeat wallHeat(const FlowCase& c, Wall Walls::*side) {
+  const bool north = side == &Walls::north, south = side == &Walls::south, west = side == &Walls::west;
+  const bool across = north || south;  // a wall along x
+  const int last = across ? c.NPTXM1 : c.NPTYM1;
+  WallHeat w{across ? c.HBOX : c.LBOX, 0, Line(last), Line(last), Line(last)};
+  const float gap = north   ? c.YSTAGV(c.NPTY) - c.YNODE(c.NPTYM1)
+                    : south ? c.YNODE(2) - c.YSTAGV(2)
+                    : west  ? c.XNODE(2) - c.XSTAGU(2)
+                            : c.XSTAGU(c.NPTX) - c.XNODE(c.NPTXM1);
+  const float DIFREF = c.VISREF / c.PRANDL;
+  const float held = (c.WALLS.*side).value;
+  for (int k = 2; k <= last; ++k) {
+    const int I = across ? k : west ? 2 : c.NPTXM1;
+    const int J = across ? (north ? c.NPTYM1 : 2) : k;
+    const float A = across ? (north ? c.RADV(c.NPTY) : c.RADV(2)) * c.CVDX(I) : c.RADN(J) * c.CVDY(J);
+    ++w.n;
+    w.flux(w.n) = c.DIFT(I, J) / DIFREF * A * (held - c.TEMP(I, J)) / gap;
+    w.area(w.n) = A;
+    w.at(w.n) = across ? c.XNODE(I) : c.YNODE(J);
+  }
+  return w;
 }
 
 CentreLine uCentreLine(const FlowCase& c) { return acrossCentre(c, c.UVEL, true); }
@@ -207,7 +223,8 @@ CavityQuantities cavityQuantities(const FlowCase& c) {
     }
   }
 
-  if (c.INCALT && c.TTOP != c.TBOT) {
+  if (c.INCALT && c.TTOP != c.TBOT && c.WALLS.north.thermal == Thermal::Temperature &&
+      c.WALLS.south.thermal == Thermal::Temperature) {
     q.nuLid = wallNusselt(c, true);
     q.nuBottom = wallNusselt(c, false);
   }

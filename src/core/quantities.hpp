@@ -10,6 +10,7 @@
 
 #include "common/fixedarray.hpp"
 #include "core/flowcasefwd.hpp"
+#include "core/walls.hpp"
 
 namespace kav {
 
@@ -31,6 +32,22 @@ struct CentreLine {
 // each interpolated linearly between the two staggered faces on either side of the line.
 CentreLine uCentreLine(const FlowCase& c);
 CentreLine vCentreLine(const FlowCase& c);
+
+// The face K with FACE(K) <= x <= FACE(K + 1) among K = 2..N-1, and the fraction f of
+// the way from the one to the other.
+void bracket(const Line& FACE, int N, float x, int& K, float& f);
+
+// The heat a wall that holds its temperature lets into the fluid at each of its cells,
+// as the energy equation puts it through the wall face (the held value at the wall, the
+// first node inside): DIFT / DIFREF A (T_wall - T_node) / gap, with the face's area A
+// and the cell's place along the wall (x on the south and north walls, y on the west and
+// east ones), from the wall's start; D is the distance to the facing wall.
+struct WallHeat {
+  float D = 0.0F;
+  int n = 0;
+  Line flux, area, at;
+};
+WallHeat wallHeat(const FlowCase& c, Wall Walls::*side);
 
 // The largest |line - published value| over the stations of profile (its points, each
 // {s, value}) between the walls, the wall values left out, line interpolated linearly
@@ -75,7 +92,7 @@ struct CavityQuantities {
   std::optional<Extremum> psiBL, psiBR;  // secondary eddies in the bottom corners, none on a quarter's edge
   float uMin = 0.0F, uMinY = 0.0F;     // on x = L/2
   float vMax = 0.0F, vMaxX = 0.0F, vMin = 0.0F, vMinX = 0.0F;  // on y = H/2
-  std::optional<float> nuLid, nuBottom;  // energy equation on and a temperature difference
+  std::optional<float> nuLid, nuBottom;  // energy equation on, the lid and the bottom held apart
   float massImbalanceMax = 0.0F;       // largest |net outflow| of one scalar cell
 };
 

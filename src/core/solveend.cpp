@@ -12,9 +12,7 @@ namespace {
 
 template <class R>
 std::string residualText(const BasicFlowCase<R>& c) {
-  std::string r = formE(largestResidual(c), 10, 3);
-  r.erase(0, r.find_first_not_of(' '));
-  return " (largest residual " + r + ")";
+  return " (largest residual " + bareE(largestResidual(c), 3) + ")";
 }
 
 template <class R>
@@ -31,6 +29,33 @@ std::string unconvergedStepsText(const BasicFlowCase<R>& c) {
          (c.NTSRUN == 1 ? " time step" : " time steps") + " stopped at the iteration limit";
 }
 
+template <class R>
+std::string endText(const BasicFlowCase<R>& c, SolveEnd end, const char* stopKey) {
+  const std::string n = std::to_string(c.NITER);
+  // Why it did not converge, of the solve's last time step: before the count of the others.
+  const std::string why = diagnosisText(c.FINDINGS.diagnosis, c.NITER);
+  switch (end) {
+    case SolveEnd::Converged:
+      return "Converged after " + n + (c.NITER == 1 ? " iteration" : " iterations") + stepText(c, " in ") +
+             residualText(c) + unconvergedStepsText(c);
+    case SolveEnd::IterationLimit:
+      // The counter is the run's: a solve continuing a run already at its limit runs one
+      // iteration and stops again, past the limit.
+      if (c.NITER > c.MAXIT)
+        return "Stopped at the iteration limit: " + n + " iterations in all, limit " + std::to_string(c.MAXIT) +
+               stepText(c, " in ") + residualText(c) + why + unconvergedStepsText(c);
+      return "Stopped at the iteration limit " + n + stepText(c, " in ") + residualText(c) + why +
+             unconvergedStepsText(c);
+    case SolveEnd::Interrupted:
+      return std::string("Stopped by ") + stopKey + " at iteration " + n + stepText(c, " of ");
+    case SolveEnd::Diverged:
+      return "Diverged at iteration " + n + stepText(c, " of ") + why;
+    case SolveEnd::Stalled:
+      return "Stopped at iteration " + n + stepText(c, " in ") + residualText(c) + why;
+  }
+  return {};
+}
+
 }  // namespace
 
 const char* solveEndName(SolveEnd end) {
@@ -43,6 +68,8 @@ const char* solveEndName(SolveEnd end) {
       return "interrupted";
     case SolveEnd::Diverged:
       return "diverged";
+    case SolveEnd::Stalled:
+      return "stalled";
   }
   return "unknown";
 }
@@ -57,24 +84,15 @@ float largestResidual(const BasicFlowCase<R>& c) {
 
 template <class R>
 std::string outcomeLine(const BasicFlowCase<R>& c, SolveEnd end, const char* stopKey) {
-  const std::string n = std::to_string(c.NITER);
-  switch (end) {
-    case SolveEnd::Converged:
-      return "Converged after " + n + (c.NITER == 1 ? " iteration" : " iterations") + stepText(c, " in ") +
-             residualText(c) + unconvergedStepsText(c);
-    case SolveEnd::IterationLimit:
-      // The counter is the run's: a solve continuing a run already at its limit runs one
-      // iteration and stops again, past the limit.
-      if (c.NITER > c.MAXIT)
-        return "Stopped at the iteration limit: " + n + " iterations in all, limit " + std::to_string(c.MAXIT) +
-               stepText(c, " in ") + residualText(c) + unconvergedStepsText(c);
-      return "Stopped at the iteration limit " + n + stepText(c, " in ") + residualText(c) + unconvergedStepsText(c);
-    case SolveEnd::Interrupted:
-      return std::string("Stopped by ") + stopKey + " at iteration " + n + stepText(c, " of ");
-    case SolveEnd::Diverged:
-      return "Diverged at iteration " + n + stepText(c, " of ");
-  }
-  return {};
+  return endText(c, end, stopKey) + marchText(c.FINDINGS.march);
+}
+
+template <class R>
+std::string outcomeAdvice(const BasicFlowCase<R>& c) {
+  const SolveDiagnosis& d = c.FINDINGS.diagnosis;
+  if (d.kind != Diagnosis::Diverged) return diagnosisAdvice(d, c.NITER);
+  const std::string hint = divergenceHint(c);
+  return hint.empty() ? "smaller relaxation factors URFU and URFV" : hint;
 }
 
 template <class R>
@@ -89,6 +107,8 @@ template float largestResidual(const FlowCase&);
 template float largestResidual(const FlowCaseD&);
 template std::string outcomeLine(const FlowCase&, SolveEnd, const char*);
 template std::string outcomeLine(const FlowCaseD&, SolveEnd, const char*);
+template std::string outcomeAdvice(const FlowCase&);
+template std::string outcomeAdvice(const FlowCaseD&);
 template std::string divergenceHint(const FlowCase&);
 template std::string divergenceHint(const FlowCaseD&);
 

@@ -13,6 +13,7 @@
 #include "common/error.hpp"
 #include "common/regularfile.hpp"
 #include "core/flowstate.hpp"
+#include "core/history.hpp"
 #include "files/oldcontent.hpp"
 
 namespace kav {
@@ -416,6 +417,8 @@ void INFIELD(FlowCase& c, const std::string& name) {
       for (int I = 1; I <= nx; ++I, p += 4) f(I, J) = getF32(p);
     }
   }
+  // The loaded run's own iterations and time steps are not these: nothing recent to read.
+  clearRecent(c.RECENT);
   c.REINIT = true;
   c.FRESH = false;
 }

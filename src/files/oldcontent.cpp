@@ -60,6 +60,7 @@ bool isFlowFieldStart(std::string_view head) {
 }
 
 bool isSummaryStart(std::string_view head) { return head.starts_with(kSummaryHead); }
+bool isCaseFileStart(std::string_view head) { return head.starts_with(kCaseFileHead); }
 bool isVtkStart(std::string_view head) { return head.starts_with(kVtkHead); }
 
 template <OldContent kind>
@@ -83,6 +84,7 @@ constexpr Kind kKinds[] = {
     {OldContent::Table, "the table", "a table of results", isTableStart, checkOf<OldContent::Table>},
     {OldContent::Picture, "the picture", "a PNG, SVG or PDF picture", isPictureStart, checkOf<OldContent::Picture>},
     {OldContent::DataFile, "the data file", "a data file", isDataFileStart, checkOf<OldContent::DataFile>},
+    {OldContent::CaseFile, "the case file", "a case file", isCaseFileStart, checkOf<OldContent::CaseFile>},
 };
 
 // The row of kind; nullptr for Any, which checks nothing.

@@ -23,7 +23,11 @@ enum class OldContent {
   Table,      // a CSV table: only one of the tables this program writes
   Picture,    // a picture: only a PNG, SVG or PDF
   DataFile,   // a data file: only lines of the data-file numbers
+  CaseFile,   // a case file: only an earlier one (it begins with kCaseFileHead)
 };
+
+// The first line of every case file begins so.
+inline constexpr std::string_view kCaseFileHead = "# KAVITRON case file";
 
 // The check a FileReplacement makes of the old file for `allowed` (none for Any).
 OldFileCheck oldContentCheck(OldContent allowed);

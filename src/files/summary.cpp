@@ -8,6 +8,7 @@
 #include "common/replace.hpp"
 #include "core/flowstate.hpp"
 #include "core/methodnames.hpp"
+#include "core/heatedwalls.hpp"
 #include "core/quantities.hpp"
 #include "files/plaintext.hpp"
 
@@ -25,6 +26,21 @@ Json num(float x) {
   return std::strtod(text.c_str(), nullptr);
 }
 Json num(const std::optional<float>& x) { return x ? num(*x) : Json(nullptr); }
+
+// The side-heated cavity's numbers: the flow's, and with two walls held apart the heat's.
+void putHeatedWalls(Json& q, const FlowCase& c) {
+  const AlongWall u = largestCentreU(c);
+  q["u_max"] = num(u.value);
+  q["u_max_y"] = num(u.at);
+  q["psi_centre"] = num(centrePsi(c));
+  const std::optional<HeatedWalls> h = heatedWalls(c);
+  q["Nu_hot"] = h ? num(h->nuHot) : Json(nullptr);
+  q["Nu_cold"] = h ? num(h->nuCold) : Json(nullptr);
+  q["Nu_hot_max"] = h ? num(h->nuHotMax.value) : Json(nullptr);
+  q["Nu_hot_max_at"] = h ? num(h->nuHotMax.at) : Json(nullptr);
+  q["Nu_hot_min"] = h ? num(h->nuHotMin.value) : Json(nullptr);
+  q["Nu_hot_min_at"] = h ? num(h->nuHotMin.at) : Json(nullptr);
+}
 
 void putEddy(Json& q, const char* key, const std::optional<Extremum>& e) {
   const std::string k(key);
@@ -75,6 +91,18 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   o["residual_energy"] = num(c.REST);
   o["largest_residual"] = num(largestResidual(c));  // null when a residual is not a number
   o["wall_time_s"] = outcome.wallTime;
+  // Why a solve did not converge, what to try, and how a time-marching run ended; null
+  // when there is nothing to say, the keys kept for the tables.
+  const SolveFindings& f = c.FINDINGS;
+  const char* diagnosis = diagnosisName(f.diagnosis.kind);
+  o["diagnosis"] = diagnosis ? Json(diagnosis) : Json(nullptr);
+  o["advice"] = diagnosis ? Json(outcomeAdvice(c)) : Json(nullptr);
+  const char* state = marchEndName(f.march.state);
+  const bool periodic = f.march.state == MarchEnd::Periodic;
+  o["state"] = state ? Json(state) : Json(nullptr);
+  o["period"] = periodic ? num(float(f.march.period)) : Json(nullptr);
+  const char* amplitudes[] = {"amplitude_u", "amplitude_v", "amplitude_p", "amplitude_t"};
+  for (int k = 0; k < 4; ++k) o[amplitudes[k]] = periodic ? num(f.march.amplitude[k]) : Json(nullptr);
 
   const CavityQuantities cq = cavityQuantities(c);
   Json& q = j["quantities"];
@@ -92,6 +120,7 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   q["Nu_lid"] = num(cq.nuLid);
   q["Nu_bottom"] = num(cq.nuBottom);
   q["mass_imbalance_max"] = num(cq.massImbalanceMax);
+  putHeatedWalls(q, c);
   // A diverged run's field, or any field with a value that is not finite, gives no
   // result: every quantity null, the keys kept for the tables.
   if (outcome.end == SolveEnd::Diverged || !finiteFlow(c))
@@ -105,13 +134,15 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
 std::vector<std::string> summaryOutcomeKeys() {
   return {"status",          "exit_status",     "iterations",       "time_steps",  "time_steps_unconverged",
           "residual_u",      "residual_v",      "residual_mass",    "residual_energy", "largest_residual",
-          "wall_time_s"};
+          "wall_time_s",     "diagnosis",       "advice",           "state",       "period",
+          "amplitude_u",     "amplitude_v",     "amplitude_p",      "amplitude_t"};
 }
 
 std::vector<std::string> summaryQuantityKeys() {
   return {"psi_min",  "psi_min_x", "psi_min_y", "psi_bl", "psi_bl_x", "psi_bl_y", "psi_br",
           "psi_br_x", "psi_br_y",  "u_min",     "u_min_y", "v_max",    "v_max_x",  "v_min",
-          "v_min_x",  "Nu_lid",    "Nu_bottom", "mass_imbalance_max", "Ri"};
+          "v_min_x",  "Nu_lid",    "Nu_bottom", "mass_imbalance_max", "u_max", "u_max_y", "psi_centre",
+          "Nu_hot",   "Nu_cold",   "Nu_hot_max", "Nu_hot_max_at", "Nu_hot_min", "Nu_hot_min_at", "Ri"};
 }
 
 void writeSummary(const FlowCase& c, const RunOutcome& outcome, const std::string& path) {

@@ -1,18 +1,27 @@
 #include "problem/conditions.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/flowstate.hpp"
+#include "core/walls.hpp"
 #include "core/wallterms.hpp"
 
 namespace kav {
+namespace {
 
-Walls problemWalls(const CasePar& p) {
-  Walls w;
-  w.north = {p.UTOP, Thermal::Temperature, p.TTOP};
-  w.south = {0.0F, Thermal::Temperature, p.TBOT};
-  return w;
+// The temperature difference of a case with every wall at rest: the span of the walls'
+// temperatures, or with none held apart the largest heat flux's q L / alpha (1 when
+// there is none either).
+template <class R>
+R temperatureScale(const BasicFlowCase<R>& c) {
+  const R spread = heldSpread(c.WALLS);
+  if (spread > 0.0F) return spread;
+  const R q = largestHeatFlux(c.WALLS) * c.LBOX / (c.VISREF / c.PRANDL);
+  return q > 0.0F ? q : R(1.0F);
 }
+
+}  // namespace
 
 template <class R>
 void INIT(BasicFlowCase<R>& c) {
@@ -27,34 +36,60 @@ void INIT(BasicFlowCase<R>& c) {
       for (int J = 2; J <= c.NPTYM1; ++J) c.TEMP(I, J) = mean;
     freshWallValues(c);
   }
-  // The lid's speed, whichever way it moves.
-  c.RNORMM = std::fabs(c.UTOP) * c.LBOX;
-  c.RNORMU = c.UTOP * c.UTOP * c.LBOX;
+  // The residuals' speed: the fastest wall's, whichever way it moves; with every wall at
+  // rest the buoyancy's free-fall speed sqrt(g beta dT L) = sqrt(Ra Pr) alpha/L, of the
+  // size of the flow's (some 35 alpha/L at Ra 1E5), at least alpha/L.
+  // The energy's reference is 1 with a wall moving, and the heat that speed carries over
+  // the cavity, U L dT, with none.
+  const bool moving = anyWallMoves(c.WALLS);
+  const R U = moving ? referenceSpeed(c.WALLS)
+                     : std::sqrt(std::max(R(1.0F), c.RANUM * c.PRANDL)) * (c.VISREF / c.PRANDL) / c.LBOX;
+  c.RNORMM = U * c.LBOX;
+  c.RNORMU = U * U * c.LBOX;
   c.RNORMV = c.RNORMU;
-  c.RNORMT = 1.0F;
+  c.RNORMT = moving ? R(1.0F) : U * c.LBOX * temperatureScale(c);
 }
 
 template <class R>
 void PROPS(BasicFlowCase<R>& /*c*/) {}
 
 template <class R>
-void MODU(BasicFlowCase<R>& /*c*/) {}
-
-template <class R>
-void MODV(BasicFlowCase<R>& c) {
-  R RI = BUOYANCY(c);
-  for (int I = 2; I <= c.NPTXM1; ++I) {
-    for (int J = 3; J <= c.NPTYM1; ++J) {
-      R T = 0.5F * (c.TEMP(I, J - 1) + c.TEMP(I, J));
-      R VOL = c.RADV(J) * c.CVDX(I) * c.CVDYV(J);
-      c.SRCCON(I, J) += RI * T * VOL;
+void MODU(BasicFlowCase<R>& c) {
+  if (c.GRAVX == 0.0F) return;
+  const R B = BUOYANCY(c) * -c.GRAVX;
+  for (int J = 2; J <= c.NPTYM1; ++J) {
+    for (int I = 3; I <= c.NPTXM1; ++I) {
+      R T = 0.5F * (c.TEMP(I - 1, J) + c.TEMP(I, J));
+      R VOL = c.RADN(J) * c.CVDXU(I) * c.CVDY(J);
+      c.SRCCON(I, J) += B * T * VOL;
     }
   }
 }
 
 template <class R>
+void MODV(BasicFlowCase<R>& c) {
+  if (c.GRAVY == 0.0F) return;
+  const R B = BUOYANCY(c) * -c.GRAVY;
+  for (int I = 2; I <= c.NPTXM1; ++I) {
+    for (int J = 3; J <= c.NPTYM1; ++J) {
+      R T = 0.5F * (c.TEMP(I, J - 1) + c.TEMP(I, J));
+      R VOL = c.RADV(J) * c.CVDX(I) * c.CVDYV(J);
+      c.SRCCON(I, J) += B * T * VOL;
+    }
+  }
+}
+
+// The lift per unit of temperature and volume, along gravity's direction against it (MODU
+// and MODV take its parts; exactly all of it along +y as it is unless a case turns
+// gravity). With a wall moving it is the Richardson number GRNUM / RENUM^2. With none, the
+// velocity scale is alpha / L (the unit of velocity: alpha = LBOX, nu = PRANDL LBOX) and
+// the lift Ra nu alpha / (L^3 dT), L = LBOX and dT the span of the walls' temperatures,
+// or with none held the largest heat flux's q L / alpha.
+template <class R>
 R BUOYANCY(const BasicFlowCase<R>& c) {
-  return c.GRNUM / (c.RENUM * c.RENUM);
+  if (anyWallMoves(c.WALLS)) return c.GRNUM / (c.RENUM * c.RENUM);
+  const R alpha = c.VISREF / c.PRANDL;
+  return c.RANUM * c.VISREF * alpha / (c.LBOX * c.LBOX * c.LBOX * temperatureScale(c));
 }
 
 template <class R>

@@ -1,16 +1,9 @@
 #pragma once
-// The cavity's physics: its walls, initial fields, residual references, properties, and
-// the buoyancy applied to the assembled V equation.
-
-#include "core/caseparams.hpp"
+// The cavity's physics: its initial fields, residual references, properties, and the
+// buoyancy applied to the assembled U and V equations.
 #include "core/flowcasefwd.hpp"
-#include "core/walls.hpp"
 
 namespace kav {
-
-// The walls as the problem file gives them: the lid (north) moving at UTOP and held at
-// TTOP, the bottom (south) at rest held at TBOT, the side walls at rest and insulated.
-Walls problemWalls(const CasePar& p);
 
 // Each for both precisions (FlowCase and FlowCaseD).
 template <class R>
@@ -18,11 +11,11 @@ void INIT(BasicFlowCase<R>& c);  // initial fields of a fresh run from its walls
 template <class R>
 void PROPS(BasicFlowCase<R>& c);  // property hook: the properties stay as the driver set them
 template <class R>
-void MODU(BasicFlowCase<R>& c);  // nothing: the walls are all the U equation's conditions
+void MODU(BasicFlowCase<R>& c);  // buoyancy, when gravity has a part along x
 template <class R>
-void MODV(BasicFlowCase<R>& c);  // buoyancy
+void MODV(BasicFlowCase<R>& c);  // buoyancy, when gravity has a part along y
 template <class R>
-R BUOYANCY(const BasicFlowCase<R>& c);  // the Richardson number: MODV's lift per unit T and volume
+R BUOYANCY(const BasicFlowCase<R>& c);  // the lift per unit T and volume along gravity: MODU's and MODV's
 template <class R>
 void MODP(BasicFlowCase<R>& c);  // nothing: the pressure correction has no case condition
 template <class R>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/flowcasefwd.hpp"
+#include "problem/settings.hpp"
 
 namespace kav {
 
@@ -17,6 +18,10 @@ void INPUT(FlowCase& c);
 
 // The same from any stream; name is the file name used in messages.
 void readProblem(FlowCase& c, std::istream& in, const std::string& name);
+
+// The values of a problem file as they stand, each with its line, unchecked; a value
+// not of its kind (or a file that ends too soon) is a FileError naming the line.
+ProblemSettings readProblemSettings(std::istream& in, const std::string& name);
 
 // A value of the problem file: its name (as in the file's labels, NPTX, RENUM, ...)
 // and the 1-based line it was read from.

@@ -4,6 +4,7 @@
 #include "common/unitnumbers.hpp"
 #include "common/runio.hpp"
 #include "core/flowstate.hpp"
+#include "core/walls.hpp"
 #include "core/multigrid.hpp"
 #include "problem/conditions.hpp"
 
@@ -69,20 +70,23 @@ void USROUT(FlowCase& c, RunIO& io, int stage) {
   } else if (stage == 4) {
     int IMID = c.NPTX / 2 + 1;
     int JMID = c.NPTY / 2 + 1;
+    // With the lid at rest, the profiles in the velocity scale (alpha/L with no wall moving).
+    const bool lid = c.UTOP != 0.0F;
+    const float U = lid ? c.UTOP : referenceSpeed(c.WALLS);
     TextLine L;
     L.add(" U-VELOCITIES AT X =").F(c.XSTAGU(IMID), 10, 5);
     units.write(LUREP, L);
     units.write(LUREP, "");
-    units.write(LUREP, "      Y/HBOX       U/UTOP");
-    for (int J = 1; J <= c.NPTY; ++J) profileLine(units, c.YNODE(J) / c.HBOX, c.UVEL(IMID, J) / c.UTOP);
+    units.write(LUREP, lid ? "      Y/HBOX       U/UTOP" : "      Y/HBOX       U/UREF");
+    for (int J = 1; J <= c.NPTY; ++J) profileLine(units, c.YNODE(J) / c.HBOX, c.UVEL(IMID, J) / U);
     units.write(LUREP, "");
     units.write(LUREP, "");
     L.clear();
     L.add(" V-VELOCITIES AT Y =").F(c.YSTAGV(JMID), 10, 5);
     units.write(LUREP, L);
     units.write(LUREP, "");
-    units.write(LUREP, "      X/LBOX        V/UTOP");
-    for (int I = 1; I <= c.NPTX; ++I) profileLine(units, c.XNODE(I) / c.LBOX, c.VVEL(I, JMID) / c.UTOP);
+    units.write(LUREP, lid ? "      X/LBOX        V/UTOP" : "      X/LBOX        V/UREF");
+    for (int I = 1; I <= c.NPTX; ++I) profileLine(units, c.XNODE(I) / c.LBOX, c.VVEL(I, JMID) / U);
   }
 }
 

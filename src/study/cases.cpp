@@ -78,7 +78,12 @@ CaseMaker::CaseMaker(const fs::path& dir, const std::vector<std::string>& names)
     int line = -1;
     for (const ValueLine& v : where)
       if (v.name == n) line = v.line - 1;
-    if (line < 0) throw std::invalid_argument(n + " is not a value of the problem file");
+    if (line < 0 && findSetting(n))
+      throw std::invalid_argument(std::string(setting(*findSetting(n)).name) +
+                                  " has no line in PROB.INP, where the sweep puts its values");
+    if (line < 0)
+      throw std::invalid_argument("unknown setting " + n + " (did you mean " +
+                                  std::string(setting(nearestSetting(n)).name) + "?)");
     for (int other : valueLines_)
       if (other == line) throw std::invalid_argument(n + " is swept twice");
     valueLines_.push_back(line);

@@ -96,8 +96,8 @@ nlohmann::ordered_json summaryMember(const nlohmann::ordered_json& summary, cons
 // What the case folder holds. A summary of an interrupted solve does not count as done.
 CaseResult readCase(const std::filesystem::path& folder);
 
-// The summary's outcome: converged, iteration_limit, diverged, interrupted; failed or
-// pending without one.
+// The summary's outcome: converged, iteration_limit, stalled, diverged, interrupted;
+// failed or pending without one.
 std::string caseStatus(const CaseResult& r);
 
 // Whether the case still has to run.

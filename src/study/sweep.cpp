@@ -105,11 +105,12 @@ std::vector<std::string> runCaseCommand(const fs::path& folder, const std::vecto
 
 // How many cases stand how, and the exit status they make.
 struct Tally {
-  size_t converged = 0, limit = 0, diverged = 0, failed = 0, stopped = 0, pending = 0;
+  size_t converged = 0, limit = 0, stalled = 0, diverged = 0, failed = 0, stopped = 0, pending = 0;
   void add(const CaseResult& r) {
     const std::string s = caseStatus(r);
     if (s == "converged") ++converged;
     else if (s == "iteration_limit") ++limit;
+    else if (s == "stalled") ++stalled;
     else if (s == "diverged") ++diverged;
     else if (s == "interrupted") ++stopped;
     else if (s == "pending") ++pending;
@@ -119,6 +120,7 @@ struct Tally {
     std::string l = plural(total, "case", "cases") + ": " + std::to_string(converged) + " converged, " +
                     std::to_string(limit) + " at the iteration limit, " + std::to_string(diverged) + " diverged, " +
                     std::to_string(failed) + " failed";
+    if (stalled > 0) l += ", " + std::to_string(stalled) + " stalled";
     if (stopped > 0) l += ", " + std::to_string(stopped) + " stopped";
     if (pending > 0) l += ", " + std::to_string(pending) + " pending";
     return l;
@@ -126,7 +128,7 @@ struct Tally {
   int status(bool interrupted) const {
     if (interrupted) return kStudyInterrupted;
     if (failed > 0 || stopped > 0 || pending > 0) return kStudyFailed;
-    return limit > 0 || diverged > 0 ? kStudyNotConverged : kStudyConverged;
+    return limit > 0 || stalled > 0 || diverged > 0 ? kStudyNotConverged : kStudyConverged;
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/flowstate.hpp"
 #include "core/history.hpp"
+#include "core/heatedwalls.hpp"
 #include "core/quantities.hpp"
 #include "files/published.hpp"
 #include "views/reportinput.hpp"
@@ -26,6 +27,8 @@ struct Scaled {
       value.push_back(q.value * scale);
     }
   }
+  // One published maximum, in alpha/L as the natural-convection case's velocities are.
+  Scaled(const published::Located& m, float side) : s{m.at * side}, value{m.value} {}
 };
 
 // The residual history as four series; upper: the screen's names.
@@ -58,9 +61,23 @@ struct CentreLines {
   std::vector<Scaled> keep;
   std::vector<PlotSeries> uRef, vRef;
   CentreLines(const FlowCase& c, bool upper) : u(uCentreLine(c)), v(vCentreLine(c)) {
-    keep.reserve(6);
+    keep.reserve(10);
     // The published solutions are of the square planar cavity.
     if (c.AXISYM || c.LBOX != c.HBOX) return;
+    if (sideHeatedSquare(c)) {
+      // The side-heated cavity's benchmarks give the largest u on x = L/2 and v on
+      // y = H/2 and where they are: a point each, for the sources that give the place.
+      auto maxima = [&](const char* label, const published::HeatedCavity* r) {
+        if (!r || std::isnan(r->uMax.at) || std::isnan(r->vMax.at)) return;
+        const Scaled& a = keep.emplace_back(r->uMax, c.HBOX);
+        uRef.push_back({label, a.s, a.value});
+        const Scaled& b = keep.emplace_back(r->vMax, c.LBOX);
+        vRef.push_back({label, b.s, b.value});
+      };
+      maxima(upper ? "DE VAHL DAVIS 1983" : "de Vahl Davis 1983", published::deVahlDavis(c.RANUM));
+      maxima(upper ? "HORTMANN ET AL. 1990" : "Hortmann, Peric & Scheuerer 1990", published::hortmann(c.RANUM));
+      return;
+    }
     // A lid moving in -x gives the mirror image x -> L - x of the published flow: u on
     // x = L/2 turns its sign, v on y = H/2 keeps it and runs from the other wall.
     const bool mirrored = c.UTOP < 0.0F;
@@ -106,7 +123,9 @@ DisplayList centreLinesReport(const FlowCase& c, const ReportPage& page) {
   const std::string y = f.axisym ? "r" : "y";
   const std::string speed = " (" + f.unit + "/s)";
   std::string caption = "u on the vertical centre line x = L/2, v on the horizontal one y = H/2";
-  if (!lines.uRef.empty()) {
+  if (!lines.uRef.empty() && sideHeatedSquare(c)) {
+    caption = "u on x = L/2, v on y = H/2 (alpha/L); the published maxima where they are";
+  } else if (!lines.uRef.empty()) {
     // The published profiles are of u/U and v/U, drawn times the lid's speed; the line
     // under the heading has room for that in its short form.
     char lid[160];

@@ -29,7 +29,7 @@ TEST_F(BatchTest, BadProblemFileGivesOneMessageStatusOneAndWritesNothing) {
     const char* args = "--batch";
   } cases[] = {
       {{{19, "abc"}}, "kavitron: PROB.INP: line 19: expected an integer for NPTX, found \"abc\"\n"},
-      {{{10, "0"}}, "kavitron: PROB.INP: line 10: UTOP: the lid velocity must not be 0\n"},
+      {{{10, "0"}}, "kavitron: PROB.INP: line 10: UTOP: the lid velocity must not be 0 when no other wall moves (and no RAYLEIGH is given)\n"},
       {{{93, "0"}}, "kavitron: PROB.INP: line 93: LITERP: the sweep count must be at least 1\n"},
       // The stretching factors are checked even where the layout does not use them.
       {{{25, "1"}},
@@ -112,6 +112,36 @@ TEST_F(BatchTest, IterationLimitExitsThreeWithTheWarning) {
   EXPECT_NE(report.find(" CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS\r\n"), std::string::npos);
 }
 
+// A run that did not converge says why, after the outcome line's words and in the
+// summary; the report keeps its lines. The default path runs to its limit; the
+// multigrid one stops at the stall, its status "stalled", exit status 3.
+TEST_F(BatchTest, ARunThatDidNotConvergeSaysWhy) {
+  problem("lid-driven", {{51, "1500"}, {53, "1.0E-9"}});
+  test::RunResult r = test::runKavitron(dir.path(), "--batch --quiet --summary S.json");
+  EXPECT_EQ(r.status, 3);
+  ASSERT_EQ(r.out.rfind("Stopped at the iteration limit 1500 (largest residual ", 0), 0U) << r.out;
+  const std::string why = "): the residual has flattened at single precision's round-off; try --precision double\n";
+  EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), why.size())), why) << r.out;
+  std::string summary = test::readFile(dir.path() / "S.json");
+  EXPECT_NE(summary.find("\"diagnosis\": \"precision_stall\",\n    \"advice\": \"--precision double\","),
+            std::string::npos)
+      << summary;
+  const std::string report = test::readFile(dir.path() / "RESULT.");
+  EXPECT_NE(report.find(" CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS\r\n"), std::string::npos);
+  EXPECT_EQ(report.find("round-off"), std::string::npos);
+
+  problem("lid-driven", {{19, "130"}, {21, "130"}, {51, "300"}, {53, "1.0E-6"}, {106, "65"}, {108, "65"}});
+  fs::remove(dir.path() / "RESULT.VEL");
+  r = test::runKavitron(dir.path(), "--max-nodes 130 --grid uniform --multigrid --batch --quiet --summary S.json");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_TRUE(fs::exists(dir.path() / "RESULT.VEL"));  // its end-of-run files, as at the limit
+  EXPECT_EQ(r.out.rfind("Stopped at iteration ", 0), 0U) << r.out;
+  EXPECT_NE(r.out.find("round-off; try --precision double\n"), std::string::npos) << r.out;
+  summary = test::readFile(dir.path() / "S.json");
+  EXPECT_NE(summary.find("\"status\": \"stalled\",\n    \"exit_status\": 3,"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\"diagnosis\": \"precision_stall\""), std::string::npos) << summary;
+}
+
 // Time marching with a limit of 16 iterations a step: the first steps of the impulsive
 // start stop at it, the last step converges. The run did not converge: the outcome
 // line counts the steps the report warns of, the summary has the count and the status
@@ -127,7 +157,9 @@ TEST_F(BatchTest, TimeStepsAtTheIterationLimitAreCountedAndFailTheRun) {
   ASSERT_GT(warned, 0);
   ASSERT_LT(warned, 20);
   EXPECT_EQ(r.out.rfind("Converged after ", 0), 0U) << r.out;
-  const std::string count = "; " + std::to_string(warned) + " of 20 time steps stopped at the iteration limit\n";
+  // The state of the run after the count: 20 steps of the impulsive start are not settled.
+  const std::string count =
+      "; " + std::to_string(warned) + " of 20 time steps stopped at the iteration limit; not settled\n";
   EXPECT_EQ(r.out.substr(r.out.size() - std::min(r.out.size(), count.size())), count) << r.out;
   const std::string summary = test::readFile(dir.path() / "S.json");
   EXPECT_NE(summary.find("\"time_steps_unconverged\": " + std::to_string(warned) + ","), std::string::npos) << summary;
@@ -457,6 +489,9 @@ TEST_F(BatchTest, BadCommandLinesGiveOneLineAHintAndStatusTwo) {
       {"sweep --frobnicate", "kavitron sweep: unknown option --frobnicate\nTry 'kavitron sweep --help'.\n"},
       {"sweep NPTX=8 -- --summary s.json",
        "kavitron sweep: the sweep gives --summary itself; it does not go after --\nTry 'kavitron sweep --help'.\n"},
+      {"sweep NPTX=8 -- --case c.toml",
+       "kavitron sweep: each case of a study is its problem file: --case does not go after --\nTry 'kavitron sweep "
+       "--help'.\n"},
       {"sweep NPTX=8 -- --vtk a.vtr --vtk b.vtr",
        "kavitron sweep: --vtk is given twice: a.vtr and b.vtr\nTry 'kavitron sweep --help'.\n"},
       // The names the outputs must have are checked once for all the cases.

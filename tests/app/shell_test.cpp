@@ -196,8 +196,10 @@ TEST_F(ShellTest, SolveRunsTheDriverInTheProgressWindow) {
   EXPECT_TRUE(showsText(*end, "Pressure Residual : ")) << dumpOf(*end);
   EXPECT_TRUE(showsText(*end, "*** WARNING ***")) << dumpOf(*end);
   EXPECT_TRUE(showsText(*end, "CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS")) << dumpOf(*end);
-  // How the solve ended, on the row above the pause's empty row.
-  EXPECT_EQ(rowOf(*end, 17, 6, 51), "Stopped at the iteration limit 3 (largest residual ") << dumpOf(*end);
+  // How the solve ended and why, on the rows above the pause's empty row, broken at blanks.
+  EXPECT_EQ(rowOf(*end, 15, 6, 51), "Stopped at the iteration limit 3 (largest residual ") << dumpOf(*end);
+  EXPECT_EQ(rowOf(*end, 16, 6, 25), "residual is still falling") << dumpOf(*end);
+  EXPECT_EQ(rowOf(*end, 17, 6, 24), "reach SORMAX: try MAXIT ") << dumpOf(*end);
   EXPECT_EQ(rowOf(*end, 19, 6, 28), "Press any key to continue...");
   EXPECT_EQ(c.NITER, 3);
   EXPECT_FALSE(c.FRESH);
@@ -212,9 +214,13 @@ TEST_F(ShellTest, SolveTellsTheTimeStepsThatStoppedAtTheLimit) {
   EXPECT_EQ(MAIN(v, run, actions), 0);
   const ScreenImage* end = seenWith("Press any key to continue...");
   ASSERT_NE(end, nullptr);
-  // In two lines broken at a blank, the residual whole on the second.
-  EXPECT_EQ(rowOf(*end, 16, 6, 65), "Stopped at the iteration limit 2 in time step 3 (largest residual") << dumpOf(*end);
-  EXPECT_EQ(rowOf(*end, 17, 6, 60).substr(9), "); 3 of 3 time steps stopped at the iteration limit") << dumpOf(*end);
+  // In lines broken at blanks, the residual whole on the second; why the last step did
+  // not converge (two iterations tell no rate) before the count, and the run's state (too
+  // few steps to have settled) last.
+  EXPECT_EQ(rowOf(*end, 15, 6, 65), "Stopped at the iteration limit 2 in time step 3 (largest residual") << dumpOf(*end);
+  EXPECT_EQ(rowOf(*end, 16, 6, 67).substr(9), "): the residual is still falling; try a larger MAXIT; 3 of")
+      << dumpOf(*end);
+  EXPECT_EQ(rowOf(*end, 17, 6, 56), "3 time steps stopped at the iteration limit; not settled") << dumpOf(*end);
 }
 
 // A diverged solve stops at once and waits, like one that ran to its end, with the
@@ -389,7 +395,7 @@ TEST_F(ShellTest, GridCheckPasses48AndStops49) {
 
 TEST_F(ShellTest, GridCheckRunsAgainAfterTheProblemMenu) {
   writeProblem();
-  actions.problemMenu = [](ViewSession&, FlowCase& c, const ScreenBuffer&) { c.NPTX = 49; };
+  actions.problemMenu = [](ViewSession&, FlowCase& c, const ScreenBuffer&, const ProblemSource&) { c.NPTX = 49; };
   script.pause().type("e").key(kKeyEnter);
   EXPECT_EQ(MAIN(v, run, actions), 1);
   EXPECT_NE(seenWith("Grid points in X is larger than MAX allowed."), nullptr);

@@ -264,5 +264,23 @@ TEST_F(CaseTest, CounterAtTheLargestIntRefusesTheSolve) {
   }
 }
 
+// A caller that skips the grid check: the problem read under a capacity below its grid
+// holds arrays cut to the capacity, and its solve is refused before anything is
+// written, instead of running past the arrays' ends.
+TEST_F(CaseTest, AGridAboveTheArraysIsRefusedBeforeAnythingIsWritten) {
+  c = FlowCase{};
+  c.MAXNODES = 10;
+  test::loadExample(c, "lid-driven", {{19, "12"}, {21, "12"}, {106, "6"}, {108, "6"}, {51, "5"}});
+  ASSERT_EQ(c.NPTX, 12);
+  ASSERT_EQ(c.UVEL.rows(), 10);
+  try {
+    test::solve(c);
+    ADD_FAILURE() << "the solve ran";
+  } catch (const SolveRefused& e) {
+    EXPECT_STREQ(e.what(), "the grid of 12 x 12 nodes is above the run's capacity");
+  }
+  EXPECT_FALSE(std::filesystem::exists(c.REPFIL.str()));
+}
+
 }  // namespace
 }  // namespace kav

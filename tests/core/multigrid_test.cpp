@@ -13,6 +13,7 @@
 #include "core/contro.hpp"
 #include "core/flowstate.hpp"
 #include "core/multigrid.hpp"
+#include "problem/conditions.hpp"
 #include "core/startstate.hpp"
 #include "run/cavitycase.hpp"
 #include "run/run.hpp"
@@ -113,6 +114,26 @@ TEST(MultigridTest, GridsHalveWhileBothCellCountsAreEvenWithFourLeft) {
     int nx, ny, grids;
   } table[]{{130, 130, 6}, {258, 130, 6}, {48, 48, 2}, {34, 18, 3}, {10, 10, 2}, {8, 8, 1}, {35, 34, 1}};
   for (const auto& t : table) EXPECT_EQ(multigridGrids(t.nx, t.ny), t.grids) << t.nx << " x " << t.ny;
+}
+
+// Natural convection: the lift of the side-heated cavity (Ra nu alpha / L^3 per unit of
+// temperature) keeps out of the cycle the coarse grids whose cells' Rayleigh number
+// would stir them, as the mixed cavity's does; down to 4 x 4 cells the cycle swung at Ra
+// 1E5 and never converged, and it converges in a few cycles.
+TEST(MultigridTest, TheSideHeatedCavityCycles) {
+  const test::ScratchDir scratch;
+  FlowCase c;
+  c.MAXNODES = 66;
+  c.LAYOUT = GridLayout::Uniform;
+  c.SCHEME = Convection::Quick;
+  c.MULTIGRID = true;
+  test::loadExample(c, "lid-driven", {{19, "66"}, {21, "66"}, {106, "33"}, {108, "33"}, {51, "40"}, {41, "T"}},
+                    {"UTOP=0", "RAYLEIGH=1e5", "walls.west.temperature=1", "walls.east.temperature=0",
+                     "walls.north.heat_flux=0", "walls.south.heat_flux=0"});
+  EXPECT_FLOAT_EQ(BUOYANCY(c), 1e5F * 0.71F);  // Ra Pr, the cavity of side 1 held 1 apart
+  EXPECT_EQ(test::solve(c), SolveEnd::Converged);
+  EXPECT_LT(c.NITER, 20);
+  EXPECT_LT(multigridGrids(c, BUOYANCY(c)), multigridGrids(c.NPTX, c.NPTY));  // the walls 1 apart
 }
 
 // The buoyant cavity (hot lid, Pr 0.71, 130 x 130 uniform cells from 1/128 to 1/4 wide)

@@ -33,6 +33,11 @@ TEST(Continuation, LoadedRunMatchesTheUninterruptedOne) {
   test::loadExample(c, "mixed-convection", withLimit(15));
   test::solve(c);
   OUTFIELD(c, "HALF.SAV");
+  // Loaded into the run that saved it, the field leaves none of its recent iterations to
+  // be read as the next solve's.
+  ASSERT_EQ(c.RECENT.iterations.size(), 15U);
+  INFIELD(c, "HALF.SAV");
+  EXPECT_EQ(c.RECENT.iterations.size(), 0U);
 
   // A new start of the program: the problem read again, the field loaded, the main
   // loop's re-initialisation, then the solve.

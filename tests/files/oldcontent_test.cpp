@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "casefile/casefile.hpp"
 #include "common/error.hpp"
 #include "common/numform.hpp"
 #include "common/replace.hpp"
@@ -17,6 +18,7 @@
 #include "files/oldcontent.hpp"
 #include "files/summary.hpp"
 #include "files/vtkfile.hpp"
+#include "problem/input.hpp"
 #include "support/scratch.hpp"
 #include "support/solve.hpp"
 #include "views/picturefile.hpp"
@@ -25,8 +27,9 @@ namespace kav {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr OldContent kKinds[] = {OldContent::FlowField, OldContent::Report, OldContent::Summary, OldContent::Vtk,
-                                 OldContent::Table,     OldContent::Picture, OldContent::DataFile};
+constexpr OldContent kKinds[] = {OldContent::FlowField, OldContent::Report,   OldContent::Summary,
+                                 OldContent::Vtk,       OldContent::Table,    OldContent::Picture,
+                                 OldContent::DataFile,  OldContent::CaseFile};
 
 // The reason a replacement of name by an output of kind is refused; empty when it is not.
 std::string refusal(const std::string& name, OldContent kind) {
@@ -57,6 +60,10 @@ TEST_F(OldContentTest, EachKindReplacesOnlyWhatItsOwnWriterWrote) {
   writeCsv(c, CsvKind::History, "h.csv");
   writeCsv(c, CsvKind::Field, "f.csv");
   for (const char* p : {"p.png", "p.svg", "p.pdf"}) writePicture(c, PictureSpec{PictureSpec::SKETCH, 0}, p);
+  {
+    std::ifstream problem("PROB.INP");
+    writeCaseFile(readProblemSettings(problem, "PROB.INP"), "case.toml");
+  }
   const struct {
     const char* name;
     OldContent kind;
@@ -65,6 +72,7 @@ TEST_F(OldContentTest, EachKindReplacesOnlyWhatItsOwnWriterWrote) {
       {"RESULT.PRS", OldContent::DataFile}, {"s.json", OldContent::Summary}, {"v.vtr", OldContent::Vtk},
       {"c.csv", OldContent::Table},     {"h.csv", OldContent::Table},     {"f.csv", OldContent::Table},
       {"p.png", OldContent::Picture},   {"p.svg", OldContent::Picture},   {"p.pdf", OldContent::Picture},
+      {"case.toml", OldContent::CaseFile},
   };
   for (const auto& w : written) {
     for (OldContent kind : kKinds) {

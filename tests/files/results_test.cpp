@@ -64,11 +64,14 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(keys(j["outcome"]),
             (std::vector<std::string>{"status", "exit_status", "iterations", "time_steps", "time_steps_unconverged",
                                       "residual_u", "residual_v", "residual_mass", "residual_energy",
-                                      "largest_residual", "wall_time_s"}));
+                                      "largest_residual", "wall_time_s", "diagnosis", "advice", "state", "period",
+                                      "amplitude_u", "amplitude_v", "amplitude_p", "amplitude_t"}));
   EXPECT_EQ(keys(j["quantities"]),
             (std::vector<std::string>{"psi_min", "psi_min_x", "psi_min_y", "psi_bl", "psi_bl_x", "psi_bl_y", "psi_br",
                                       "psi_br_x", "psi_br_y", "u_min", "u_min_y", "v_max", "v_max_x", "v_min",
-                                      "v_min_x", "Nu_lid", "Nu_bottom", "mass_imbalance_max", "Ri"}));
+                                      "v_min_x", "Nu_lid", "Nu_bottom", "mass_imbalance_max", "u_max", "u_max_y",
+                                      "psi_centre", "Nu_hot", "Nu_cold", "Nu_hot_max", "Nu_hot_max_at", "Nu_hot_min",
+                                      "Nu_hot_min_at", "Ri"}));
   EXPECT_EQ(j["program"], "kavitron");
   EXPECT_EQ(j["case"]["nptx"], c.NPTX);
   EXPECT_EQ(j["case"]["prandl"], 0.71);  // the value as written in the problem file
@@ -83,6 +86,10 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   EXPECT_EQ(j["outcome"]["iterations"], 40);
   EXPECT_TRUE(j["outcome"]["time_steps_unconverged"].is_null());  // a steady run has none
   EXPECT_EQ(j["outcome"]["wall_time_s"], 1.25);
+  EXPECT_EQ(j["outcome"]["diagnosis"], "slow");  // 40 iterations of a case that converges in 700
+  EXPECT_EQ(j["outcome"]["advice"], outcomeAdvice(c));
+  EXPECT_TRUE(j["outcome"]["state"].is_null());  // no time marching
+  EXPECT_TRUE(j["outcome"]["period"].is_null());
   EXPECT_FLOAT_EQ(j["outcome"]["residual_energy"].get<float>(), c.REST);
   EXPECT_FLOAT_EQ(j["outcome"]["largest_residual"].get<float>(), std::max({c.RESU, c.RESV, c.RESM, c.REST}));
   const CavityQuantities q = cavityQuantities(c);
@@ -136,7 +143,7 @@ TEST_F(ResultsTest, SummaryOfAFieldThatIsNotFiniteHasNoQuantities) {
     ASSERT_EQ(test::solve(c), t.end);
     if (t.poisoned) c.VVEL(9, 20) = INFINITY;
     const nlohmann::json j = nlohmann::json::parse(summaryText(c, RunOutcome{t.end, 3, 0.0}));
-    ASSERT_EQ(j["quantities"].size(), 19U);
+    ASSERT_EQ(j["quantities"].size(), 28U);
     for (const auto& [key, value] : j["quantities"].items())
       EXPECT_EQ(value.is_null(), key != "Ri") << key << " " << value;
   }

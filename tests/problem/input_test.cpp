@@ -133,7 +133,7 @@ TEST_F(InputTest, BadValuesAreRefusedNamingLineWhatWasExpectedAndFound) {
       {{{28, "F"}, {32, "0"}}, "line 32: DTSTEP: the time step of a time-marching problem must be above 0"},
       {{{44, "0"}}, "line 44: RENUM: the Reynolds number must be above 0"},
       {{{48, "0"}}, "line 48: PRANDL: the Prandtl number must be above 0"},
-      {{{10, "0.0"}}, "line 10: UTOP: the lid velocity must not be 0"},
+      {{{10, "0.0"}}, "line 10: UTOP: the lid velocity must not be 0 when no other wall moves (and no RAYLEIGH is given)"},
       {{{6, "0"}}, "line 6: LBOX: the cavity width must be above 0"},
       {{{8, "-1"}}, "line 8: HBOX: the cavity height must be above 0"},
       // Values that leave a run nothing sound to do: one degenerate grid for every

@@ -68,7 +68,20 @@ TEST_F(SweepCaseFiles, EveryCaseIsCheckedBeforeAnyFolderIsMade) {
     }
     EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"PROB.INP"});
   }
-  EXPECT_THROW(CaseMaker(dir.path(), {"REYNOLDS"}), std::invalid_argument);
+  // A name the problem file does not hold: unknown, or a setting without a line there.
+  const struct {
+    const char* name;
+    const char* said;
+  } names[] = {{"RENUMM", "unknown setting RENUMM (did you mean RENUM?)"},
+               {"RAYLEIGH", "RAYLEIGH has no line in PROB.INP, where the sweep puts its values"}};
+  for (const auto& n : names) {
+    try {
+      CaseMaker(dir.path(), {n.name});
+      ADD_FAILURE() << n.name;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), n.said);
+    }
+  }
 }
 
 // A case is its values and its batch options: another problem file or other options

@@ -100,6 +100,26 @@ TEST_F(SweepE2E, TheExitStatusSaysHowTheCasesEnded) {
       << r.err;
 }
 
+// The table says why a case did not converge, and what to try.
+TEST_F(SweepE2E, TheTableSaysWhyACaseDidNotConverge) {
+  const test::RunResult r = sweep("MAXIT=20,2000 --jobs 2");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(cell(1, "status"), "iteration_limit");  // MAXIT 20
+  EXPECT_EQ(cell(1, "diagnosis"), "slow");
+  EXPECT_EQ(cell(1, "advice").rfind("MAXIT ", 0), 0U) << cell(1, "advice");
+  EXPECT_EQ(cell(2, "status"), "converged");  // MAXIT 2000
+  EXPECT_EQ(cell(2, "diagnosis"), "");
+  EXPECT_EQ(cell(2, "advice"), "");
+  // A multigrid case stalled at single precision's round-off did not converge either.
+  test::writeLines(study / "PROB.INP", smallProblem({{53, "1.0E-6"}}));
+  const test::RunResult stalled = sweep("NPTX=130 NPTY=130 -- --max-nodes 130 --grid uniform --multigrid");
+  EXPECT_EQ(stalled.status, 3) << stalled.err;
+  EXPECT_NE(stalled.err.find("\n1 case: 0 converged, 0 at the iteration limit, 0 diverged, 0 failed, 1 stalled\n"),
+            std::string::npos)
+      << stalled.err;
+  EXPECT_EQ(cell(1, "diagnosis"), "precision_stall");
+}
+
 // The values are checked as the batch run will meet them: with the capacity, the grid
 // and multigrid of the batch options.
 TEST_F(SweepE2E, ValuesAreCheckedWithTheBatchOptions) {
@@ -114,6 +134,8 @@ TEST_F(SweepE2E, ValuesAreCheckedWithTheBatchOptions) {
       {"NPTX=13 -- --multigrid", 1,
        "kavitron: NPTX=13/PROB.INP: multigrid: NPTX-2 and NPTY-2 must be even, 8 or more\n"},
       {"NPTX=8 -- --export", 2, "kavitron sweep: option --export needs a value\nTry 'kavitron sweep --help'.\n"},
+      // The batch options' --set, as the runs will read them.
+      {"NPTX=8 -- --set IMON=9", 1, "kavitron: --set: IMON: the node must lie inside the cavity (2 to NPTX-1)\n"},
       {"NPTX=50 -- --max-nodes 50", 0, ""},
       {"NPTX=14 -- --multigrid", 0, ""},
   };

@@ -106,6 +106,21 @@ void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pa
   readProblem(c, in, "PROB.INP");
 }
 
+ProblemSettings exampleSettings(const std::string& name, const std::vector<std::pair<int, std::string>>& edits) {
+  std::ostringstream s;
+  for (const std::string& l : editedExample(name, edits)) s << l << "\n";
+  std::istringstream in(s.str());
+  return readProblemSettings(in, "PROB.INP");
+}
+
+void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pair<int, std::string>>& edits,
+                 const std::vector<std::string>& sets) {
+  ProblemSettings s = exampleSettings(name, edits);
+  applyAssignments(s, sets);
+  checkSettings(s);
+  applySettings(c, s);
+}
+
 RunResult runKavitron(const fs::path& dir, const std::string& args, const std::string& wrapper) {
   fs::path out = dir / ".kav-stdout";
   fs::path err = dir / ".kav-stderr";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/flowcasefwd.hpp"
+#include "problem/settings.hpp"
 
 namespace kav::test {
 
@@ -57,6 +58,12 @@ bool makeSocketFile(const std::filesystem::path& path);
 
 // Reads examples/NAME.inp with the given 1-based lines replaced, into the case.
 void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pair<int, std::string>>& edits = {});
+// The values of examples/NAME.inp with the given lines replaced, unchecked, as read from
+// a file PROB.INP.
+ProblemSettings exampleSettings(const std::string& name, const std::vector<std::pair<int, std::string>>& edits = {});
+// The same with the command line's settings applied, checked and put into the case.
+void loadExample(FlowCase& c, const std::string& name, const std::vector<std::pair<int, std::string>>& edits,
+                 const std::vector<std::string>& sets);
 
 struct RunResult {
   int status = -1;

@@ -30,4 +30,8 @@ class TestMonitor final : public SolveMonitor {
 SolveEnd solve(FlowCase& c);
 SolveEnd solve(FlowCase& c, SolveMonitor& monitor);
 
+// One solve as the program's run makes it, in the case's precision (PRECISION): the case
+// moved into a run and back.
+SolveEnd solveAsRun(FlowCase& c);
+
 }  // namespace kav::test

@@ -180,6 +180,22 @@ TEST(CentreLinePicture, PublishedPointsFollowTheLidsDirection) {
   }
 }
 
+// The published points of a picture (open circles and discs, the key's among them) and
+// its texts.
+struct Markers {
+  size_t circles = 0, discs = 0;
+  std::vector<std::string> texts;
+};
+Markers markersOf(const DisplayList& list) {
+  Markers m;
+  for (const GItem& it : list) {
+    m.circles += it.kind == GItem::CIRCLE;
+    m.discs += it.kind == GItem::DISC;
+    if (it.kind == GItem::TEXT) m.texts.push_back(it.text);
+  }
+  return m;
+}
+
 // The centre-line picture of a square planar cavity carries the published points of its
 // Reynolds number, each set named in the key: the first set open circles, the second
 // discs, a third open circles again, in both panels and once in the key (Ghia's 17
@@ -206,18 +222,38 @@ TEST(CentreLinePicture, CarriesThePublishedPointsOfItsReynoldsNumber) {
                                         {108, "5"}});
     test::solve(c);
     const DisplayList list = pictureList(c, *parsePictureSpec("centreline"), {PictureOptions::REPORT, 0, 0}, {});
-    size_t circles = 0, discs = 0;
-    std::vector<std::string> texts;
-    for (const GItem& it : list) {
-      circles += it.kind == GItem::CIRCLE;
-      discs += it.kind == GItem::DISC;
-      if (it.kind == GItem::TEXT) texts.push_back(it.text);
-    }
-    EXPECT_EQ(circles, k.circles);
-    EXPECT_EQ(discs, k.discs);
+    const Markers m = markersOf(list);
+    EXPECT_EQ(m.circles, k.circles);
+    EXPECT_EQ(m.discs, k.discs);
     for (const std::string& name : {ghia, botella, erturk})
-      EXPECT_EQ(std::count(texts.begin(), texts.end(), name),
+      EXPECT_EQ(std::count(m.texts.begin(), m.texts.end(), name),
                 std::count(k.named.begin(), k.named.end(), name)) << name;
+  }
+}
+
+// De Vahl Davis's side-heated cavity: the largest u on x = L/2 and v on y = H/2 of de
+// Vahl Davis (open circles) and of Hortmann, Peric & Scheuerer (discs), one point a
+// panel each and one in the key; none at another Prandtl number or with the walls
+// swapped, of which the sources say nothing.
+TEST(CentreLinePicture, TheSideHeatedCavityCarriesThePublishedMaxima) {
+  const struct {
+    std::vector<std::string> more;
+    size_t markers;
+  } cases[] = {{{}, 3}, {{"PRANDL=0.7"}, 0}, {{"walls.west.temperature=0", "walls.east.temperature=1"}, 0}};
+  const test::ScratchDir dir;
+  for (const auto& k : cases) {
+    std::vector<std::string> sets = {"UTOP=0", "RAYLEIGH=1e5", "INCALT=T", "walls.west.temperature=1",
+                                     "walls.east.temperature=0", "walls.north.heat_flux=0", "walls.south.heat_flux=0"};
+    sets.insert(sets.end(), k.more.begin(), k.more.end());
+    FlowCase c;
+    test::loadExample(c, "lid-driven", {{19, "10"}, {21, "10"}, {51, "2"}, {106, "5"}, {108, "5"}}, sets);
+    test::solve(c);
+    const DisplayList list = pictureList(c, *parsePictureSpec("centreline"), {PictureOptions::REPORT, 0, 0}, {});
+    const Markers m = markersOf(list);
+    EXPECT_EQ(m.circles, k.markers);
+    EXPECT_EQ(m.discs, k.markers);
+    const bool named = std::find(m.texts.begin(), m.texts.end(), "de Vahl Davis 1983") != m.texts.end();
+    EXPECT_EQ(named, k.markers > 0);
   }
 }
 
