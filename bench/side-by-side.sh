@@ -20,9 +20,12 @@
 #   MAXITER=20000             simpleFoam's iteration limit (KAVITRON: KAV_MAXIT, default 2000 cycles)
 #   URF_U=0.98                simpleFoam's U relaxation; KAV_URF KAVITRON's URFU = URFV (default 0.7)
 #   SIDES="kavitron simplefoam"  which sides to run
-#   REPEATS=3                 runs of each case under 60 s, the median kept (longer ones run once)
+#   REPEATS=3                 runs of each case under REPEAT_BELOW seconds (default 60), the
+#                             median kept (longer ones run once)
 #   FOAM_BUDGET=7200          seconds for all simpleFoam runs together: a run that would start
 #                             past it is skipped, one that reaches it is stopped (said in the row)
+#   FOAM_CAP=""               seconds for one simpleFoam run: stopped there, the row says so
+#                             with the iterations done and the last residual
 #   DOUBLE_FROM=512           KAVITRON runs in double precision from this many cells on
 #   WAIT_LOAD=""              before a row on more than one core, wait (at most an hour) for
 #                             the load average to fall below this
@@ -66,10 +69,14 @@ build=${1:-build}
 kav=$(realpath "$build/kavitron")
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=${2:-}
+scratch=
 if [[ -z $work ]]; then
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  scratch=$work
 fi
+# A run that fails stops the script: its load sampler goes with it.
+# shellcheck disable=SC2046 # one job id a word
+trap 'kill $(jobs -p) 2>/dev/null; [[ -z $scratch ]] || rm -rf "$scratch"' EXIT
 mkdir -p "$work"
 work=$(realpath "$work")
 read -ra cells_list <<<"${CELLS-128 256 512 1024}"
@@ -80,6 +87,8 @@ read -ra converged_list <<<"${CONVERGED:-}"
 re=${RE:-1000}
 tol=${TOL:-1e-5}
 repeats=${REPEATS:-3}
+repeat_below=${REPEAT_BELOW:-60}
+cap=${FOAM_CAP:-0}
 budget=${FOAM_BUDGET:-7200}
 double_from=${DOUBLE_FROM:-512}
 export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
@@ -87,6 +96,8 @@ export OMPI_ALLOW_RUN_AS_ROOT=1 OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1
 accuracy=$src/bench/cavity_accuracy.py
 nu=$(echo "scale=12; 1 / $re" | bc -l)
 foam_spent=0
+# Seconds added, with the leading zero that bc leaves off below 1.
+add_seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a + b }'; }
 
 load() { cut -d' ' -f1 /proc/loadavg; }
 # The count of running tasks every second, the sampler itself included, into FILE.
@@ -131,12 +142,20 @@ kavitron_case() {
   row "$2" "$1" kavitron "$work/kavitron-$2"
 }
 
+# The largest initial residual of the last iteration in simpleFoam's LOG.
+last_residual() {
+  awk '/^Time = / { r = 0 } /Initial residual = / { sub(/.*Initial residual = /, ""); sub(/,.*/, "")
+       if ($1 + 0 > r) r = $1 + 0 } END { printf "%.1e", r }' "$1"
+}
+
 # One simpleFoam run of case DIR on N processes: "seconds kilobytes iterations status",
-# the status converged, iteration_limit, stopped (the budget spent) or failed. Its time
-# limit is what is left of the budget; the caller adds the time to what is spent (this
-# runs in a subshell).
+# the status converged, iteration_limit, stopped (the budget spent or the cap reached) or
+# failed, with the last residual where it did not converge. Its time limit is what is
+# left of the budget or FOAM_CAP; the caller adds the time to what is spent (this runs in
+# a subshell).
 simplefoam_run() {
-  local dir=$1 n=$2 left=$((budget - ${foam_spent%.*})) t0 t rc=0 status=converged
+  local dir=$1 n=$2 left=$((budget - ${foam_spent%.*})) t0 t rc=0 status=converged why=budget
+  ((cap > 0 && cap < left)) && left=$cap why="cap of $cap s"
   rm -rf "$dir"/[1-9]* "$dir"/processor*/[1-9]* "$dir"/mem.*
   t0=$(date +%s.%N)
   if ((n == 1)); then
@@ -151,11 +170,11 @@ simplefoam_run() {
   fi
   t=$(echo "$(date +%s.%N) - $t0" | bc -l)
   if ((rc == 124)); then
-    status=stopped
+    status="stopped: $why; residual $(last_residual "$dir/log")"
   elif ((rc != 0)); then
     status=failed
   elif ! grep -q 'converged in' "$dir/log"; then
-    status=iteration_limit
+    status="iteration_limit; residual $(last_residual "$dir/log")"
   fi
   ((n == 1 || rc != 0)) || reconstructPar -latestTime -case "$dir" >"$dir/reconstructPar.log" 2>&1
   printf '%.2f %d %d %s\n' "$t" "$(cat "$dir"/mem.* 2>/dev/null | grep -E '^[0-9]+$' | paste -sd+ | bc)" \
@@ -169,7 +188,7 @@ simplefoam_case() {
   row "$c" "$n" simplefoam "$dir"
 }
 
-# One row of the table: the median of REPEATS runs where the first is under 60 s.
+# One row of the table: the median of REPEATS runs where the first is under REPEAT_BELOW s.
 row() {
   local c=$1 n=$2 side=$3 dir=$4 l t m it status times=() mems=() k acc du dv psi err sampler others
   if [[ $side == simplefoam ]] && (($(echo "$foam_spent >= $budget" | bc))); then
@@ -183,9 +202,9 @@ row() {
   for ((k = 0; k < repeats; ++k)); do
     read -r t m it status < <("${side}_run" "$dir" "$n" "$c")
     times+=("$t") mems+=("$m")
-    [[ $side == simplefoam ]] && foam_spent=$(echo "$foam_spent + $t" | bc -l)
+    [[ $side == simplefoam ]] && foam_spent=$(add_seconds "$foam_spent" "$t")
     [[ $status == converged ]] || break
-    (($(echo "$t >= 60" | bc))) && break
+    (($(echo "$t >= $repeat_below" | bc))) && break
   done
   kill "$sampler"
   wait "$sampler" 2>/dev/null || true
@@ -238,7 +257,7 @@ if ((${#converged_list[@]})); then
         else
           CELLS=$c NU=$nu TOL=$t MAXITER=100000 NP=$n bash "$src/bench/simplefoam-cavity.sh" "$d"
           read -r t_run _ it status < <(simplefoam_run "$d" "$n")
-          foam_spent=$(echo "$foam_spent + $t_run" | bc -l)
+          foam_spent=$(add_seconds "$foam_spent" "$t_run")
         fi
         its+=("$it$([[ $status == converged ]] || echo " ($status)")")
       done
