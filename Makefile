@@ -32,7 +32,7 @@ FUZZ_SMOKE_SECONDS ?= 5
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(BUILD)/python/pytest -q
-	@bash scripts/threads
+	@JOBS=$(JOBS) bash scripts/threads
 	@bash scripts/fuzz $(FUZZ_SMOKE_SECONDS)
 
 bench: build

@@ -129,7 +129,8 @@ class Case:
     def set(self, **kwargs: Union[int, float, bool, str]) -> None: ...
     def solve(self, *, max_nodes: int = 48, scheme: Literal["hybrid", "central", "quick"] = "hybrid",
               grid: Literal["stretched", "uniform"] = "stretched", precision: Literal["single", "double"] = "single",
-              multigrid: bool = False, callback: Optional[Callback] = None, callback_every: int = 1,
+              multigrid: bool = False, threads: Optional[int] = None, callback: Optional[Callback] = None,
+              callback_every: int = 1,
               folder: Optional[Path] = None, history: bool = True) -> Result: ...
 
 

@@ -295,19 +295,22 @@ PYBIND11_MODULE(_kavitron, m) {
       .def(
           "solve",
           [](const Case& c, const py::object& max_nodes, const py::object& scheme, const py::object& grid,
-             const py::object& precision, const py::object& multigrid, const py::object& callback,
-             const py::object& callback_every, const py::object& folder, const py::object& history) {
-            return c.solve(
-                solveOptions(max_nodes, scheme, grid, precision, multigrid, callback, callback_every, folder, history));
+             const py::object& precision, const py::object& multigrid, const py::object& threads,
+             const py::object& callback, const py::object& callback_every, const py::object& folder,
+             const py::object& history) {
+            return c.solve(solveOptions(max_nodes, scheme, grid, precision, multigrid, threads, callback,
+                                        callback_every, folder, history));
           },
           py::kw_only(), py::arg("max_nodes") = kav::kDefaultCapacity, py::arg("scheme") = "hybrid",
           py::arg("grid") = "stretched", py::arg("precision") = "single", py::arg("multigrid") = false,
-          py::arg("callback") = py::none(), py::arg("callback_every") = 1, py::arg("folder") = py::none(),
-          py::arg("history") = true,
+          py::arg("threads") = py::none(), py::arg("callback") = py::none(), py::arg("callback_every") = 1,
+          py::arg("folder") = py::none(), py::arg("history") = true,
           "Solves the problem in a run of its own, as kavitron --batch does, and returns the Result.\n"
           "max_nodes, scheme, grid, precision and multigrid are the options of the same names\n"
           "(--max-nodes, --scheme hybrid|central|quick, --grid stretched|uniform, --precision\n"
-          "single|double, --multigrid). callback(progress) is called every callback_every iterations\n"
+          "single|double, --multigrid). threads: the multigrid cycle's, 1 to 256, as --threads (None:\n"
+          "the cores the process may use); every number of threads computes the same result, and each\n"
+          "solve has its own. callback(progress) is called every callback_every iterations\n"
           "with a Progress; returning False stops the solve. folder: where the report and the data\n"
           "files the problem names are written, checked first as a batch run checks them; None writes\n"
           "none. history: keep the residual history (Result.history, the history table and picture).\n"

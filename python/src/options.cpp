@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/capacity.hpp"
+#include "common/cores.hpp"
 #include "common/error.hpp"
 #include "common/regularfile.hpp"
 #include "core/methodnames.hpp"
@@ -39,6 +40,17 @@ int capacity(const py::object& v) {
   // Compared as a Python int: a number past a C long is out of range, not an overflow.
   if (v < py::int_(kav::kMinCapacity) || v > py::int_(kav::kMaxCapacity))
     throw py::value_error(kav::capacityRefusal("max_nodes", shown(v)));
+  return v.cast<int>();
+}
+
+// A multigrid solve's threads: None (the cores the process may use, 0 in the options) or
+// a whole number in the command line's range.
+int threadsOf(const py::object& v, bool multigrid) {
+  if (v.is_none()) return 0;
+  if (!isInteger(v)) throw py::type_error(kav::threadsRefusal("threads", shown(v)));
+  if (v < py::int_(1) || v > py::int_(kav::kMostThreads))
+    throw py::value_error(kav::threadsRefusal("threads", shown(v)));
+  if (!multigrid) throw py::value_error("threads goes with multigrid=True");
   return v.cast<int>();
 }
 
@@ -87,14 +99,15 @@ void checkCallback(SolveOptions& o, const py::object& callback, const py::object
 }
 
 SolveOptions solveOptions(const py::object& max_nodes, const py::object& scheme, const py::object& grid,
-                          const py::object& precision, const py::object& multigrid, const py::object& callback,
-                          const py::object& callback_every, const py::object& folder, const py::object& history) {
+                          const py::object& precision, const py::object& multigrid, const py::object& threads,
+                          const py::object& callback, const py::object& callback_every, const py::object& folder, const py::object& history) {
   SolveOptions o;
   o.run.capacity = capacity(max_nodes);
   o.run.scheme = choice(scheme, "scheme", kav::kSchemeNames);
   o.run.grid = choice(grid, "grid", kav::kGridNames);
   o.run.precision = choice(precision, "precision", kav::kPrecisionNames);
   o.run.multigrid = flagOf(multigrid, "multigrid");
+  o.run.threads = threadsOf(threads, o.run.multigrid);
   checkCallback(o, callback, callback_every);
   o.history = flagOf(history, "history");
   o.run.files = !folder.is_none();

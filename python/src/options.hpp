@@ -18,7 +18,8 @@ struct SolveOptions {
 
 SolveOptions solveOptions(const pybind11::object& max_nodes, const pybind11::object& scheme,
                           const pybind11::object& grid, const pybind11::object& precision,
-                          const pybind11::object& multigrid, const pybind11::object& callback,
+                          const pybind11::object& multigrid, const pybind11::object& threads,
+                          const pybind11::object& callback,
                           const pybind11::object& callback_every, const pybind11::object& folder,
                           const pybind11::object& history);
 

@@ -53,8 +53,12 @@ BAD_OPTIONS = [
     (dict(max_nodes=40.5), ["--max-nodes", "40.5"], TypeError),
     (dict(max_nodes=float("nan")), ["--max-nodes", "nan"], TypeError),
     (dict(max_nodes=True), ["--max-nodes", "True"], TypeError),
+    (dict(multigrid=True, threads=0), ["--threads", "0", "--multigrid"], ValueError),
+    (dict(multigrid=True, threads=257), ["--threads", "257", "--multigrid"], ValueError),
+    (dict(multigrid=True, threads=2.0), ["--threads", "2.0", "--multigrid"], TypeError),
 ]
-OPTION_NAMES = {"--scheme": "scheme", "--grid": "grid", "--precision": "precision", "--max-nodes": "max_nodes"}
+OPTION_NAMES = {"--scheme": "scheme", "--grid": "grid", "--precision": "precision", "--max-nodes": "max_nodes",
+                "--threads": "threads"}
 
 
 @pytest.mark.parametrize("options, args, error", BAD_OPTIONS)
@@ -79,6 +83,14 @@ def test_keywords_of_the_wrong_type_are_type_errors(small_text, tmp_path, option
     with pytest.raises(TypeError) as e:
         case_of(tmp_path, small_text).solve(**options)
     assert str(e.value) == words
+
+
+def test_threads_without_multigrid_are_refused_as_the_command_line_refuses_them(small_text, tmp_path):
+    write_problem(tmp_path, small_text)
+    _, _, err = batch(tmp_path, "--threads", "2")
+    assert complaint(err) == "--threads goes with --multigrid"
+    with pytest.raises(ValueError, match=r"^threads goes with multigrid=True$"):
+        case_of(tmp_path / "py", small_text).solve(threads=2)
 
 
 def test_callback_every_below_one_is_refused(small_text, tmp_path):

@@ -124,3 +124,30 @@ def test_solves_in_threads_give_the_single_thread_results(small_text, tmp_path):
         assert without_wall_time(a.summary_text) == without_wall_time(b.summary_text)
         for name in ("u", "v", "p", "psi"):
             assert np.array_equal(getattr(a, name), getattr(b, name)), name
+
+
+def test_multigrid_solves_in_threads_each_on_its_own_threads_give_the_batch_result(tmp_path):
+    import threading
+
+    # 66 x 66 nodes: the fine grid's steps go on the run's threads.
+    text = example_text("lid-driven", NPTX=66, NPTY=66, IMON=33, JMON=33, MAXIT=40, SORMAX="1.0E-5")
+    write_problem(tmp_path, text)
+    status, _, err = batch(tmp_path, "--max-nodes", "66", "--multigrid", "--threads", "1", "--summary", "s.json")
+    assert status == 0, err
+    case = case_of(tmp_path / "py", text)
+    counts = (1, 2, 3, 8)
+    results = [None] * len(counts)
+
+    def solve(k):
+        results[k] = case.solve(max_nodes=66, multigrid=True, threads=counts[k])
+
+    threads = [threading.Thread(target=solve, args=(k,)) for k in range(len(counts))]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert '"status": "converged"' in results[0].summary_text
+    for n, r in zip(counts, results):
+        assert without_wall_time(r.summary_text) == without_wall_time((tmp_path / "s.json").read_text()), n
+        for name in ("u", "v", "p", "psi"):
+            assert np.array_equal(getattr(r, name), getattr(results[0], name)), (n, name)

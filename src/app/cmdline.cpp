@@ -36,7 +36,7 @@ std::string_view only(OutputOption option) {
 
 std::string usageText() {
   return "Usage: kavitron [-C DIR] [--max-nodes N] [--scheme S] [--grid G] [--precision P]\n"
-         "                [--multigrid] [--case FILE.toml] [--set NAME=VALUE]...\n"
+         "                [--multigrid [--threads N]] [--case FILE.toml] [--set NAME=VALUE]...\n"
          "                [--write-case FILE.toml]\n"
          "                [--batch [--quiet] [--load FILE] [--save FILE] [--solves N]\n"
          "                [--export VAR=NAME]... [--plot KIND=FILE]...\n"
@@ -57,6 +57,8 @@ std::string usageText() {
          "              below what single precision reaches on fine grids\n"
          "  --multigrid  each iteration a multigrid cycle over coarser grids (steady problems\n"
          "              whose cell counts NPTX-2 and NPTY-2 are even): fewer iterations on fine grids\n"
+         "  --threads N  the multigrid cycle's threads (1..256; default: the cores this process\n"
+         "              may use); every number of threads computes the same bits\n"
          "  --case FILE.toml\n"
          "              read the problem from the case file FILE.toml instead of PROB.INP\n"
          "  --set NAME=VALUE\n"
@@ -148,7 +150,7 @@ E chosen(const std::string& a, const std::string& v, const std::array<Named<E>, 
 
 RunOptions runOptions(const Options& o) {
   return {.scheme = o.scheme, .grid = o.grid, .precision = o.precision, .multigrid = o.multigrid,
-          .capacity = o.maxNodes, .folder = ""};
+          .threads = o.threads, .capacity = o.maxNodes, .folder = ""};
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
@@ -184,6 +186,11 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.precision = chosen(a, once(), kPrecisionNames);
     } else if (a == "--multigrid") {
       o.multigrid = true;
+    } else if (a == "--threads") {
+      const std::string& v = once();
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.threads);
+      if (ec != std::errc() || p != v.data() + v.size() || o.threads < 1 || o.threads > kMostThreads)
+        throw std::invalid_argument(threadsRefusal("--threads", v));
     } else if (a == "--set") {
       o.problem.sets.push_back(value());
     } else if (a == "--case") {
@@ -244,6 +251,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown option " + a);
     }
   }
+  if (o.threads > 0 && !o.multigrid) throw std::invalid_argument("--threads goes with --multigrid");
   if (batchOnly && !o.batch)
     throw std::invalid_argument(
         "--quiet, --load, --save, --solves, --export, --plot, --plot-style, --plot-size, --summary, --vtk and --csv "

@@ -5,6 +5,7 @@
 
 #include "app/problemsource.hpp"
 #include "common/capacity.hpp"
+#include "common/cores.hpp"
 #include "core/flowstate.hpp"
 #include "run/run.hpp"
 #include "views/outputs.hpp"
@@ -18,6 +19,7 @@ struct Options {
   GridLayout grid = GridLayout::Stretched;  // --grid G
   Precision precision = Precision::Single;  // --precision P
   bool multigrid = false;                   // --multigrid
+  int threads = 0;  // --threads N: the multigrid cycle's (0: the cores the process may use)
   ProblemSource problem;                    // --case FILE, --set NAME=VALUE...
   std::string writeCase;                    // --write-case FILE: write the problem as a case file, and end
   bool batch = false;

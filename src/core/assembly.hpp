@@ -6,6 +6,7 @@
 
 #include "common/fixedarray.hpp"
 #include "core/flowstate.hpp"
+#include "core/workers.hpp"
 
 namespace kav {
 
@@ -152,11 +153,23 @@ inline R cellResidual(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int I
          c.COEFW(I, J) * PHI(I - 1, J) - AP * PHI(I, J) + c.SRCCON(I, J);
 }
 
+// f(J0, J1) over rows first..last: on the workers W by blocks of rows, or in one call.
+template <class F>
+void onRows(Workers* w, int first, int last, F&& f) {
+  if (w) {
+    forRowBlocks(*w, first, last, f);
+  } else {
+    f(first, last);
+  }
+}
+
 // Adds a fixed source to the assembled one over I = ISTART..NPTXM1, J = JSTART..NPTYM1.
 template <class R>
-inline void addSource(BasicFlowCase<R>& c, const NodeArray2<R>& S, int ISTART, int JSTART) {
-  for (int J = JSTART; J <= c.NPTYM1; ++J)
-    for (int I = ISTART; I <= c.NPTXM1; ++I) c.SRCCON(I, J) += S(I, J);
+inline void addSource(BasicFlowCase<R>& c, const NodeArray2<R>& S, int ISTART, int JSTART, Workers* w) {
+  onRows(w, JSTART, c.NPTYM1, [&](int J0, int J1) {
+    for (int J = J0; J <= J1; ++J)
+      for (int I = ISTART; I <= c.NPTXM1; ++I) c.SRCCON(I, J) += S(I, J);
+  });
 }
 
 // The pass after the boundary modification over I = ISTART..NPTXM1, J = JSTART..NPTYM1:

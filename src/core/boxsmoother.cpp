@@ -16,7 +16,9 @@ namespace {
 // factors were within a few hundredths of each other from 0.5 to 0.7; 0.7 diverged at
 // Re 3200-10000 with the lines in one direction only.
 constexpr double kMomentumRelaxation = 0.6;
-// Lines per chunk of the chunk-zebra ordering: 1 to 16 gave the same factors.
+// Lines per chunk of the chunk-zebra ordering (130 x 130 nodes: with 1 or 4 in the
+// columns, mixed convection at Re 1000, Gr 1E4 or the 1.1-stretched cavity at Re 10000
+// no longer converged).
 constexpr int kChunk = 8;
 // The energy equation's line-solver passes per step: at Re 1000 (130 x 130 nodes, Gr
 // 1E2) one pass left it converging at 0.6 per cycle (18 cycles to 1E-8), two at 0.2 (11).
@@ -26,16 +28,16 @@ constexpr int kTemperaturePasses = 2;
 // (DCOEF times the pressure difference across the face, as the assembly added it) out
 // of the source, and sets the face's relaxed diagonal: the central coefficient over
 // ALPHA, at least the face's viscous conductances (a face whose neighbours all lie
-// downstream at a high cell Peclet number, next to a wall, has none left). Returns the
-// residual sum at the current field.
+// downstream at a high cell Peclet number, next to a wall, has none left). Rows J0..J1;
+// returns their residual sum at the current field.
 template <class R>
 KAV_VECTOR_CLONES R takeEquation(BasicFlowCase<R>& c, const NodeArray2<R>& PHI, const NodeArray2<R>& DCOEF,
-                                 int ISTART, int JSTART, int DI, int DJ, NodeArray2<R>& aN, NodeArray2<R>& aS,
+                                 int ISTART, int J0, int J1, int DI, int DJ, NodeArray2<R>& aN, NodeArray2<R>& aS,
                                  NodeArray2<R>& aE, NodeArray2<R>& aW, NodeArray2<R>& aP, NodeArray2<R>& aB,
                                  NodeArray2<R>& aD, R alpha, const NodeArray1<R>& RAD, const NodeArray1<R>& CVX,
                                  const NodeArray1<R>& CVY) {
   R sum = 0.0F;
-  for (int J = JSTART; J <= c.NPTYM1; ++J) {
+  for (int J = J0; J <= J1; ++J) {
     for (int I = ISTART; I <= c.NPTXM1; ++I) {
       const R AP = centralCoefficient(c, I, J);
       sum += std::fabs(cellResidual(c, PHI, I, J, AP));
@@ -55,19 +57,20 @@ KAV_VECTOR_CLONES R takeEquation(BasicFlowCase<R>& c, const NodeArray2<R>& PHI, 
 
 // The faces' mass-flow coefficients and the inverses of their diagonals; the walls'
 // faces keep the zeros they were made with.
+// Rows J0..J1 of 2..NPTY.
 template <class R>
-KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>& s) {
-  for (int J = 2; J <= c.NPTYM1; ++J)
+KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>& s, int J0, int J1) {
+  for (int J = J0; J <= std::min(J1, c.NPTYM1); ++J)
     for (int I = 2; I <= c.NPTX; ++I) s.mU(I, J) = 0.5F * (c.DENS(I - 1, J) + c.DENS(I, J)) * c.RADN(J) * c.CVDY(J);
-  for (int J = 2; J <= c.NPTY; ++J)
+  for (int J = J0; J <= J1; ++J)
     for (int I = 2; I <= c.NPTXM1; ++I) s.mV(I, J) = 0.5F * (c.DENS(I, J - 1) + c.DENS(I, J)) * c.RADV(J) * c.CVDX(I);
-  for (int J = 2; J <= c.NPTYM1; ++J) {
+  for (int J = J0; J <= std::min(J1, c.NPTYM1); ++J) {
     for (int I = 3; I <= c.NPTXM1; ++I) {
       s.uI(I, J) = 1.0F / s.uD(I, J);
       s.uX(I, J) = 1.0F / std::max(s.uD(I, J) - s.uN(I, J) - s.uS(I, J), 0.5F * s.uD(I, J));
     }
   }
-  for (int J = 3; J <= c.NPTYM1; ++J) {
+  for (int J = std::max(J0, 3); J <= std::min(J1, c.NPTYM1); ++J) {
     for (int I = 2; I <= c.NPTXM1; ++I) {
       s.vI(I, J) = 1.0F / s.vD(I, J);
       s.vX(I, J) = 1.0F / std::max(s.vD(I, J) - s.vE(I, J) - s.vW(I, J), 0.5F * s.vD(I, J));
@@ -85,10 +88,20 @@ KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>&
 // (as if their neighbours along it moved with them). With one 2 x 2 block per cell k =
 // i - 2 for (A face, pressure), the line's system is block-tridiagonal: D_k = {a, b; cc,
 // S}, the block below {l0, l1; 0, 0}, the block above {u0, 0; u2, 0}. Its elimination
-// depends on the coefficients alone, so it is made once per smoothing step for all
-// lines (factor): a becomes a' (Af), M0 and M1 are its multipliers, Rd = 1 / det D'_k.
-// Every array shares the case's layout; the arrays are walked through plain pointers
-// and one offset, sa apart along a line and sb across.
+// depends on the coefficients alone: a becomes a', m0 and m1 are its multipliers, Rd =
+// 1 / det D'_k. It is made afresh as each line is solved, with the line's residuals,
+// which read the same coefficients: cheaper than arrays of the factors written once a
+// step and read back on every pass. Every array shares the case's layout; the arrays are
+// walked through plain pointers and one offset, sa apart along a line and sb across.
+//
+// Chunk-zebra: chunks of kChunk lines of alternating colour, those of one colour
+// independent of each other (a line reads the lines beside it, which belong to the
+// other colour's chunks or to its own chunk); within a chunk the lines go one after
+// another, forward in the first pass over both colours and back in the second. The
+// p-th lines of several chunks of one colour are solved side by side, a step along all
+// of them at a time: a column's cells lie a row apart in memory, the same cell of the
+// next chunk's column beside it in the row. Each line's arithmetic is as if it were
+// solved alone, so neither the lines side by side nor the threads change a bit.
 template <class R, bool Columns>
 struct Frame {
   BasicFlowCase<R>& c;
@@ -120,11 +133,7 @@ struct Frame {
   const R* mB = (Columns ? s.mU : s.mV).data();
   const R* bI = (Columns ? s.uI : s.vI).data();
   const R* bX = (Columns ? s.uX : s.vX).data();
-  R *S = s.S.data(), *Af = s.Af.data(), *M0 = s.M0.data(), *M1 = s.M1.data(), *Rd = s.Rd.data();
-  // One line's residuals (A faces, B faces below and above its cells, by cell m), its
-  // right-hand side and then solution, and its back-substitution factors.
-  R *rA = s.rA.data(), *rLo = s.rLo.data(), *rHi = s.rHi.data();
-  R *g0 = s.g0.data(), *g1 = s.g1.data(), *h0 = s.h0.data(), *h1 = s.h1.data();
+  const R* fas = c.FAS.ON ? c.FAS.M.data() : nullptr;  // in the grid's layout
 
   std::ptrdiff_t at(int i, int j) const { return (i - 1) * sa + (j - 1) * sb; }
 
@@ -132,114 +141,137 @@ struct Frame {
     return mB[k + sb] * B[k + sb] - mB[k] * B[k] + mA[k + sa] * A[k + sa] - mA[k] * A[k];
   }
 
-  // Every line's elimination, a step along all lines at a time (they are independent).
-  KAV_VECTOR_CLONES void factor() {
-    for (int j = 2; j <= nb; ++j) {
-      const std::ptrdiff_t k = at(2, j);
-      S[k] = mB[k + sb] * DB[k + sb] * bX[k + sb] + mB[k] * DB[k] * bX[k];
-      Af[k] = 1.0F;
-      Rd[k] = 1.0F / S[k];
+  R residualA(std::ptrdiff_t k) const {
+    return aUp[k] * A[k + sb] + aDn[k] * A[k - sb] + aHi[k] * A[k + sa] + aLo[k] * A[k - sa] - aP[k] * A[k] + aB[k] +
+           DA[k] * (P[k - sa] - P[k]);
+  }
+  R residualB(std::ptrdiff_t k) const {
+    return bUp[k] * B[k + sb] + bDn[k] * B[k - sb] + bHi[k] * B[k + sa] + bLo[k] * B[k - sa] - bP[k] * B[k] + bB[k] +
+           DB[k] * (P[k - sb] - P[k]);
+  }
+  // The pressure cell's coefficient of the line's system: its B faces' mass flows.
+  R cellS(std::ptrdiff_t k) const { return mB[k + sb] * DB[k + sb] * bX[k + sb] + mB[k] * DB[k] * bX[k]; }
+
+  // Lines js[0 .. L-1], side by side; the cells m = i - 2 = 0..n-1, the first without
+  // an A face of its own (its lower face is the wall). Room holds, per cell and line
+  // (m * kBoxLanes + l), the residuals of the B faces below and above, the solution and
+  // the back substitution's factors.
+  KAV_VECTOR_CLONES void lines(const int* js, int L, BoxLines<R>& room) {
+    const int n = na - 1;
+    constexpr int W = kBoxLanes;
+    R *rLo = room.rLo.data(), *rHi = room.rHi.data(), *x0 = room.x0.data(), *x1 = room.x1.data();
+    R *q0 = room.q0.data(), *q1 = room.q1.data();
+    std::ptrdiff_t k0[W];
+    bool below[W], above[W];  // the line has B faces of its own below, above (not walls)
+    // The elimination of the block before: its S, a', 1 / det, and its right-hand side
+    // after the forward step (g0) and as made (g1).
+    R Sq[W], Afq[W], Rdq[W], g0q[W], g1q[W];
+    for (int l = 0; l < L; ++l) {
+      k0[l] = at(2, js[l]);
+      below[l] = js[l] >= 3;
+      above[l] = js[l] + 1 <= nb;
     }
-    for (int i = 3; i <= na; ++i) {
-      for (int j = 2; j <= nb; ++j) {
-        const std::ptrdiff_t k = at(i, j), q = k - sa;  // q: the cell below
-        const bool inside = i - 1 >= 3;  // the cell below has an A face of its own
+    // Forward: the factors, the residuals and right-hand side, the forward step, and
+    // each block's solve from its right-hand side.
+    for (int l = 0; l < L; ++l) {
+      const std::ptrdiff_t k = k0[l];
+      const R S = cellS(k), Rd = 1.0F / S;
+      const R lo = below[l] ? residualB(k) : R(0.0F), hi = above[l] ? residualB(k + sb) : R(0.0F);
+      R g1 = (fas ? fas[k] : R(0.0F)) - massOut(k) - mB[k + sb] * hi * bX[k + sb] + mB[k] * lo * bX[k];
+      const R u2 = mA[k + sa];
+      rLo[l] = lo;
+      rHi[l] = hi;
+      Sq[l] = S;
+      Afq[l] = 1.0F;
+      Rdq[l] = Rd;
+      g0q[l] = 0.0F;
+      g1q[l] = g1;
+      q0[l] = 0.0F;
+      q1[l] = u2 * Rd;
+      x1[l] = g1 * Rd;
+      x0[l] = 0.0F;
+    }
+    for (int m = 1; m < n; ++m) {
+      for (int l = 0; l < L; ++l) {
+        const std::ptrdiff_t k = k0[l] + m * sa, q = k - sa;  // q: the cell below
+        const bool inside = m >= 2;  // the cell below has an A face of its own
         const R bq = inside ? DA[q] : R(0.0F), cq = inside ? -mA[q] : R(0.0F), u0q = inside ? -aHi[q] : R(0.0F);
-        const R Sk = mB[k + sb] * DB[k + sb] * bX[k + sb] + mB[k] * DB[k] * bX[k];
+        const R Sk = cellS(k);
         const R l0 = -aLo[k], l1 = -DA[k];
-        const R m0 = (l0 * S[q] - l1 * cq) * Rd[q];
-        const R m1 = (l1 * Af[q] - l0 * bq) * Rd[q];
+        const R m0 = (l0 * Sq[l] - l1 * cq) * Rdq[l];
+        const R m1 = (l1 * Afq[l] - l0 * bq) * Rdq[l];
         const R ak = aD[k] - m0 * u0q - m1 * mA[k];
-        S[k] = Sk;
-        M0[k] = m0;
-        M1[k] = m1;
-        Af[k] = ak;
-        Rd[k] = 1.0F / (ak * Sk + DA[k] * mA[k]);
+        const R Rd = 1.0F / (ak * Sk + DA[k] * mA[k]);
+        const R lo = below[l] ? residualB(k) : R(0.0F), hi = above[l] ? residualB(k + sb) : R(0.0F);
+        const R g1 = (fas ? fas[k] : R(0.0F)) - massOut(k) - mB[k + sb] * hi * bX[k + sb] + mB[k] * lo * bX[k];
+        R g0 = residualA(k);
+        g0 -= m1 * g1q[l];
+        g0 -= m0 * g0q[l];
+        const R b = DA[k], cc = -mA[k], u0 = -aHi[k], u2 = mA[k + sa];
+        const std::ptrdiff_t r = m * W + l;
+        rLo[r] = lo;
+        rHi[r] = hi;
+        x0[r] = (Sk * g0 - b * g1) * Rd;
+        x1[r] = (ak * g1 - cc * g0) * Rd;
+        q0[r] = (Sk * u0 - b * u2) * Rd;
+        q1[r] = (ak * u2 - cc * u0) * Rd;
+        Sq[l] = Sk;
+        Afq[l] = ak;
+        Rdq[l] = Rd;
+        g0q[l] = g0;
+        g1q[l] = g1;
+      }
+    }
+    // Back: x = D'^-1 (g - U x_next), x_next entering through the next block's A face
+    // alone (the last block's is the wall): x0 -= q0 * next, x1 -= q1 * next; then the
+    // line's unknowns and its cells' B faces take their changes.
+    for (int m = n - 1; m >= 0; --m) {
+      for (int l = 0; l < L; ++l) {
+        const std::ptrdiff_t k = k0[l] + m * sa, r = m * W + l;
+        if (m + 1 < n) {
+          const R next = x0[r + W];
+          x0[r] -= q0[r] * next;
+          x1[r] -= q1[r] * next;
+        }
+        if (m == 0) x0[r] = 0.0F;
+        const R dp = x1[r];
+        A[k] += x0[r];
+        B[k] += (rLo[r] - DB[k] * dp) * bI[k];
+        B[k + sb] += (rHi[r] + DB[k + sb] * dp) * bI[k + sb];
+        P[k] += dp;
       }
     }
   }
 
-  void residualsA(std::ptrdiff_t k0, int n, R* r) {
-    for (int m = 0; m < n; ++m) {
-      const std::ptrdiff_t k = k0 + m * sa;
-      r[m] = aUp[k] * A[k + sb] + aDn[k] * A[k - sb] + aHi[k] * A[k + sa] + aLo[k] * A[k - sa] - aP[k] * A[k] + aB[k] +
-              DA[k] * (P[k - sa] - P[k]);
-    }
-  }
-  void residualsB(std::ptrdiff_t k0, int n, R* r) {
-    for (int m = 0; m < n; ++m) {
-      const std::ptrdiff_t k = k0 + m * sa;
-      r[m] = bUp[k] * B[k + sb] + bDn[k] * B[k - sb] + bHi[k] * B[k + sa] + bLo[k] * B[k - sa] - bP[k] * B[k] + bB[k] +
-              DB[k] * (P[k - sb] - P[k]);
-    }
-  }
-
-  // Line j from the residuals at the current fields; the cells m = i - 2 = 0..n-1, the
-  // first without an A face of its own (its lower face is the wall).
-  KAV_VECTOR_CLONES void line(int j) {
-    const int n = na - 1;
-    const std::ptrdiff_t k0 = at(2, j);
-    rA[0] = 0.0F;
-    residualsA(k0 + sa, n - 1, rA + 1);
-    // The walls' B faces (below the first line, above the last) have none: 0.
-    std::fill(rLo, rLo + n, R(0.0F));
-    std::fill(rHi, rHi + n, R(0.0F));
-    if (j >= 3) residualsB(k0, n, rLo);
-    if (j + 1 <= nb) residualsB(k0 + sb, n, rHi);
-    const R* fas = c.FAS.ON ? c.FAS.M.data() : nullptr;  // in the grid's layout
-    for (int m = 0; m < n; ++m) {
-      const std::ptrdiff_t k = k0 + m * sa;
-      g1[m] = (fas ? fas[k] : R(0.0F)) - massOut(k) - mB[k + sb] * rHi[m] * bX[k + sb] + mB[k] * rLo[m] * bX[k];
-      g0[m] = rA[m];
-    }
-    // Forward: g0 of block m less M0 g0 and M1 g1 of block m - 1 (g1 is not changed).
-    for (int m = 1; m < n; ++m) g0[m] -= M1[k0 + m * sa] * g1[m - 1];
-    for (int m = 1; m < n; ++m) g0[m] -= M0[k0 + m * sa] * g0[m - 1];
-    // Back: x = D'^-1 (g - U x_next), x_next entering through the next block's A face
-    // alone (the last block's is the wall): x0 = h0 - q0 * next, x1 = h1 - q1 * next.
-    {
-      const R u2 = mA[k0 + sa];
-      h0[0] = 0.0F;
-      h1[0] = u2 * Rd[k0];
-      g1[0] *= Rd[k0];
-      g0[0] = 0.0F;
-    }
-#pragma GCC ivdep
-    for (int m = 1; m < n; ++m) {
-      const std::ptrdiff_t k = k0 + m * sa;
-      const R b = DA[k], cc = -mA[k], u0 = -aHi[k], u2 = mA[k + sa];
-      const R x0 = (S[k] * g0[m] - b * g1[m]) * Rd[k], x1 = (Af[k] * g1[m] - cc * g0[m]) * Rd[k];
-      h0[m] = (S[k] * u0 - b * u2) * Rd[k];   // q0
-      h1[m] = (Af[k] * u2 - cc * u0) * Rd[k];  // q1
-      g0[m] = x0;
-      g1[m] = x1;
-    }
-    for (int m = n - 2; m >= 0; --m) g0[m] -= h0[m] * g0[m + 1];
-    for (int m = 0; m + 1 < n; ++m) g1[m] -= h1[m] * g0[m + 1];
-    g0[0] = 0.0F;
-#pragma GCC ivdep
-    for (int m = 0; m < n; ++m) {
-      const std::ptrdiff_t k = k0 + m * sa;
-      const R dp = g1[m];
-      A[k] += g0[m];
-      B[k] += (rLo[m] - DB[k] * dp) * bI[k];
-      B[k + sb] += (rHi[m] + DB[k + sb] * dp) * bI[k + sb];
-      P[k] += dp;
-    }
+  // The lines of the chunks of one colour, in groups of kBoxLanes chunks side by side on
+  // the workers: forward (each chunk's lines from its first), back (from its last), or
+  // both, one after the other.
+  void colour(int colour, bool forward, bool back, Workers& w, std::vector<BoxLines<R>>& rooms) {
+    const int chunks = (nb - 2) / kChunk + 1;
+    const int own = (chunks - colour + 1) / 2;  // chunks colour, colour + 2, ...
+    const int perTask = Columns ? std::clamp((own + w.threads() - 1) / w.threads(), 1, kBoxLanes) : 1;
+    w.run((own + perTask - 1) / perTask, [&](int t, int worker) {
+      const int first = t * perTask, last = std::min(own, first + perTask);
+      int js[kBoxLanes];
+      auto pass = [&](int p) {
+        int L = 0;
+        for (int a = first; a < last; ++a) {
+          const int j = 2 + (colour + 2 * a) * kChunk + p;
+          if (j <= nb) js[L++] = j;
+        }
+        if (L > 0) lines(js, L, rooms[static_cast<std::size_t>(worker)]);
+      };
+      if (forward)
+        for (int p = 0; p < kChunk; ++p) pass(p);
+      if (back)
+        for (int p = kChunk - 1; p >= 0; --p) pass(p);
+    });
   }
 
-  // Chunk-zebra: chunks of lines of alternating colour, those of one colour independent
-  // of each other (a line reads the lines beside it, which belong to the other colour's
-  // chunks or to its own chunk); within a chunk the lines go one after another, forward
-  // in the first pass over both colours and back in the second.
-  void sweep() {
-    factor();
-    for (int colour = 0; colour < 2; ++colour)
-      for (int j0 = 2 + colour * kChunk; j0 <= nb; j0 += 2 * kChunk)
-        for (int j = j0; j <= std::min(j0 + kChunk - 1, nb); ++j) line(j);
-    for (int colour = 1; colour >= 0; --colour)
-      for (int j0 = 2 + colour * kChunk; j0 <= nb; j0 += 2 * kChunk)
-        for (int j = std::min(j0 + kChunk - 1, nb); j >= j0; --j) line(j);
+  void sweep(Workers& w, std::vector<BoxLines<R>>& rooms) {
+    colour(0, true, false, w, rooms);
+    colour(1, true, true, w, rooms);
+    colour(0, false, true, w, rooms);
   }
 };
 
@@ -248,38 +280,52 @@ struct Frame {
 template <class R>
 BoxSystem<R>::BoxSystem(int nx, int ny, int lane) {
   for (NodeArray2<R>* a : {&uN, &uS, &uE, &uW, &uP, &uB, &vN, &vS, &vE, &vW, &vP, &vB, &uD, &vD, &uI, &vI, &uX, &vX,
-                           &mU, &mV, &S, &Af, &M0, &M1, &Rd})
+                           &mU, &mV})
     *a = NodeArray2<R>(nx, ny, lane++);
-  for (NodeArray1<R>* a : {&rA, &rLo, &rHi, &g0, &g1, &h0, &h1}) *a = NodeArray1<R>(std::max(nx, ny));
 }
 
 template <class R>
-void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem<R>& s) {
+BoxLines<R>::BoxLines(int cells) {
+  for (std::vector<R>* a : {&rLo, &rHi, &x0, &x1, &q0, &q1}) a->resize(static_cast<std::size_t>(cells) * kBoxLanes);
+}
+
+template <class R>
+void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem<R>& s, Workers& w,
+                  std::vector<BoxLines<R>>& rooms) {
   const R alpha = R(kMomentumRelaxation);
-  assembleUEquation(c, hooks);
-  c.RESU = takeEquation(c, c.UVEL, c.DCOEFU, 3, 2, 1, 0, s.uN, s.uS, s.uE, s.uW, s.uP, s.uB, s.uD, alpha, c.RADN,
+  assembleUEquation(c, hooks, &w);
+  c.RESU = sumRowBlocks<R>(w, 2, c.NPTYM1, [&](int J0, int J1) {
+    return takeEquation(c, c.UVEL, c.DCOEFU, 3, J0, J1, 1, 0, s.uN, s.uS, s.uE, s.uW, s.uP, s.uB, s.uD, alpha, c.RADN,
                         c.CVDXU, c.CVDY);
-  assembleVEquation(c, hooks);
-  c.RESV = takeEquation(c, c.VVEL, c.DCOEFV, 2, 3, 0, 1, s.vN, s.vS, s.vE, s.vW, s.vP, s.vB, s.vD, alpha, c.RADV,
+  });
+  assembleVEquation(c, hooks, &w);
+  c.RESV = sumRowBlocks<R>(w, 3, c.NPTYM1, [&](int J0, int J1) {
+    return takeEquation(c, c.VVEL, c.DCOEFV, 2, J0, J1, 0, 1, s.vN, s.vS, s.vE, s.vW, s.vP, s.vB, s.vD, alpha, c.RADV,
                         c.CVDX, c.CVDYV);
-  faceCoefficients(c, s);
+  });
+  forRowBlocks(w, 2, c.NPTY, [&](int J0, int J1) { faceCoefficients(c, s, J0, J1); });
   Frame<R, false> rows{c, s};
   Frame<R, true> columns{c, s};
-  c.RESM = 0.0F;
-  for (int I = 2; I <= c.NPTXM1; ++I)
-    for (int J = 2; J <= c.NPTYM1; ++J) c.RESM += std::fabs(rows.massOut(rows.at(I, J)));
+  c.RESM = sumRowBlocks<R>(w, 2, c.NPTYM1, [&](int J0, int J1) {
+    R sum = 0.0F;
+    for (int J = J0; J <= J1; ++J)
+      for (int I = 2; I <= c.NPTXM1; ++I) sum += std::fabs(rows.massOut(rows.at(I, J)));
+    return sum;
+  });
 
   const R pref = c.PRESS(c.IPREF, c.JPREF);
-  rows.sweep();
-  columns.sweep();
+  rows.sweep(w, rooms);
+  columns.sweep(w, rooms);
   // The pressure keeps its value at the reference node.
   const R shift = c.PRESS(c.IPREF, c.JPREF) - pref;
-  for (int J = 2; J <= c.NPTYM1; ++J)
-    for (int I = 2; I <= c.NPTXM1; ++I) c.PRESS(I, J) -= shift;
+  forRowBlocks(w, 2, c.NPTYM1, [&](int J0, int J1) {
+    for (int J = J0; J <= J1; ++J)
+      for (int I = 2; I <= c.NPTXM1; ++I) c.PRESS(I, J) -= shift;
+  });
 
   // The energy equation as in an outer iteration, with two line-solver passes at least.
   if (c.INCALT) {
-    assembleTEquation(c, hooks);
+    assembleTEquation(c, hooks, &w);
     c.REST = relaxAndSum<R>(c, c.TEMP, nullptr, c.URFT, 2, 2, c.RADN, c.CVDX, c.CVDY);
     solveWith(c, c.ISOLT, 2, 2, c.TEMP, std::max(c.LITERT, kTemperaturePasses), c.TOLT);
   }
@@ -288,7 +334,10 @@ void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem
 
 template struct BoxSystem<float>;
 template struct BoxSystem<double>;
-template void boxSmoothing(FlowCase&, const CaseHooks&, BoxSystem<float>&);
-template void boxSmoothing(FlowCaseD&, const CaseHooksD&, BoxSystem<double>&);
+template struct BoxLines<float>;
+template struct BoxLines<double>;
+template void boxSmoothing(FlowCase&, const CaseHooks&, BoxSystem<float>&, Workers&, std::vector<BoxLines<float>>&);
+template void boxSmoothing(FlowCaseD&, const CaseHooksD&, BoxSystem<double>&, Workers&,
+                           std::vector<BoxLines<double>>&);
 
 }  // namespace kav

@@ -4,9 +4,12 @@
 // cells' pressures are solved together from the faces' momentum equations and the
 // cells' mass balances, the velocities across the line responding to their cell's
 // pressure alone (a box-line relaxation).
+#include <vector>
+
 #include "common/fixedarray.hpp"
 #include "core/casehooks.hpp"
 #include "core/flowstate.hpp"
+#include "core/workers.hpp"
 
 namespace kav {
 
@@ -21,19 +24,28 @@ struct BoxSystem {
   // coupling along the lines the face lies across (0 on the walls).
   NodeArray2<R> uD, vD, uI, vI, uX, vX;
   NodeArray2<R> mU, mV;  // the faces' mass-flow coefficients (density times area)
-  // The factors of the lines of one direction (see boxsmoother.cpp): the rows', then the
-  // columns'.
-  NodeArray2<R> S, Af, M0, M1, Rd;
-  NodeArray1<R> rA, rLo, rHi, g0, g1, h0, h1;  // one line's residuals, right-hand side, solution
   // Grid arrays of nx x ny nodes, in the lanes from LANE on.
   BoxSystem(int nx, int ny, int lane);
+};
+
+// The lines one worker solves side by side: at most kBoxLanes.
+inline constexpr int kBoxLanes = 8;
+
+// One worker's room for its lines of up to CELLS cells: the residuals of the faces across
+// them, their solution and the back substitution's factors, per cell and line.
+template <class R>
+struct BoxLines {
+  std::vector<R> rLo, rHi, x0, x1, q0, q1;
+  explicit BoxLines(int cells);
 };
 
 // One smoothing step: the momentum equations assembled at the current fields (their
 // residual sums left in RESU, RESV and the mass imbalance's in RESM), the line sweeps
 // along the rows and then the columns, then the energy equation and the properties as
-// in an outer iteration.
+// in an outer iteration. The lines go on the workers W, each worker's in its room of
+// ROOMS (one per thread).
 template <class R>
-void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem<R>& s);
+void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem<R>& s, Workers& w,
+                  std::vector<BoxLines<R>>& rooms);
 
 }  // namespace kav

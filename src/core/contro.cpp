@@ -228,7 +228,8 @@ SolveEnd ended(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, S
 }  // namespace
 
 template <class R>
-SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, SolveMonitor& monitor) {
+SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, SolveMonitor& monitor,
+                Workers* workers) {
   OutputUnits& units = io.units;
   checkGridRoom(c);
   checkCounterRoom(c);
@@ -254,7 +255,7 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
 
   // The coarse grids, made before the first iteration and dropped with the solve.
   std::optional<Multigrid<R>> multigrid;
-  if (c.MULTIGRID) multigrid.emplace(c, hooks);
+  if (c.MULTIGRID) multigrid.emplace(c, hooks, workers);
 
   SolveEnd decision = SolveEnd::Converged;
   reserveHistory(c);
@@ -341,7 +342,7 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
   return ended(c, hooks, io, monitor, decision);
 }
 
-template SolveEnd CONTRO(FlowCase&, const CaseHooks&, RunIO&, SolveMonitor&);
-template SolveEnd CONTRO(FlowCaseD&, const CaseHooksD&, RunIO&, SolveMonitor&);
+template SolveEnd CONTRO(FlowCase&, const CaseHooks&, RunIO&, SolveMonitor&, Workers*);
+template SolveEnd CONTRO(FlowCaseD&, const CaseHooksD&, RunIO&, SolveMonitor&, Workers*);
 
 }  // namespace kav

@@ -14,8 +14,8 @@ namespace {
 // J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
 // time, so that the cell loop vectorises; each cell's arithmetic is as written.
 template <bool Steady, Convection Scheme, class R>
-KAV_VECTOR_CLONES void assembleT(BasicFlowCase<R>& c) {
-  for (int J = 2; J <= c.NPTYM1; ++J) {
+KAV_VECTOR_CLONES void assembleT(BasicFlowCase<R>& c, int J0, int J1) {
+  for (int J = J0; J <= J1; ++J) {
     forRow<Scheme>(J, 2, c.NPTXM1, 2, c.NPTYM1, [&c, J](int I, auto inside) __attribute__((always_inline)) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(c, I, J);
       R CN = DENN * c.VVEL(I, J + 1) * AN;
@@ -56,13 +56,15 @@ KAV_VECTOR_CLONES void assembleT(BasicFlowCase<R>& c) {
 }  // namespace
 
 template <class R>
-void assembleTEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
-  withTimeSwitch(c, [&c](auto steady) {
-    withScheme(c, [&c, steady](auto scheme) { assembleT<steady(), scheme()>(c); });
+void assembleTEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, Workers* w) {
+  withTimeSwitch(c, [&c, w](auto steady) {
+    withScheme(c, [&c, w, steady](auto scheme) {
+      onRows(w, 2, c.NPTYM1, [&c, steady, scheme](int J0, int J1) { assembleT<steady(), scheme()>(c, J0, J1); });
+    });
   });
   wallTermsT(c);
   hooks.MODT(c);
-  if (c.FAS.ON) addSource(c, c.FAS.T, 2, 2);
+  if (c.FAS.ON) addSource(c, c.FAS.T, 2, 2, w);
   if (c.RECENT.terms.armed) c.RECENT.terms.T = float(termMagnitudes(c, c.TEMP, 2, 2, c.RADN, c.CVDX, c.CVDY));
 }
 
@@ -73,8 +75,8 @@ void CALCT(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   solveWith(c, c.ISOLT, 2, 2, c.TEMP, c.LITERT, c.TOLT);
 }
 
-template void assembleTEquation(FlowCase&, const CaseHooks&);
-template void assembleTEquation(FlowCaseD&, const CaseHooksD&);
+template void assembleTEquation(FlowCase&, const CaseHooks&, Workers*);
+template void assembleTEquation(FlowCaseD&, const CaseHooksD&, Workers*);
 template void CALCT(FlowCase&, const CaseHooks&);
 template void CALCT(FlowCaseD&, const CaseHooksD&);
 

@@ -1,5 +1,7 @@
 #include "core/gridtransfer.hpp"
 
+#include <algorithm>
+
 namespace kav {
 namespace {
 
@@ -42,10 +44,12 @@ R interpolated(const NodeArray2<R>& now, const NodeArray2<R>& start, int I, int 
 }
 
 template <class R, class TapX, class TapY>
-void addInterpolated(NodeArray2<R>& fine, const NodeArray2<R>& now, const NodeArray2<R>& start, int ISTART,
-                     int IEND, int JSTART, int JEND, TapX tapX, TapY tapY, R offset = R(0.0F)) {
-  for (int J = JSTART; J <= JEND; ++J)
-    for (int I = ISTART; I <= IEND; ++I) fine(I, J) += interpolated(now, start, I, J, tapX, tapY) - offset;
+void addInterpolated(Workers& w, NodeArray2<R>& fine, const NodeArray2<R>& now, const NodeArray2<R>& start,
+                     int ISTART, int IEND, int JSTART, int JEND, TapX tapX, TapY tapY, R offset = R(0.0F)) {
+  forRowBlocks(w, JSTART, JEND, [&](int J0, int J1) {
+    for (int J = J0; J <= J1; ++J)
+      for (int I = ISTART; I <= IEND; ++I) fine(I, J) += interpolated(now, start, I, J, tapX, tapY) - offset;
+  });
 }
 
 template <class R>
@@ -55,8 +59,8 @@ R cellVolume(const BasicFlowCase<R>& c, int I, int J) {
 
 template <class R>
 void restrictCellMean(const BasicFlowCase<R>& f, const NodeArray2<R>& fine, const BasicFlowCase<R>& g,
-                      NodeArray2<R>& coarse) {
-  for (int J = 2; J <= g.NPTYM1; ++J) {
+                      NodeArray2<R>& coarse, int J0, int J1) {
+  for (int J = J0; J <= J1; ++J) {
     for (int I = 2; I <= g.NPTXM1; ++I) {
       R sum = 0.0F, volume = 0.0F;
       for (int j = 2 * J - 2; j <= 2 * J - 1; ++j) {
@@ -71,8 +75,8 @@ void restrictCellMean(const BasicFlowCase<R>& f, const NodeArray2<R>& fine, cons
 }
 
 template <class R>
-void restrictCellSum(const NodeArray2<R>& fine, const BasicFlowCase<R>& g, NodeArray2<R>& coarse) {
-  for (int J = 2; J <= g.NPTYM1; ++J)
+void restrictCellSum(const NodeArray2<R>& fine, const BasicFlowCase<R>& g, NodeArray2<R>& coarse, int J0, int J1) {
+  for (int J = J0; J <= J1; ++J)
     for (int I = 2; I <= g.NPTXM1; ++I)
       coarse(I, J) = fine(2 * I - 2, 2 * J - 2) + fine(2 * I - 1, 2 * J - 2) + fine(2 * I - 2, 2 * J - 1) +
                      fine(2 * I - 1, 2 * J - 1);
@@ -81,49 +85,53 @@ void restrictCellSum(const NodeArray2<R>& fine, const BasicFlowCase<R>& g, NodeA
 }  // namespace
 
 template <class R>
-void restrictFields(const BasicFlowCase<R>& f, BasicFlowCase<R>& g) {
-  for (int J = 2; J <= g.NPTYM1; ++J) {
-    const int j = 2 * J - 2;
-    const R a1 = f.RADN(j) * f.CVDY(j), a2 = f.RADN(j + 1) * f.CVDY(j + 1);
-    for (int I = 3; I <= g.NPTXM1; ++I)
-      g.UVEL(I, J) = (a1 * f.UVEL(2 * I - 2, j) + a2 * f.UVEL(2 * I - 2, j + 1)) / (a1 + a2);
-  }
-  for (int J = 3; J <= g.NPTYM1; ++J) {
-    const int j = 2 * J - 2;
-    for (int I = 2; I <= g.NPTXM1; ++I) {
-      const int i = 2 * I - 2;
-      const R a1 = f.RADV(j) * f.CVDX(i), a2 = f.RADV(j) * f.CVDX(i + 1);
-      g.VVEL(I, J) = (a1 * f.VVEL(i, j) + a2 * f.VVEL(i + 1, j)) / (a1 + a2);
+void restrictFields(const BasicFlowCase<R>& f, BasicFlowCase<R>& g, Workers& w) {
+  forRowBlocks(w, 2, g.NPTYM1, [&](int J0, int J1) {
+    for (int J = J0; J <= J1; ++J) {
+      const int j = 2 * J - 2;
+      const R a1 = f.RADN(j) * f.CVDY(j), a2 = f.RADN(j + 1) * f.CVDY(j + 1);
+      for (int I = 3; I <= g.NPTXM1; ++I)
+        g.UVEL(I, J) = (a1 * f.UVEL(2 * I - 2, j) + a2 * f.UVEL(2 * I - 2, j + 1)) / (a1 + a2);
     }
-  }
-  restrictCellMean(f, f.PRESS, g, g.PRESS);
-  restrictCellMean(f, f.TEMP, g, g.TEMP);
+    for (int J = std::max(J0, 3); J <= J1; ++J) {
+      const int j = 2 * J - 2;
+      for (int I = 2; I <= g.NPTXM1; ++I) {
+        const int i = 2 * I - 2;
+        const R a1 = f.RADV(j) * f.CVDX(i), a2 = f.RADV(j) * f.CVDX(i + 1);
+        g.VVEL(I, J) = (a1 * f.VVEL(i, j) + a2 * f.VVEL(i + 1, j)) / (a1 + a2);
+      }
+    }
+    restrictCellMean(f, f.PRESS, g, g.PRESS, J0, J1);
+    restrictCellMean(f, f.TEMP, g, g.TEMP, J0, J1);
+  });
 }
 
 template <class R>
-void restrictResiduals(const FieldSet<R>& r, const BasicFlowCase<R>& g, const FieldSet<R>& sums) {
-  for (int J = 2; J <= g.NPTYM1; ++J) {
-    for (int I = 3; I <= g.NPTXM1; ++I) {
-      const int i = 2 * I - 2;
-      R s = 0.0F;
-      for (int j = 2 * J - 2; j <= 2 * J - 1; ++j) s += r.U(i, j) + 0.5F * (r.U(i - 1, j) + r.U(i + 1, j));
-      sums.U(I, J) = s;
+void restrictResiduals(const FieldSet<R>& r, const BasicFlowCase<R>& g, const FieldSet<R>& sums, Workers& w) {
+  forRowBlocks(w, 2, g.NPTYM1, [&](int J0, int J1) {
+    for (int J = J0; J <= J1; ++J) {
+      for (int I = 3; I <= g.NPTXM1; ++I) {
+        const int i = 2 * I - 2;
+        R s = 0.0F;
+        for (int j = 2 * J - 2; j <= 2 * J - 1; ++j) s += r.U(i, j) + 0.5F * (r.U(i - 1, j) + r.U(i + 1, j));
+        sums.U(I, J) = s;
+      }
     }
-  }
-  for (int J = 3; J <= g.NPTYM1; ++J) {
-    const int j = 2 * J - 2;
-    for (int I = 2; I <= g.NPTXM1; ++I) {
-      R s = 0.0F;
-      for (int i = 2 * I - 2; i <= 2 * I - 1; ++i) s += r.V(i, j) + 0.5F * (r.V(i, j - 1) + r.V(i, j + 1));
-      sums.V(I, J) = s;
+    for (int J = std::max(J0, 3); J <= J1; ++J) {
+      const int j = 2 * J - 2;
+      for (int I = 2; I <= g.NPTXM1; ++I) {
+        R s = 0.0F;
+        for (int i = 2 * I - 2; i <= 2 * I - 1; ++i) s += r.V(i, j) + 0.5F * (r.V(i, j - 1) + r.V(i, j + 1));
+        sums.V(I, J) = s;
+      }
     }
-  }
-  restrictCellSum(r.P, g, sums.P);
-  restrictCellSum(r.T, g, sums.T);
+    restrictCellSum(r.P, g, sums.P, J0, J1);
+    restrictCellSum(r.T, g, sums.T, J0, J1);
+  });
 }
 
 template <class R>
-void prolongCorrections(const BasicFlowCase<R>& g, const FieldSet<R>& start, BasicFlowCase<R>& f) {
+void prolongCorrections(const BasicFlowCase<R>& g, const FieldSet<R>& start, BasicFlowCase<R>& f, Workers& w) {
   const R wallValue = -1.0F, wallGradient = 1.0F;
   auto face = [](int i) { return faceTap<R>(i); };
   auto cellX = [&](R west, R east) {
@@ -135,22 +143,22 @@ void prolongCorrections(const BasicFlowCase<R>& g, const FieldSet<R>& start, Bas
   auto heat = [&](const BasicWall<R>& w) { return w.thermal == Thermal::Temperature ? wallValue : wallGradient; };
   const BasicWalls<R>& walls = f.WALLS;
 
-  addInterpolated(f.UVEL, g.UVEL, start.U, 3, f.NPTXM1, 2, f.NPTYM1, face, cellY(wallValue, wallValue));
-  addInterpolated(f.VVEL, g.VVEL, start.V, 2, f.NPTXM1, 3, f.NPTYM1, cellX(wallValue, wallValue), face);
+  addInterpolated(w, f.UVEL, g.UVEL, start.U, 3, f.NPTXM1, 2, f.NPTYM1, face, cellY(wallValue, wallValue));
+  addInterpolated(w, f.VVEL, g.VVEL, start.V, 2, f.NPTXM1, 3, f.NPTYM1, cellX(wallValue, wallValue), face);
   const auto pX = cellX(wallGradient, wallGradient);
   const auto pY = cellY(wallGradient, wallGradient);
   const R pref = interpolated(g.PRESS, start.P, f.IPREF, f.JPREF, pX, pY);
-  addInterpolated(f.PRESS, g.PRESS, start.P, 2, f.NPTXM1, 2, f.NPTYM1, pX, pY, pref);
+  addInterpolated(w, f.PRESS, g.PRESS, start.P, 2, f.NPTXM1, 2, f.NPTYM1, pX, pY, pref);
   if (f.INCALT)
-    addInterpolated(f.TEMP, g.TEMP, start.T, 2, f.NPTXM1, 2, f.NPTYM1, cellX(heat(walls.west), heat(walls.east)),
+    addInterpolated(w, f.TEMP, g.TEMP, start.T, 2, f.NPTXM1, 2, f.NPTYM1, cellX(heat(walls.west), heat(walls.east)),
                     cellY(heat(walls.south), heat(walls.north)));
 }
 
-template void restrictFields(const FlowCase&, FlowCase&);
-template void restrictFields(const FlowCaseD&, FlowCaseD&);
-template void restrictResiduals(const FieldSet<float>&, const FlowCase&, const FieldSet<float>&);
-template void restrictResiduals(const FieldSet<double>&, const FlowCaseD&, const FieldSet<double>&);
-template void prolongCorrections(const FlowCase&, const FieldSet<float>&, FlowCase&);
-template void prolongCorrections(const FlowCaseD&, const FieldSet<double>&, FlowCaseD&);
+template void restrictFields(const FlowCase&, FlowCase&, Workers&);
+template void restrictFields(const FlowCaseD&, FlowCaseD&, Workers&);
+template void restrictResiduals(const FieldSet<float>&, const FlowCase&, const FieldSet<float>&, Workers&);
+template void restrictResiduals(const FieldSet<double>&, const FlowCaseD&, const FieldSet<double>&, Workers&);
+template void prolongCorrections(const FlowCase&, const FieldSet<float>&, FlowCase&, Workers&);
+template void prolongCorrections(const FlowCaseD&, const FieldSet<double>&, FlowCaseD&, Workers&);
 
 }  // namespace kav

@@ -12,8 +12,8 @@ namespace {
 // J outer and I inner (the arrays are I-fastest) with the switches fixed at compile
 // time, so that the cell loops vectorise; each cell's arithmetic is as written.
 template <bool Steady, Convection Scheme, class R>
-KAV_VECTOR_CLONES void assembleU(BasicFlowCase<R>& c) {
-  for (int J = 2; J <= c.NPTYM1; ++J) {
+KAV_VECTOR_CLONES void assembleU(BasicFlowCase<R>& c, int J0, int J1) {
+  for (int J = J0; J <= J1; ++J) {
     forRow<Scheme>(J, 3, c.NPTXM1, 2, c.NPTYM1, [&c, J](int I, auto inside) __attribute__((always_inline)) {
       R AN = c.RADV(J + 1) * c.CVDXU(I);
       R AS = c.RADV(J) * c.CVDXU(I);
@@ -77,8 +77,8 @@ KAV_VECTOR_CLONES void assembleU(BasicFlowCase<R>& c) {
 }
 
 template <bool Steady, bool Axisym, Convection Scheme, class R>
-KAV_VECTOR_CLONES void assembleV(BasicFlowCase<R>& c) {
-  for (int J = 3; J <= c.NPTYM1; ++J) {
+KAV_VECTOR_CLONES void assembleV(BasicFlowCase<R>& c, int J0, int J1) {
+  for (int J = J0; J <= J1; ++J) {
     forRow<Scheme>(J, 2, c.NPTXM1, 3, c.NPTYM1, [&c, J](int I, auto inside) __attribute__((always_inline)) {
       R AN = c.RADVM(J + 1) * c.CVDX(I);
       R AS = c.RADVM(J) * c.CVDX(I);
@@ -146,13 +146,15 @@ KAV_VECTOR_CLONES void assembleV(BasicFlowCase<R>& c) {
 }  // namespace
 
 template <class R>
-void assembleUEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
-  withTimeSwitch(c, [&c](auto steady) {
-    withScheme(c, [&c, steady](auto scheme) { assembleU<steady(), scheme()>(c); });
+void assembleUEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, Workers* w) {
+  withTimeSwitch(c, [&c, w](auto steady) {
+    withScheme(c, [&c, w, steady](auto scheme) {
+      onRows(w, 2, c.NPTYM1, [&c, steady, scheme](int J0, int J1) { assembleU<steady(), scheme()>(c, J0, J1); });
+    });
   });
   wallTermsU(c);
   hooks.MODU(c);
-  if (c.FAS.ON) addSource(c, c.FAS.U, 3, 2);
+  if (c.FAS.ON) addSource(c, c.FAS.U, 3, 2, w);
   if (c.RECENT.terms.armed) c.RECENT.terms.U = float(termMagnitudes(c, c.UVEL, 3, 2, c.RADN, c.CVDXU, c.CVDY));
 }
 
@@ -164,19 +166,21 @@ void CALCU(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
 }
 
 template <class R>
-void assembleVEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
-  withTimeSwitch(c, [&c](auto steady) {
-    withScheme(c, [&c, steady](auto scheme) {
-      if (c.AXISYM) {
-        assembleV<steady(), true, scheme()>(c);
-      } else {
-        assembleV<steady(), false, scheme()>(c);
-      }
+void assembleVEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, Workers* w) {
+  withTimeSwitch(c, [&c, w](auto steady) {
+    withScheme(c, [&c, w, steady](auto scheme) {
+      onRows(w, 3, c.NPTYM1, [&c, steady, scheme](int J0, int J1) {
+        if (c.AXISYM) {
+          assembleV<steady(), true, scheme()>(c, J0, J1);
+        } else {
+          assembleV<steady(), false, scheme()>(c, J0, J1);
+        }
+      });
     });
   });
   wallTermsV(c);
   hooks.MODV(c);
-  if (c.FAS.ON) addSource(c, c.FAS.V, 2, 3);
+  if (c.FAS.ON) addSource(c, c.FAS.V, 2, 3, w);
   if (c.RECENT.terms.armed) c.RECENT.terms.V = float(termMagnitudes(c, c.VVEL, 2, 3, c.RADV, c.CVDX, c.CVDYV));
 }
 
@@ -187,10 +191,10 @@ void CALCV(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   solveWith(c, c.ISOLV, 2, 3, c.VVEL, c.LITERV, c.TOLV);
 }
 
-template void assembleUEquation(FlowCase&, const CaseHooks&);
-template void assembleUEquation(FlowCaseD&, const CaseHooksD&);
-template void assembleVEquation(FlowCase&, const CaseHooks&);
-template void assembleVEquation(FlowCaseD&, const CaseHooksD&);
+template void assembleUEquation(FlowCase&, const CaseHooks&, Workers*);
+template void assembleUEquation(FlowCaseD&, const CaseHooksD&, Workers*);
+template void assembleVEquation(FlowCase&, const CaseHooks&, Workers*);
+template void assembleVEquation(FlowCaseD&, const CaseHooksD&, Workers*);
 template void CALCU(FlowCase&, const CaseHooks&);
 template void CALCU(FlowCaseD&, const CaseHooksD&);
 template void CALCV(FlowCase&, const CaseHooks&);

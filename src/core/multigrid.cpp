@@ -15,6 +15,9 @@ namespace kav {
 namespace {
 
 constexpr int kFewestCoarseCells = 4;
+// The fewest cells of a grid whose smoothing goes on the run's threads: on fewer, handing
+// out its steps costs more than they take.
+constexpr int kThreadedCells = 64 * 64;
 // The most smoothing steps on the coarsest grid per visit: 200, and no more than the
 // work of 8 steps on the finest (a coarsest grid of 32 x 32 cells under 128 x 128, as
 // buoyancy leaves it at Gr 1E6: 128 steps; at 2 the cycles went from 16-18 to 30-36, at 1
@@ -46,9 +49,12 @@ R widestCell(const NodeArray1<R>& faces, int last, int merged) {
 
 // The residual of each cell of an assembled equation at the field PHI.
 template <class R>
-void equationResiduals(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTART, int JSTART, NodeArray2<R>& r) {
-  for (int J = JSTART; J <= c.NPTYM1; ++J)
-    for (int I = ISTART; I <= c.NPTXM1; ++I) r(I, J) = cellResidual(c, PHI, I, J, centralCoefficient(c, I, J));
+void equationResiduals(const BasicFlowCase<R>& c, const NodeArray2<R>& PHI, int ISTART, int JSTART, NodeArray2<R>& r,
+                       Workers& w) {
+  forRowBlocks(w, JSTART, c.NPTYM1, [&](int J0, int J1) {
+    for (int J = J0; J <= J1; ++J)
+      for (int I = ISTART; I <= c.NPTXM1; ++I) r(I, J) = cellResidual(c, PHI, I, J, centralCoefficient(c, I, J));
+  });
 }
 
 // Nodes of the coarse axis: at the centres of the merged cells, the outer ones mirrored
@@ -140,7 +146,10 @@ void checkMultigrid(const BasicFlowCase<R>& c) {
 }
 
 template <class R>
-Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks) : hooks_(hooks) {
+Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, Workers* workers)
+    : hooks_(hooks),
+      workers_(workers ? *workers : alone_),
+      rooms_(static_cast<std::size_t>(workers_.threads()), BoxLines<R>(std::max(fine.NPTX, fine.NPTY))) {
   const int grids = multigridGrids(fine, hooks.BUOYANCY(fine));
   // The speed of the cell Reynolds numbers: the lid's, or the field's where faster.
   R speed = 0.0F;
@@ -164,6 +173,7 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0})
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
     g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
+    g.workers = (nx - 2) * (ny - 2) >= kThreadedCells ? &workers_ : &alone_;
   }
   const double cells = double(fine.NPTX - 2) * (fine.NPTY - 2), coarsest = double(finer->NPTX - 2) * (finer->NPTY - 2);
   most_ = std::min(kCoarsestMost, std::max(kCycle.coarsest, int(kCoarsestWork * cells / coarsest)));
@@ -172,16 +182,19 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
 template <class R>
 void Multigrid<R>::residuals(Grid& g) {
   BasicFlowCase<R>& c = *g.c;
-  assembleUEquation(c, hooks_);
-  equationResiduals(c, c.UVEL, 3, 2, g.rU);
-  assembleVEquation(c, hooks_);
-  equationResiduals(c, c.VVEL, 2, 3, g.rV);
-  assemblePEquation(c, hooks_);
-  for (int J = 2; J <= c.NPTYM1; ++J)
-    for (int I = 2; I <= c.NPTXM1; ++I) g.rM(I, J) = c.SRCCON(I, J);
+  Workers& w = *g.workers;
+  assembleUEquation(c, hooks_, &w);
+  equationResiduals(c, c.UVEL, 3, 2, g.rU, w);
+  assembleVEquation(c, hooks_, &w);
+  equationResiduals(c, c.VVEL, 2, 3, g.rV, w);
+  assemblePEquation(c, hooks_, &w);
+  forRowBlocks(w, 2, c.NPTYM1, [&](int J0, int J1) {
+    for (int J = J0; J <= J1; ++J)
+      for (int I = 2; I <= c.NPTXM1; ++I) g.rM(I, J) = c.SRCCON(I, J);
+  });
   if (c.INCALT) {
-    assembleTEquation(c, hooks_);
-    equationResiduals(c, c.TEMP, 2, 2, g.rT);
+    assembleTEquation(c, hooks_, &w);
+    equationResiduals(c, c.TEMP, 2, 2, g.rT, w);
   }
 }
 
@@ -194,19 +207,19 @@ void Multigrid<R>::visit(std::size_t k) {
     // residuals): in single precision the residual sums stop at their round-off.
     R first = 0.0F;
     for (int n = 1;; ++n) {
-      boxSmoothing(c, hooks_, *g.box);
+      boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
       const R r = std::max({c.RESU, c.RESV, c.RESM, c.REST});
       const R normalised = std::max({c.RESU / c.RNORMU, c.RESV / c.RNORMV, c.RESM / c.RNORMM, c.REST / c.RNORMT});
       if (n == 1) first = r;
       if (n >= kCycle.coarsest && (n >= most_ || r <= R(0.1F) * first || normalised <= R(0.1F) * c.SORMAX)) return;
     }
   }
-  for (int n = 0; n < kCycle.before; ++n) boxSmoothing(c, hooks_, *g.box);
+  for (int n = 0; n < kCycle.before; ++n) boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
 
   Grid& h = grids_[k + 1];
   BasicFlowCase<R>& d = *h.c;
   residuals(g);
-  restrictFields(c, d);
+  restrictFields(c, d, *h.workers);
   // Copies into arrays of their shape, made with the grid: no allocation.
   h.U0 = d.UVEL;
   h.V0 = d.VVEL;
@@ -216,16 +229,19 @@ void Multigrid<R>::visit(std::size_t k) {
   // the source is what makes them the restricted fine residuals.
   d.FAS.ON = false;
   residuals(h);
-  restrictResiduals(FieldSet<R>{g.rU, g.rV, g.rM, g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T});
-  for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}})
-    for (int J = 2; J <= d.NPTYM1; ++J)
-      for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);
+  restrictResiduals(FieldSet<R>{g.rU, g.rV, g.rM, g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
+                    *h.workers);
+  forRowBlocks(*h.workers, 2, d.NPTYM1, [&](int J0, int J1) {
+    for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}})
+      for (int J = J0; J <= J1; ++J)
+        for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);
+  });
   d.FAS.ON = true;
 
   for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
-  prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c);
-  for (int n = 0; n < kCycle.after; ++n) boxSmoothing(c, hooks_, *g.box);
+  prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c, *g.workers);
+  for (int n = 0; n < kCycle.after; ++n) boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
 }
 
 template <class R>

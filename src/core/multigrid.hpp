@@ -14,6 +14,7 @@
 #include "core/boxsmoother.hpp"
 #include "core/casehooks.hpp"
 #include "core/flowstate.hpp"
+#include "core/workers.hpp"
 
 namespace kav {
 
@@ -46,8 +47,9 @@ void checkMultigrid(const BasicFlowCase<R>& c);
 template <class R>
 class Multigrid {
  public:
-  // The coarse grids of the fine case, its geometry and boundary values laid down.
-  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks);
+  // The coarse grids of the fine case, its geometry and boundary values laid down; the
+  // cycle's work goes on WORKERS (none: the caller's thread alone).
+  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, Workers* workers = nullptr);
   // One cycle in place of one outer iteration of the fine case, which is left with the
   // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
@@ -57,6 +59,7 @@ class Multigrid {
     BasicFlowCase<R>* c = nullptr;
     std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
     std::unique_ptr<BoxSystem<R>> box;      // the smoother's arrays
+    Workers* workers = nullptr;             // the run's, or the caller's thread alone on small grids
     NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
   };
@@ -64,6 +67,9 @@ class Multigrid {
   void residuals(Grid& g);
 
   const BasicCaseHooks<R>& hooks_;
+  Workers alone_{1};  // the caller's thread alone
+  Workers& workers_;  // the run's, or alone_
+  std::vector<BoxLines<R>> rooms_;  // one per thread
   std::vector<Grid> grids_;
   int most_ = 0;
 };

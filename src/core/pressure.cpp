@@ -13,8 +13,8 @@ namespace {
 // J outer and I inner (the arrays are I-fastest) with the time switch fixed at compile
 // time, so that the cell loop vectorises; each cell's arithmetic is as written.
 template <bool Steady, class R>
-KAV_VECTOR_CLONES void assembleP(BasicFlowCase<R>& c) {
-  for (int J = 2; J <= c.NPTYM1; ++J) {
+KAV_VECTOR_CLONES void assembleP(BasicFlowCase<R>& c, int J0, int J1) {
+  for (int J = J0; J <= J1; ++J) {
 #pragma GCC ivdep
     for (int I = 2; I <= c.NPTXM1; ++I) {
       const auto [AN, AS, AEW, VOL, DENN, DENSS, DENE, DENW] = scalarCell(c, I, J);
@@ -61,15 +61,27 @@ R massTermMagnitudes(const BasicFlowCase<R>& c) {
 }  // namespace
 
 template <class R>
-void assemblePEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
-  withTimeSwitch(c, [&c](auto steady) { assembleP<steady()>(c); });
-  // The mass residual in its own order of summation (I outer), from -MOUT.
-  c.RESM = 0.0F;
-  for (int I = 2; I <= c.NPTXM1; ++I)
-    for (int J = 2; J <= c.NPTYM1; ++J) c.RESM += std::fabs(c.SRCCON(I, J));
+void assemblePEquation(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, Workers* w) {
+  withTimeSwitch(c, [&c, w](auto steady) {
+    onRows(w, 2, c.NPTYM1, [&c, steady](int J0, int J1) { assembleP<steady()>(c, J0, J1); });
+  });
+  // The mass residual from -MOUT: in its own order of summation (I outer), or on the
+  // workers by blocks of rows.
+  if (w) {
+    c.RESM = sumRowBlocks<R>(*w, 2, c.NPTYM1, [&c](int J0, int J1) {
+      R sum = 0.0F;
+      for (int J = J0; J <= J1; ++J)
+        for (int I = 2; I <= c.NPTXM1; ++I) sum += std::fabs(c.SRCCON(I, J));
+      return sum;
+    });
+  } else {
+    c.RESM = 0.0F;
+    for (int I = 2; I <= c.NPTXM1; ++I)
+      for (int J = 2; J <= c.NPTYM1; ++J) c.RESM += std::fabs(c.SRCCON(I, J));
+  }
   if (c.RECENT.terms.armed) c.RECENT.terms.M = float(massTermMagnitudes(c));
   hooks.MODP(c);
-  if (c.FAS.ON) addSource(c, c.FAS.M, 2, 2);
+  if (c.FAS.ON) addSource(c, c.FAS.M, 2, 2, w);
 }
 
 template <class R>
@@ -102,8 +114,8 @@ void CALCP(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks) {
   }
 }
 
-template void assemblePEquation(FlowCase&, const CaseHooks&);
-template void assemblePEquation(FlowCaseD&, const CaseHooksD&);
+template void assemblePEquation(FlowCase&, const CaseHooks&, Workers*);
+template void assemblePEquation(FlowCaseD&, const CaseHooksD&, Workers*);
 template void CALCP(FlowCase&, const CaseHooks&);
 template void CALCP(FlowCaseD&, const CaseHooksD&);
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/cores.hpp"
 #include "core/contro.hpp"
 #include "core/geom.hpp"
 #include "core/precisioncopy.hpp"
@@ -34,7 +35,10 @@ class NarrowingMonitor final : public SolveMonitor {
 
 }  // namespace
 
-Run::Run(const RunOptions& options) : hooks_(cavityCase(options.files)), hooksD_(cavityCaseD(options.files)) {
+Run::Run(const RunOptions& options)
+    : hooks_(cavityCase(options.files)),
+      hooksD_(cavityCaseD(options.files)),
+      threads_(options.threads > 0 ? options.threads : usableCores()) {
   c_.SCHEME = options.scheme;
   c_.LAYOUT = options.grid;
   c_.PRECISION = options.precision;
@@ -50,8 +54,14 @@ void Run::reinitIfPending() {
   wide_.reset();  // the double run goes on from this state, widened
 }
 
+Workers* Run::workers() {
+  if (!c_.MULTIGRID) return nullptr;
+  if (!workers_) workers_.emplace(threads_);
+  return &*workers_;
+}
+
 SolveEnd Run::solve(SolveMonitor& monitor) {
-  if (c_.PRECISION == Precision::Single) return CONTRO(c_, hooks_, io_, monitor);
+  if (c_.PRECISION == Precision::Single) return CONTRO(c_, hooks_, io_, monitor, workers());
   if (!wide_ || c_.FRESH || c_.REINIT) {
     wide_ = widened(c_);
     // The cell sizes and radii again in double, from the widened nodes.
@@ -61,7 +71,7 @@ SolveEnd Run::solve(SolveMonitor& monitor) {
   }
   NarrowingMonitor narrowing(monitor, c_, *wide_);
   try {
-    return CONTRO(*wide_, hooksD_, io_, narrowing);
+    return CONTRO(*wide_, hooksD_, io_, narrowing, workers());
   } catch (...) {
     // As a single-precision solve would leave it: the state the solve had reached.
     c_ = narrowed(*wide_);

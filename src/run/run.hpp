@@ -11,6 +11,7 @@
 #include "core/casehooks.hpp"
 #include "core/flowstate.hpp"
 #include "core/solvemonitor.hpp"
+#include "core/workers.hpp"
 
 namespace kav {
 
@@ -21,6 +22,7 @@ struct RunOptions {
   GridLayout grid = GridLayout::Stretched;
   Precision precision = Precision::Single;
   bool multigrid = false;
+  int threads = 0;                  // of a multigrid solve; 0: the cores the process may use
   int capacity = kDefaultCapacity;  // nodes each way
   std::string folder;               // empty: the current folder
   // false: the run writes neither the report nor the end-of-run files its case names
@@ -56,11 +58,16 @@ class Run {
   SolveEnd solve(SolveMonitor& monitor);
 
  private:
+  // The threads of the multigrid cycles, made at the run's first multigrid solve.
+  Workers* workers();
+
   FlowCase c_;
   std::optional<FlowCaseD> wide_;  // the double-precision run, from its first solve on
   const CaseHooks& hooks_;         // the case's, in either precision
   const CaseHooksD& hooksD_;
   RunIO io_;
+  int threads_;
+  std::optional<Workers> workers_;
 };
 
 }  // namespace kav

@@ -38,7 +38,8 @@ TEST(GridTransfer, CorrectionNextToEachWallFollowsItsCondition) {
       for (int J = 1; J <= 6; ++J)
         for (int I = 1; I <= 6; ++I) (*f)(I, J) = 1.0F;
     Field U0(6, 6), V0(6, 6), P0(6, 6), T0(6, 6);
-    prolongCorrections(coarse, FieldSet<float>{U0, V0, P0, T0}, fine);
+    Workers alone(1);
+    prolongCorrections(coarse, FieldSet<float>{U0, V0, P0, T0}, fine, alone);
 
     EXPECT_EQ(fine.TEMP(5, 5), 1.0F);
     EXPECT_EQ(fine.TEMP(2, 5), k.west);

@@ -1,14 +1,16 @@
 // Two runs of different cases at once, in two threads of one process, write the very
 // bytes that two processes write, one run each: a run holds all of its state and its
-// folder, and shares nothing. `make test` runs this also under ThreadSanitizer
-// (scripts/threads), which must find no race. The test stands alone, so that the
-// sanitized build needs the domain's floors and nothing else.
+// folder, and shares nothing. A multigrid solve on any number of threads computes the
+// bits of one thread. `make test` runs this also under ThreadSanitizer (scripts/threads),
+// which must find no race. The test stands alone, so that the sanitized build needs the
+// domain's floors and nothing else.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "files/csvfile.hpp"
+#include "files/summary.hpp"
 #include "files/vtkfile.hpp"
 #include "problem/input.hpp"
 #include "run/run.hpp"
@@ -36,20 +39,29 @@ class Quiet final : public SolveMonitor {
   std::string failed;
 };
 
+// The example's text, with line LINE (from 1) of each edit replaced.
+std::string exampleText(const std::string& example, const std::vector<std::pair<int, std::string>>& edits) {
+  std::ifstream file(std::string(KAV_SOURCE_DIR) + "/examples/" + example + ".inp");
+  std::ostringstream text;
+  int n = 0;
+  for (std::string line; std::getline(file, line);) {
+    ++n;
+    const auto e = std::find_if(edits.begin(), edits.end(), [n](const auto& x) { return x.first == n; });
+    text << (e == edits.end() ? line : e->second) << "\n";
+  }
+  return text.str();
+}
+
 // The example solved as a batch run solves it, its report, saved field (SVFLD set) and
 // data files in the run's folder, then a VTK file and the field table beside them.
 // Empty, or what went wrong.
 std::string runExample(const std::string& example, const fs::path& folder) {
   try {
-    std::ifstream file(std::string(KAV_SOURCE_DIR) + "/examples/" + example + ".inp");
-    std::ostringstream text;
-    int n = 0;
-    for (std::string line; std::getline(file, line);) text << (++n == 118 ? "T" : line) << "\n";
     RunOptions options;
     options.folder = folder.string();
     Run run(options);
     FlowCase& c = run.flowCase();
-    std::istringstream problem(text.str());
+    std::istringstream problem(exampleText(example, {{118, "T"}}));
     readProblem(c, problem, example);
     c.FRESH = true;
     c.REINIT = true;
@@ -121,6 +133,66 @@ TEST(TwoRuns, InTwoThreadsWriteWhatTwoProcessesWrite) {
   }
   // The two cases are two different runs.
   EXPECT_NE(bytes(top / "threads" / examples[0] / "F.csv"), bytes(top / "threads" / examples[1] / "F.csv"));
+  fs::remove_all(top);
+}
+
+// One multigrid solve of the example on 66 x 66 nodes (the fine grid's steps on the
+// threads) with THREADS threads: its summary (the wall time left out) and fields.
+struct Solved {
+  std::string summary;
+  std::vector<float> fields;
+};
+Solved multigridSolve(const std::string& example, const RunOptions& how, int threads, const fs::path& folder) {
+  RunOptions options = how;
+  options.threads = threads;
+  options.capacity = 66;
+  options.folder = folder.string();
+  fs::create_directories(folder);
+  Run run(options);
+  FlowCase& c = run.flowCase();
+  std::istringstream problem(
+      exampleText(example, {{19, "66"}, {21, "66"}, {51, "40"}, {53, "1.0E-5"}, {106, "33"}, {108, "33"}}));
+  readProblem(c, problem, example);
+  c.FRESH = true;
+  c.REINIT = true;
+  run.reinitIfPending();
+  Quiet monitor;
+  const SolveEnd end = run.solve(monitor);
+  Solved s{summaryText(c, {.end = end, .exitStatus = 0, .wallTime = 0.0}), {}};
+  for (const Field* f : {&c.UVEL, &c.VVEL, &c.PRESS, &c.TEMP})
+    s.fields.insert(s.fields.end(), f->data(), f->data() + 66 * 66);
+  return s;
+}
+
+// The cases the cycle's threaded paths take: QUICK on uniform cells in double precision,
+// and the energy equation (mixed convection, hybrid, stretched) in single.
+TEST(MultigridThreads, EveryNumberOfThreadsComputesTheBitsOfOne) {
+  std::string tmpl = (fs::temp_directory_path() / "kavitron-mgthreads-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  const fs::path top = tmpl;
+  RunOptions quick;
+  quick.scheme = Convection::Quick;
+  quick.grid = GridLayout::Uniform;
+  quick.precision = Precision::Double;
+  quick.multigrid = true;
+  RunOptions hybrid;
+  hybrid.multigrid = true;
+  const struct {
+    const char* example;
+    RunOptions how;
+  } cases[] = {{"lid-driven", quick}, {"mixed-convection", hybrid}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.example);
+    const Solved one = multigridSolve(k.example, k.how, 1, top / "1");
+    EXPECT_NE(one.summary.find("\"status\": \"converged\""), std::string::npos) << one.summary;
+    for (int threads : {2, 3, 8}) {
+      const Solved many = multigridSolve(k.example, k.how, threads, top / std::to_string(threads));
+      EXPECT_EQ(many.summary, one.summary) << threads << " threads";
+      ASSERT_EQ(many.fields.size(), one.fields.size());
+      EXPECT_EQ(std::memcmp(many.fields.data(), one.fields.data(), one.fields.size() * sizeof(float)), 0)
+          << threads << " threads";
+    }
+  }
   fs::remove_all(top);
 }
 
