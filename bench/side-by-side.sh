@@ -13,6 +13,7 @@
 # Settings, as VAR=VALUE before the command:
 #   CELLS="128 256 512 1024"  the grids (cells each way; KAVITRON: NPTX = NPTY = cells + 2)
 #   PROCS="1 4 8"             processes of simpleFoam, threads of KAVITRON
+#   FOAM_PROCS=$PROCS         simpleFoam's own, where they differ
 #   CORES=7,8,9,10,11,12,13,14  the cores, the first N of them for a run of N; every run is
 #                             pinned there with taskset (each simpleFoam rank to its own core)
 #   RE=1000                   the Reynolds number (nu = 1/RE, lid 1 m/s, unit square)
@@ -30,7 +31,7 @@
 #   WAIT_LOAD=""              before a row on more than one core, wait (at most an hour) for
 #                             the load average to fall below this
 #   CONVERGED=""              cells at which simpleFoam also runs on to residual 1e-9 (8 processes
-#                             or the most of PROCS) and the table below says how far its TOL
+#                             or the last of FOAM_PROCS) and the table below says how far its TOL
 #                             stop leaves it from that answer
 #
 # Timing: whole processes, start-up included: kavitron, and simpleFoam (its mpirun with every
@@ -81,6 +82,7 @@ mkdir -p "$work"
 work=$(realpath "$work")
 read -ra cells_list <<<"${CELLS-128 256 512 1024}"
 read -ra procs_list <<<"${PROCS:-1 4 8}"
+read -ra foam_procs <<<"${FOAM_PROCS:-${procs_list[*]}}"
 IFS=, read -ra cores <<<"${CORES:-7,8,9,10,11,12,13,14}"
 read -ra sides <<<"${SIDES:-kavitron simplefoam}"
 read -ra converged_list <<<"${CONVERGED:-}"
@@ -231,14 +233,16 @@ for c in "${cells_list[@]}"; do
       kavitron_case 1 "$c"
       continue
     fi
-    for n in "${procs_list[@]}"; do "${side}_case" "$n" "$c"; done
+    list=("${procs_list[@]}")
+    [[ $side == simplefoam ]] && list=("${foam_procs[@]}")
+    for n in "${list[@]}"; do "${side}_case" "$n" "$c"; done
   done
 done
 
 # How far the TOL stop leaves each side from its own converged answer: the same case run
 # on to 1e-9, KAVITRON in double precision.
 if ((${#converged_list[@]})); then
-  n=${procs_list[-1]}
+  n=${foam_procs[-1]}
   echo
   echo "Each side at $tol against itself at 1e-9 (simpleFoam on $n processes): largest differences"
   echo
