@@ -144,10 +144,10 @@ kavitron_case() {
   row "$2" "$1" kavitron "$work/kavitron-$2"
 }
 
-# The largest initial residual of the last iteration in simpleFoam's LOG.
+# The largest initial residual of the last whole iteration in simpleFoam's LOG.
 last_residual() {
   awk '/^Time = / { r = 0 } /Initial residual = / { sub(/.*Initial residual = /, ""); sub(/,.*/, "")
-       if ($1 + 0 > r) r = $1 + 0 } END { printf "%.1e", r }' "$1"
+       if ($1 + 0 > r) r = $1 + 0 } /^ExecutionTime/ { last = r } END { printf "%.1e", last }' "$1"
 }
 
 # One simpleFoam run of case DIR on N processes: "seconds kilobytes iterations status",
