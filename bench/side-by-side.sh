@@ -178,7 +178,10 @@ simplefoam_run() {
   elif ! grep -q 'converged in' "$dir/log"; then
     status="iteration_limit; residual $(last_residual "$dir/log")"
   fi
-  ((n == 1 || rc != 0)) || reconstructPar -latestTime -case "$dir" >"$dir/reconstructPar.log" 2>&1
+  # Nothing to reconstruct where nothing was written: the accuracy says "-".
+  if ((n > 1 && rc == 0)); then
+    reconstructPar -latestTime -case "$dir" >"$dir/reconstructPar.log" 2>&1 || true
+  fi
   printf '%.2f %d %d %s\n' "$t" "$(cat "$dir"/mem.* 2>/dev/null | grep -E '^[0-9]+$' | paste -sd+ | bc)" \
     "$(grep -c '^Time = ' "$dir/log")" "$status"
 }

@@ -66,7 +66,7 @@ stopAt endTime;
 endTime $maxiter;
 deltaT 1;
 writeControl timeStep;
-writeInterval $((maxiter + 1));
+writeInterval $maxiter;
 purgeWrite 0;
 writeFormat binary;
 writePrecision 12;
