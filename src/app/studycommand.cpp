@@ -15,7 +15,7 @@
 #include "core/flowstate.hpp"
 #include "core/multigrid.hpp"
 #include "core/solverefused.hpp"
-#include "problem/input.hpp"
+#include "problem/settings.hpp"
 #include "run/run.hpp"
 #include "study/converge.hpp"
 #include "study/slurm.hpp"
@@ -25,14 +25,14 @@
 namespace kav {
 namespace {
 
-// The check of a case's problem file as the batch run with these options makes it
+// The check of a case's problem as the batch run with these options makes it
 // before it solves: the reader's, the grid against the capacity, and what multigrid
 // needs. The study itself never solves: one case to read each problem into.
 CaseCheck problemCheck(const Options& opts) {
   auto scratch = std::make_shared<Run>(runOptions(opts));
-  return [scratch, opts](std::istream& in, const std::string& name) {
+  return [scratch, opts](const ProblemSettings& problem, const std::string& name) {
     FlowCase& c = scratch->flowCase();
-    ProblemSettings s = readProblemSettings(in, name);
+    ProblemSettings s = problem;
     applyAssignments(s, opts.problem.sets);
     checkSettings(s);
     applySettings(c, s);
@@ -269,16 +269,17 @@ std::string convergeUsageText() {
          "                         [--table FILE.csv] [--plot [QUANTITY=]FILE]...\n"
          "                         [--jobs N | --slurm [--sbatch \"OPTIONS\"]] [--timeout S]\n"
          "                         [--retries N] [-- BATCH OPTIONS]\n"
-         "A grid-convergence study: DIR's PROB.INP (default the current folder) solved in batch on\n"
-         "each grid through the sweep, NPTX the grid's, NPTY and the monitoring node IMON, JMON\n"
-         "scaled with it and the capacity (--max-nodes) raised to the finest; then, for every\n"
-         "quantity of the run summary, its values, the observed order of accuracy from the three\n"
-         "finest grids, the Richardson-extrapolated value and the grid convergence index of the\n"
-         "finest grid (Celik et al. 2008, safety factor 1.25), the published value where there is\n"
-         "one and whether it lies within the extrapolated value +- GCI.\n"
+         "A grid-convergence study: DIR's PROB.INP or case.toml (default the current folder)\n"
+         "solved in batch on each grid through the sweep, NPTX the grid's, NPTY and the\n"
+         "monitoring node IMON, JMON scaled with it and the capacity (--max-nodes) raised to the\n"
+         "finest; then, for every quantity of the run summary, its values, the observed order of\n"
+         "accuracy from the three finest grids, the Richardson-extrapolated value and the grid\n"
+         "convergence index of the finest grid (Celik et al. 2008, safety factor 1.25), the\n"
+         "published value where there is one and whether it lies within the extrapolated value\n"
+         "+- GCI.\n"
          "\n"
          "  --grids N,N,N...  NPTX of each grid, three or more (66,130,258,514)\n"
-         "  NAME=VALUE        a value of the problem file for every grid (RENUM=1000)\n"
+         "  NAME=VALUE        a setting for every grid (RENUM=1000, RAYLEIGH=1e7)\n"
          "  --summary FILE    the study as JSON (default DIR/converge.json)\n"
          "  --table FILE      the study as CSV, one row per quantity\n"
          "  --plot [QUANTITY=]FILE\n"
@@ -297,13 +298,15 @@ std::string sweepUsageText() {
          "                      [--slurm] [--sbatch \"OPTIONS\"] [--detach] [-- BATCH OPTIONS]\n"
          "                      [--slurm -- SBATCH OPTIONS]\n"
          "       kavitron sweep [-C DIR] --status\n"
-         "A parameter study: DIR's PROB.INP (default the current folder) solved in batch for every\n"
-         "combination of the values, each case in its own folder DIR/NAME=VALUE,NAME=VALUE.\n"
+         "A parameter study: DIR's PROB.INP or case file case.toml (DIR default the current\n"
+         "folder) solved in batch for every combination of the values, each case in its own\n"
+         "folder DIR/NAME=VALUE,NAME=VALUE.\n"
          "\n"
-         "  NAME=VALUES  NAME is a value of the problem file (RENUM, GRNUM, NPTX, LBOX, ...);\n"
+         "  NAME=VALUES  NAME is any setting, as --set names it (RENUM, NPTX, RAYLEIGH,\n"
+         "               walls.west.temperature, gravity.angle, ...);\n"
          "               VALUES a list (100,400,1000) or a range (100:1000:100, 1e2:1e6:*10);\n"
          "               NAME,NAME=VALUES gives the names each value together (NPTX,NPTY=66,130)\n"
-         "  -C DIR       the study's folder, holding its PROB.INP\n"
+         "  -C DIR       the study's folder, holding its PROB.INP or case.toml\n"
          "  --jobs N     run N cases at a time (default: one for each core)\n"
          "  --timeout S  stop a case that has run S seconds: it failed\n"
          "  --retries N  run a failed case up to N times more\n"

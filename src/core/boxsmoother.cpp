@@ -16,6 +16,13 @@ namespace {
 // factors were within a few hundredths of each other from 0.5 to 0.7; 0.7 diverged at
 // Re 3200-10000 with the lines in one direction only.
 constexpr double kMomentumRelaxation = 0.6;
+// With buoyancy, 0.4: the lift enters the momentum equations from the temperature at
+// the step's start, and the energy equation answers the new velocities only after the
+// lines. The side-heated cavity at Ra 1E7 (130 x 130 nodes, down to 64 x 64 cells)
+// swung near 5E-3 for 1500 cycles at 0.6 and converged in 28 cycles at 0.5 and 22 at
+// 0.4, at Ra 1E6 in 5; the mixed-convection cases took as many cycles as at 0.6. The
+// lid-driven cavity keeps 0.6: at 0.4 Re 7500 on 130 x 130 no longer converged.
+constexpr double kBuoyantMomentumRelaxation = 0.4;
 // Lines per chunk of the chunk-zebra ordering (130 x 130 nodes: with 1 or 4 in the
 // columns, mixed convection at Re 1000, Gr 1E4 or the 1.1-stretched cavity at Re 10000
 // no longer converged).
@@ -30,10 +37,14 @@ constexpr int kTemperaturePasses = 2;
 // ALPHA, at least the face's viscous conductances (a face whose neighbours all lie
 // downstream at a high cell Peclet number, next to a wall, has none left). Rows J0..J1;
 // returns their residual sum at the current field.
-template <class R>
+// The neighbour coefficients are copied when COPY (the U equation's, which the V
+// equation's assembly overwrites); the V equation's stay where they were assembled, and
+// its aP, aB and aD may be the case's COEFP, SRCCON and SRCLIN: each cell reads them
+// before it writes them, and nothing reads them after.
+template <bool Copy, class R>
 KAV_VECTOR_CLONES R takeEquation(BasicFlowCase<R>& c, const NodeArray2<R>& PHI, const NodeArray2<R>& DCOEF,
-                                 int ISTART, int J0, int J1, int DI, int DJ, NodeArray2<R>& aN, NodeArray2<R>& aS,
-                                 NodeArray2<R>& aE, NodeArray2<R>& aW, NodeArray2<R>& aP, NodeArray2<R>& aB,
+                                 int ISTART, int J0, int J1, int DI, int DJ, NodeArray2<R>* aN, NodeArray2<R>* aS,
+                                 NodeArray2<R>* aE, NodeArray2<R>* aW, NodeArray2<R>& aP, NodeArray2<R>& aB,
                                  NodeArray2<R>& aD, R alpha, const NodeArray1<R>& RAD, const NodeArray1<R>& CVX,
                                  const NodeArray1<R>& CVY) {
   R sum = 0.0F;
@@ -41,10 +52,12 @@ KAV_VECTOR_CLONES R takeEquation(BasicFlowCase<R>& c, const NodeArray2<R>& PHI, 
     for (int I = ISTART; I <= c.NPTXM1; ++I) {
       const R AP = centralCoefficient(c, I, J);
       sum += std::fabs(cellResidual(c, PHI, I, J, AP));
-      aN(I, J) = c.COEFN(I, J);
-      aS(I, J) = c.COEFS(I, J);
-      aE(I, J) = c.COEFE(I, J);
-      aW(I, J) = c.COEFW(I, J);
+      if constexpr (Copy) {
+        (*aN)(I, J) = c.COEFN(I, J);
+        (*aS)(I, J) = c.COEFS(I, J);
+        (*aE)(I, J) = c.COEFE(I, J);
+        (*aW)(I, J) = c.COEFW(I, J);
+      }
       aP(I, J) = AP;
       const R viscous =
           2.0F * c.VISC(I, J) * RAD(J) * CVX(I) * CVY(J) * (1.0F / (CVX(I) * CVX(I)) + 1.0F / (CVY(J) * CVY(J)));
@@ -55,9 +68,9 @@ KAV_VECTOR_CLONES R takeEquation(BasicFlowCase<R>& c, const NodeArray2<R>& PHI, 
   return sum;
 }
 
-// The faces' mass-flow coefficients and the inverses of their diagonals; the walls'
-// faces keep the zeros they were made with.
-// Rows J0..J1 of 2..NPTY.
+// The faces' mass-flow coefficients and the inverses of their diagonals less their
+// coupling along the lines across them; the walls' faces keep the zeros they were made
+// with. Rows J0..J1 of 2..NPTY.
 template <class R>
 KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>& s, int J0, int J1) {
   for (int J = J0; J <= std::min(J1, c.NPTYM1); ++J)
@@ -66,14 +79,12 @@ KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>&
     for (int I = 2; I <= c.NPTXM1; ++I) s.mV(I, J) = 0.5F * (c.DENS(I, J - 1) + c.DENS(I, J)) * c.RADV(J) * c.CVDX(I);
   for (int J = J0; J <= std::min(J1, c.NPTYM1); ++J) {
     for (int I = 3; I <= c.NPTXM1; ++I) {
-      s.uI(I, J) = 1.0F / s.uD(I, J);
       s.uX(I, J) = 1.0F / std::max(s.uD(I, J) - s.uN(I, J) - s.uS(I, J), 0.5F * s.uD(I, J));
     }
   }
   for (int J = std::max(J0, 3); J <= std::min(J1, c.NPTYM1); ++J) {
     for (int I = 2; I <= c.NPTXM1; ++I) {
-      s.vI(I, J) = 1.0F / s.vD(I, J);
-      s.vX(I, J) = 1.0F / std::max(s.vD(I, J) - s.vE(I, J) - s.vW(I, J), 0.5F * s.vD(I, J));
+      s.vX(I, J) = 1.0F / std::max(c.SRCLIN(I, J) - c.COEFE(I, J) - c.COEFW(I, J), 0.5F * c.SRCLIN(I, J));
     }
   }
 }
@@ -114,24 +125,24 @@ struct Frame {
   R* B = (Columns ? c.UVEL : c.VVEL).data();
   R* P = c.PRESS.data();
   // A's neighbours below and above along the line, and below and above across it.
-  const R* aLo = (Columns ? s.vS : s.uW).data();
-  const R* aHi = (Columns ? s.vN : s.uE).data();
-  const R* aDn = (Columns ? s.vW : s.uS).data();
-  const R* aUp = (Columns ? s.vE : s.uN).data();
-  const R* aP = (Columns ? s.vP : s.uP).data();
-  const R* aB = (Columns ? s.vB : s.uB).data();
-  const R* aD = (Columns ? s.vD : s.uD).data();
+  const R* aLo = (Columns ? c.COEFS : s.uW).data();
+  const R* aHi = (Columns ? c.COEFN : s.uE).data();
+  const R* aDn = (Columns ? c.COEFW : s.uS).data();
+  const R* aUp = (Columns ? c.COEFE : s.uN).data();
+  const R* aP = (Columns ? c.COEFP : s.uP).data();
+  const R* aB = (Columns ? c.SRCCON : s.uB).data();
+  const R* aD = (Columns ? c.SRCLIN : s.uD).data();
   const R* DA = (Columns ? c.DCOEFV : c.DCOEFU).data();
   const R* mA = (Columns ? s.mV : s.mU).data();
-  const R* bLo = (Columns ? s.uS : s.vW).data();
-  const R* bHi = (Columns ? s.uN : s.vE).data();
-  const R* bDn = (Columns ? s.uW : s.vS).data();
-  const R* bUp = (Columns ? s.uE : s.vN).data();
-  const R* bP = (Columns ? s.uP : s.vP).data();
-  const R* bB = (Columns ? s.uB : s.vB).data();
+  const R* bLo = (Columns ? s.uS : c.COEFW).data();
+  const R* bHi = (Columns ? s.uN : c.COEFE).data();
+  const R* bDn = (Columns ? s.uW : c.COEFS).data();
+  const R* bUp = (Columns ? s.uE : c.COEFN).data();
+  const R* bP = (Columns ? s.uP : c.COEFP).data();
+  const R* bB = (Columns ? s.uB : c.SRCCON).data();
   const R* DB = (Columns ? c.DCOEFU : c.DCOEFV).data();
   const R* mB = (Columns ? s.mU : s.mV).data();
-  const R* bI = (Columns ? s.uI : s.vI).data();
+  const R* bD = (Columns ? s.uD : c.SRCLIN).data();
   const R* bX = (Columns ? s.uX : s.vX).data();
   const R* fas = c.FAS.ON ? c.FAS.M.data() : nullptr;  // in the grid's layout
 
@@ -236,8 +247,11 @@ struct Frame {
         if (m == 0) x0[r] = 0.0F;
         const R dp = x1[r];
         A[k] += x0[r];
-        B[k] += (rLo[r] - DB[k] * dp) * bI[k];
-        B[k + sb] += (rHi[r] + DB[k + sb] * dp) * bI[k + sb];
+        // The B faces' inverse diagonals, 0 on the walls.
+        const R iLo = below[l] ? R(1.0F) / bD[k] : R(0.0F);
+        const R iHi = above[l] ? R(1.0F) / bD[k + sb] : R(0.0F);
+        B[k] += (rLo[r] - DB[k] * dp) * iLo;
+        B[k + sb] += (rHi[r] + DB[k + sb] * dp) * iHi;
         P[k] += dp;
       }
     }
@@ -279,8 +293,7 @@ struct Frame {
 
 template <class R>
 BoxSystem<R>::BoxSystem(int nx, int ny, int lane) {
-  for (NodeArray2<R>* a : {&uN, &uS, &uE, &uW, &uP, &uB, &vN, &vS, &vE, &vW, &vP, &vB, &uD, &vD, &uI, &vI, &uX, &vX,
-                           &mU, &mV})
+  for (NodeArray2<R>* a : {&uN, &uS, &uE, &uW, &uP, &uB, &uD, &uX, &vX, &mU, &mV})
     *a = NodeArray2<R>(nx, ny, lane++);
 }
 
@@ -292,16 +305,16 @@ BoxLines<R>::BoxLines(int cells) {
 template <class R>
 void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem<R>& s, Workers& w,
                   std::vector<BoxLines<R>>& rooms) {
-  const R alpha = R(kMomentumRelaxation);
+  const R alpha = R(c.INCALT && hooks.BUOYANCY(c) != R(0.0F) ? kBuoyantMomentumRelaxation : kMomentumRelaxation);
   assembleUEquation(c, hooks, &w);
   c.RESU = sumRowBlocks<R>(w, 2, c.NPTYM1, [&](int J0, int J1) {
-    return takeEquation(c, c.UVEL, c.DCOEFU, 3, J0, J1, 1, 0, s.uN, s.uS, s.uE, s.uW, s.uP, s.uB, s.uD, alpha, c.RADN,
-                        c.CVDXU, c.CVDY);
+    return takeEquation<true>(c, c.UVEL, c.DCOEFU, 3, J0, J1, 1, 0, &s.uN, &s.uS, &s.uE, &s.uW, s.uP, s.uB, s.uD,
+                              alpha, c.RADN, c.CVDXU, c.CVDY);
   });
   assembleVEquation(c, hooks, &w);
   c.RESV = sumRowBlocks<R>(w, 3, c.NPTYM1, [&](int J0, int J1) {
-    return takeEquation(c, c.VVEL, c.DCOEFV, 2, J0, J1, 0, 1, s.vN, s.vS, s.vE, s.vW, s.vP, s.vB, s.vD, alpha, c.RADV,
-                        c.CVDX, c.CVDYV);
+    return takeEquation<false, R>(c, c.VVEL, c.DCOEFV, 2, J0, J1, 0, 1, nullptr, nullptr, nullptr, nullptr, c.COEFP,
+                                  c.SRCCON, c.SRCLIN, alpha, c.RADV, c.CVDX, c.CVDYV);
   });
   forRowBlocks(w, 2, c.NPTY, [&](int J0, int J1) { faceCoefficients(c, s, J0, J1); });
   Frame<R, false> rows{c, s};

@@ -16,13 +16,15 @@ namespace kav {
 // The smoother's arrays for one grid, made with it.
 template <class R>
 struct BoxSystem {
-  // The U and V equations as assembled at the start of a smoothing step: neighbour
-  // coefficients, central coefficient and the source less its pressure term.
-  NodeArray2<R> uN, uS, uE, uW, uP, uB;
-  NodeArray2<R> vN, vS, vE, vW, vP, vB;
-  // Each face's relaxed diagonal, its inverse, and the inverse of the diagonal less the
-  // coupling along the lines the face lies across (0 on the walls).
-  NodeArray2<R> uD, vD, uI, vI, uX, vX;
+  // The U equation as assembled at the start of a smoothing step: neighbour
+  // coefficients, central coefficient and the source less its pressure term, and each
+  // face's relaxed diagonal. The V equation's are in the case's own arrays, assembled
+  // after U's and read before anything is assembled again: COEFN ... COEFW, and in
+  // place of its central coefficient, source and diagonal COEFP, SRCCON and SRCLIN.
+  NodeArray2<R> uN, uS, uE, uW, uP, uB, uD;
+  // The inverse of each face's diagonal less the coupling along the lines the face lies
+  // across (0 on the walls).
+  NodeArray2<R> uX, vX;
   NodeArray2<R> mU, mV;  // the faces' mass-flow coefficients (density times area)
   // Grid arrays of nx x ny nodes, in the lanes from LANE on.
   BoxSystem(int nx, int ny, int lane);

@@ -11,6 +11,7 @@
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/units.hpp"
+#include "core/casearrays.hpp"
 #include "core/diagnosis.hpp"
 #include "core/equations.hpp"
 #include "core/flowstate.hpp"
@@ -243,7 +244,8 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
   // iterations (nor has one loaded from a field: the loader clears them).
   c.FINDINGS = SolveFindings{};
   if (c.FRESH) clearRecent(c.RECENT);
-  if (c.FRESH || c.REINIT) STARTSTATE(c, hooks);
+  const bool fromStart = c.FRESH || c.REINIT;
+  if (fromStart) STARTSTATE(c, hooks);
   if (c.FRESH) {
     hooks.USROUT(c, io, 1);
     printFields(units, c);
@@ -255,7 +257,15 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
 
   // The coarse grids, made before the first iteration and dropped with the solve.
   std::optional<Multigrid<R>> multigrid;
-  if (c.MULTIGRID) multigrid.emplace(c, hooks, workers);
+  if (c.MULTIGRID) multigrid.emplace(c, hooks, fromStart, workers);
+  holdWork(c, multigrid && multigrid->coupled());
+
+  // The coarse grids go before the solve's end is told and its files are written (a
+  // double-precision run narrows a copy of its fields for them).
+  auto end = [&](SolveEnd e) {
+    multigrid.reset();
+    return ended(c, hooks, io, monitor, e);
+  };
 
   SolveEnd decision = SolveEnd::Converged;
   reserveHistory(c);
@@ -286,23 +296,23 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
       if (!monitoredFinite(c)) {
         divergenceWarning(units, c);
         recordFindings(c, SolveEnd::Diverged);
-        return ended(c, hooks, io, monitor, SolveEnd::Diverged);
+        return end(SolveEnd::Diverged);
       }
       // A multigrid solve that has diverged or stalled at round-off ends here; the
       // default path runs to its limit as it always has, and is diagnosed there.
       if (multigrid) {
         if (const SolveDiagnosis d = cycleDiagnosis(c.RECENT, diagnosisLimits(c)); shouldStop(d)) {
-          const SolveEnd end = d.kind == Diagnosis::Diverged ? SolveEnd::Diverged : SolveEnd::Stalled;
+          const SolveEnd stop = d.kind == Diagnosis::Diverged ? SolveEnd::Diverged : SolveEnd::Stalled;
           c.FINDINGS.diagnosis = d;
-          if (end == SolveEnd::Diverged) {
+          if (stop == SolveEnd::Diverged) {
             divergenceWarning(units, c);
           } else {
             stallWarning(units, c);
           }
-          return ended(c, hooks, io, monitor, end);
+          return end(stop);
         }
       }
-      if (monitor.stopRequested()) return ended(c, hooks, io, monitor, SolveEnd::Interrupted);
+      if (monitor.stopRequested()) return end(SolveEnd::Interrupted);
 
       // Every residual must be at most SORMAX.
       bool converged = c.RESU <= c.SORMAX && c.RESV <= c.SORMAX && c.RESM <= c.SORMAX && c.REST <= c.SORMAX;
@@ -337,9 +347,10 @@ SolveEnd CONTRO(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, RunIO& io, 
     if (c.STEADY || c.NTSTEP >= c.NTSMAX) break;
   }
 
+  multigrid.reset();
   hooks.USROUT(c, io, 4);
   recordFindings(c, decision);
-  return ended(c, hooks, io, monitor, decision);
+  return end(decision);
 }
 
 template SolveEnd CONTRO(FlowCase&, const CaseHooks&, RunIO&, SolveMonitor&, Workers*);

@@ -185,8 +185,9 @@ struct BasicFasSource {
 
 template <class R>
 struct BasicFlowCase;
-// Every array of c (but FAS) at nx x ny nodes: one of another size is made anew at
-// zeros, one of that size kept as it is (core/casearrays.cpp).
+// Every array of c (but FAS) at nx x ny nodes, the work arrays where c holds them:
+// one of another size is made anew at zeros, one of that size kept as it is
+// (core/casearrays.hpp).
 template <class R>
 void sizeArrays(BasicFlowCase<R>& c, int nx, int ny);
 

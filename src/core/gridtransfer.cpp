@@ -126,7 +126,7 @@ void restrictResiduals(const FieldSet<R>& r, const BasicFlowCase<R>& g, const Fi
       }
     }
     restrictCellSum(r.P, g, sums.P, J0, J1);
-    restrictCellSum(r.T, g, sums.T, J0, J1);
+    if (g.INCALT) restrictCellSum(r.T, g, sums.T, J0, J1);
   });
 }
 
@@ -154,11 +154,43 @@ void prolongCorrections(const BasicFlowCase<R>& g, const FieldSet<R>& start, Bas
                     cellY(heat(walls.south), heat(walls.north)));
 }
 
+template <class R>
+void prolongFields(const BasicFlowCase<R>& g, const FieldSet<R>& start, BasicFlowCase<R>& f, Workers& w) {
+  prolongCorrections(g, start, f, w);
+  // The value at x on the line through the wall's (at xw) and the next row's (at xn).
+  auto line = [](R wall, R next, R xw, R x, R xn) { return wall + (next - wall) * (x - xw) / (xn - xw); };
+  const int nx = f.NPTX, ny = f.NPTY;
+  const R south = f.YSTAGV(2), north = f.YSTAGV(ny), west = f.XSTAGU(2), east = f.XSTAGU(nx);
+  for (int I = 3; I <= f.NPTXM1; ++I) {
+    f.UVEL(I, 2) = line(f.UVEL(I, 1), f.UVEL(I, 3), south, f.YNODE(2), f.YNODE(3));
+    f.UVEL(I, ny - 1) = line(f.UVEL(I, ny), f.UVEL(I, ny - 2), north, f.YNODE(ny - 1), f.YNODE(ny - 2));
+  }
+  for (int J = 3; J <= f.NPTYM1; ++J) {
+    f.VVEL(2, J) = line(f.VVEL(1, J), f.VVEL(3, J), west, f.XNODE(2), f.XNODE(3));
+    f.VVEL(nx - 1, J) = line(f.VVEL(nx, J), f.VVEL(nx - 2, J), east, f.XNODE(nx - 1), f.XNODE(nx - 2));
+  }
+  if (!f.INCALT) return;
+  const BasicWalls<R>& walls = f.WALLS;
+  auto held = [](const BasicWall<R>& wall) { return wall.thermal == Thermal::Temperature; };
+  for (int I = 2; I <= f.NPTXM1; ++I) {
+    if (held(walls.south)) f.TEMP(I, 2) = line(f.TEMP(I, 1), f.TEMP(I, 3), south, f.YNODE(2), f.YNODE(3));
+    if (held(walls.north))
+      f.TEMP(I, ny - 1) = line(f.TEMP(I, ny), f.TEMP(I, ny - 2), north, f.YNODE(ny - 1), f.YNODE(ny - 2));
+  }
+  for (int J = 2; J <= f.NPTYM1; ++J) {
+    if (held(walls.west)) f.TEMP(2, J) = line(f.TEMP(1, J), f.TEMP(3, J), west, f.XNODE(2), f.XNODE(3));
+    if (held(walls.east))
+      f.TEMP(nx - 1, J) = line(f.TEMP(nx, J), f.TEMP(nx - 2, J), east, f.XNODE(nx - 1), f.XNODE(nx - 2));
+  }
+}
+
 template void restrictFields(const FlowCase&, FlowCase&, Workers&);
 template void restrictFields(const FlowCaseD&, FlowCaseD&, Workers&);
 template void restrictResiduals(const FieldSet<float>&, const FlowCase&, const FieldSet<float>&, Workers&);
 template void restrictResiduals(const FieldSet<double>&, const FlowCaseD&, const FieldSet<double>&, Workers&);
 template void prolongCorrections(const FlowCase&, const FieldSet<float>&, FlowCase&, Workers&);
 template void prolongCorrections(const FlowCaseD&, const FieldSet<double>&, FlowCaseD&, Workers&);
+template void prolongFields(const FlowCase&, const FieldSet<float>&, FlowCase&, Workers&);
+template void prolongFields(const FlowCaseD&, const FieldSet<double>&, FlowCaseD&, Workers&);
 
 }  // namespace kav

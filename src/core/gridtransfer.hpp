@@ -40,4 +40,12 @@ template <class R>
 void prolongCorrections(const BasicFlowCase<R>& coarse, const FieldSet<R>& coarseStart, BasicFlowCase<R>& fine,
                         Workers& w);
 
+// The same for a start whose fine fields are not yet the coarse grid's near the walls (the
+// start of a solve, whose velocities next to a moving wall are at rest): the corrections
+// interpolated, then each fine row of nodes next to a wall that fixes the value taken on
+// the straight line from the wall's value to the row inside it.
+template <class R>
+void prolongFields(const BasicFlowCase<R>& coarse, const FieldSet<R>& coarseStart, BasicFlowCase<R>& fine,
+                   Workers& w);
+
 }  // namespace kav

@@ -27,9 +27,12 @@ constexpr double kCoarsestWork = 8.0;
 // The largest cell Rayleigh number of a coarse grid the buoyant cycle uses: of the
 // stably layered mixed-convection cavity (hot lid, Pr 0.71) at Gr 1E6 the grids of
 // 16 x 16 cells (cell Rayleigh number 173) and at Gr 1E5 those of 8 x 8 (139) never
-// settled under the coarser grids' corrections; with none above 25 every case of
-// Re 100-1000 and Gr 1E2-3E5 converged in 9-16 cycles.
-constexpr double kLargestCellRayleigh = 25.0;
+// settled under the coarser grids' corrections, nor did the side-heated cavity's of
+// 32 x 32 at Ra 1E7 (305); with the buoyant smoothing's relaxation (boxsmoother) its
+// grid of 64 x 64 cells (38) did. At 25 the side-heated cavity at Ra 1E7 on 130 x 130
+// nodes kept no coarse grid and took 5730 cycles, against 22 at 80 (between the
+// largest seen to converge and the mixed cavity's least seen not to).
+constexpr double kLargestCellRayleigh = 80.0;
 // The largest cell Reynolds number (density x the fastest boundary or field speed x the
 // widest cell / viscosity) of a coarse grid that takes the fine grid's scheme; above it,
 // and on the coarsest grid, the hybrid scheme. The second-order coarse grids are what
@@ -39,6 +42,11 @@ constexpr double kLargestCellRayleigh = 25.0;
 // near 3E-3). At 250 Re 10000 stalled again; on the coarsest grid, where QUICK falls back
 // to central differences at the walls of its 4 x 4 cells, Re 400 diverged.
 constexpr double kLargestCellReynolds = 150.0;
+// The cycles on each coarse grid of the full-multigrid start. Lid-driven cavity from rest,
+// QUICK, uniform cells, double precision, to 1E-5 (fine-grid smoothing steps): 1 turn,
+// 130 to 514 nodes at Re 100 and 1000, 4 cycles, 17.6-18.3 steps; 2 turns, the same
+// cycles, 18.9-19.8 steps; no start, 6-7 cycles, 24.3-28.7 steps.
+constexpr int kStartTurns = 1;
 
 template <class R>
 R widestCell(const NodeArray1<R>& faces, int last, int merged) {
@@ -67,6 +75,14 @@ void coarseNodes(const NodeArray1<R>& fineFaces, int fineLast, NodeArray1<R>& no
   nodes(last) = 2.0F * fineFaces(fineLast) - nodes(last - 1);
 }
 
+// Whether the grid of F's cells merged two by two has a cell Reynolds number of at most
+// kLargestCellReynolds at SPEED.
+template <class R>
+bool belowCellReynolds(const BasicFlowCase<R>& f, R speed) {
+  const R widest = std::max(widestCell(f.XSTAGU, f.NPTX, 2), widestCell(f.YSTAGV, f.NPTY, 2));
+  return f.DENREF * speed * widest / f.VISREF <= R(kLargestCellReynolds);
+}
+
 template <class R>
 std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const BasicCaseHooks<R>& hooks, R speed,
                                              bool coarsest) {
@@ -93,6 +109,7 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->INPRO = f.INPRO, g->VISREF = f.VISREF, g->DENREF = f.DENREF, g->PRANDL = f.PRANDL;
   g->NPTX = nx;
   g->NPTY = ny;
+  g->MULTIGRID = true;  // smoothed by the cycle: the work it holds is the cycle's
   sizeArrays(*g, nx, ny);
   coarseNodes(f.XSTAGU, f.NPTX, g->XNODE, nx);
   coarseNodes(f.YSTAGV, f.NPTY, g->YNODE, ny);
@@ -102,11 +119,11 @@ std::unique_ptr<BasicFlowCase<R>> coarseCase(const BasicFlowCase<R>& f, const Ba
   g->FRESH = true;
   STARTSTATE(*g, hooks);
   g->FRESH = false;
-  const R widest = std::max(widestCell(f.XSTAGU, f.NPTX, 2), widestCell(f.YSTAGV, f.NPTY, 2));
-  const bool secondOrder = !coarsest && g->DENREF * speed * widest / g->VISREF <= R(kLargestCellReynolds);
+  const bool secondOrder = !coarsest && belowCellReynolds(f, speed);
   g->SCHEME = secondOrder ? f.SCHEME : Convection::Hybrid;
   int lane = kCycleLanes;
   for (NodeArray2<R>* s : {&g->FAS.U, &g->FAS.V, &g->FAS.M, &g->FAS.T}) *s = NodeArray2<R>(nx, ny, lane++);
+  if (!g->INCALT) g->FAS.T = {};  // the temperature's arrays only with its equation
   return g;
 }
 
@@ -146,10 +163,12 @@ void checkMultigrid(const BasicFlowCase<R>& c) {
 }
 
 template <class R>
-Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, Workers* workers)
+Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart,
+                        Workers* workers)
     : hooks_(hooks),
       workers_(workers ? *workers : alone_),
-      rooms_(static_cast<std::size_t>(workers_.threads()), BoxLines<R>(std::max(fine.NPTX, fine.NPTY))) {
+      rooms_(static_cast<std::size_t>(workers_.threads()), BoxLines<R>(std::max(fine.NPTX, fine.NPTY))),
+      started_(!fromStart) {
   const int grids = multigridGrids(fine, hooks.BUOYANCY(fine));
   // The speed of the cell Reynolds numbers: the lid's, or the field's where faster.
   R speed = 0.0F;
@@ -162,18 +181,24 @@ Multigrid<R>::Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& h
     Grid& g = grids_[k];
     if (k > 0) {
       g.own = coarseCase(*finer, hooks, speed, k + 1 == grids_.size());
+      g.settled = belowCellReynolds(*finer, speed);
       g.c = g.own.get();
       finer = g.c;
     }
     const int nx = finer->NPTX, ny = finer->NPTY;
     int lane = kCycleLanes + 4;  // after the coarse grids' sources
-    for (NodeArray2<R>* a : {&g.rU, &g.rV, &g.rM, &g.rT}) *a = NodeArray2<R>(nx, ny, lane++);
     // The room for a coarse grid's fields as restricted, in their shape.
     if (k > 0)
       for (NodeArray2<R>* a : {&g.U0, &g.V0, &g.P0, &g.T0})
         *a = NodeArray2<R>(g.c->UVEL.rows(), g.c->UVEL.cols(), lane++);
+    if (!fine.INCALT) g.T0 = {};
     g.box = std::make_unique<BoxSystem<R>>(nx, ny, kCycleLanes + 12);
+    g.rU = &g.box->uN;
+    g.rV = &g.box->uS;
+    g.rM = &g.box->uE;
+    g.rT = &g.box->uW;
     g.workers = (nx - 2) * (ny - 2) >= kThreadedCells ? &workers_ : &alone_;
+    g.share = double(nx - 2) * (ny - 2) / (double(fine.NPTX - 2) * (fine.NPTY - 2));
   }
   const double cells = double(fine.NPTX - 2) * (fine.NPTY - 2), coarsest = double(finer->NPTX - 2) * (finer->NPTY - 2);
   most_ = std::min(kCoarsestMost, std::max(kCycle.coarsest, int(kCoarsestWork * cells / coarsest)));
@@ -184,18 +209,24 @@ void Multigrid<R>::residuals(Grid& g) {
   BasicFlowCase<R>& c = *g.c;
   Workers& w = *g.workers;
   assembleUEquation(c, hooks_, &w);
-  equationResiduals(c, c.UVEL, 3, 2, g.rU, w);
+  equationResiduals(c, c.UVEL, 3, 2, *g.rU, w);
   assembleVEquation(c, hooks_, &w);
-  equationResiduals(c, c.VVEL, 2, 3, g.rV, w);
+  equationResiduals(c, c.VVEL, 2, 3, *g.rV, w);
   assemblePEquation(c, hooks_, &w);
   forRowBlocks(w, 2, c.NPTYM1, [&](int J0, int J1) {
     for (int J = J0; J <= J1; ++J)
-      for (int I = 2; I <= c.NPTXM1; ++I) g.rM(I, J) = c.SRCCON(I, J);
+      for (int I = 2; I <= c.NPTXM1; ++I) (*g.rM)(I, J) = c.SRCCON(I, J);
   });
   if (c.INCALT) {
     assembleTEquation(c, hooks_, &w);
-    equationResiduals(c, c.TEMP, 2, 2, g.rT, w);
+    equationResiduals(c, c.TEMP, 2, 2, *g.rT, w);
   }
+}
+
+template <class R>
+void Multigrid<R>::smooth(Grid& g) {
+  boxSmoothing(*g.c, hooks_, *g.box, *g.workers, rooms_);
+  work_ += g.share;
 }
 
 template <class R>
@@ -207,14 +238,14 @@ void Multigrid<R>::visit(std::size_t k) {
     // residuals): in single precision the residual sums stop at their round-off.
     R first = 0.0F;
     for (int n = 1;; ++n) {
-      boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
+      smooth(g);
       const R r = std::max({c.RESU, c.RESV, c.RESM, c.REST});
       const R normalised = std::max({c.RESU / c.RNORMU, c.RESV / c.RNORMV, c.RESM / c.RNORMM, c.REST / c.RNORMT});
       if (n == 1) first = r;
       if (n >= kCycle.coarsest && (n >= most_ || r <= R(0.1F) * first || normalised <= R(0.1F) * c.SORMAX)) return;
     }
   }
-  for (int n = 0; n < kCycle.before; ++n) boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
+  for (int n = 0; n < kCycle.before; ++n) smooth(g);
 
   Grid& h = grids_[k + 1];
   BasicFlowCase<R>& d = *h.c;
@@ -224,24 +255,51 @@ void Multigrid<R>::visit(std::size_t k) {
   h.U0 = d.UVEL;
   h.V0 = d.VVEL;
   h.P0 = d.PRESS;
-  h.T0 = d.TEMP;
+  if (d.INCALT) h.T0 = d.TEMP;
   // The coarse equations' own residuals at the restricted fields, without their source;
   // the source is what makes them the restricted fine residuals.
   d.FAS.ON = false;
   residuals(h);
-  restrictResiduals(FieldSet<R>{g.rU, g.rV, g.rM, g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
+  restrictResiduals(FieldSet<R>{*g.rU, *g.rV, *g.rM, *g.rT}, d, FieldSet<R>{d.FAS.U, d.FAS.V, d.FAS.M, d.FAS.T},
                     *h.workers);
   forRowBlocks(*h.workers, 2, d.NPTYM1, [&](int J0, int J1) {
-    for (auto [s, r] : {std::pair{&d.FAS.U, &h.rU}, {&d.FAS.V, &h.rV}, {&d.FAS.M, &h.rM}, {&d.FAS.T, &h.rT}})
+    for (auto [s, r] : {std::pair{&d.FAS.U, h.rU}, {&d.FAS.V, h.rV}, {&d.FAS.M, h.rM}, {&d.FAS.T, h.rT}}) {
+      if (s == &d.FAS.T && !d.INCALT) continue;
       for (int J = J0; J <= J1; ++J)
         for (int I = 2; I <= d.NPTXM1; ++I) (*s)(I, J) -= (*r)(I, J);
+    }
   });
   d.FAS.ON = true;
 
   for (int n = 0; n < kCycle.visits; ++n) visit(k + 1);
 
   prolongCorrections(d, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, c, *g.workers);
-  for (int n = 0; n < kCycle.after; ++n) boxSmoothing(c, hooks_, *g.box, *g.workers, rooms_);
+  for (int n = 0; n < kCycle.after; ++n) smooth(g);
+}
+
+template <class R>
+void Multigrid<R>::fullMultigridStart() {
+  // From the grid above the coarsest, when it and every finer one keep the fine scheme.
+  const std::size_t from = grids_.size() - 2;
+  for (std::size_t k = 1; k <= from; ++k)
+    if (!grids_[k].settled) return;
+  // Each grid's start down to it: its finer grid's, restricted.
+  for (std::size_t k = 1; k <= from; ++k) {
+    Grid& h = grids_[k];
+    restrictFields(*grids_[k - 1].c, *h.c, *h.workers);
+    h.U0 = h.c->UVEL;
+    h.V0 = h.c->VVEL;
+    h.P0 = h.c->PRESS;
+    if (h.c->INCALT) h.T0 = h.c->TEMP;
+  }
+  // From it up, each grid's own equations (no source) cycled from what the grid below
+  // left, then carried up.
+  for (std::size_t k = from; k >= 1; --k) {
+    Grid& h = grids_[k];
+    h.c->FAS.ON = false;
+    for (int n = 0; n < kStartTurns; ++n) visit(k);
+    prolongFields(*h.c, FieldSet<R>{h.U0, h.V0, h.P0, h.T0}, *grids_[k - 1].c, *grids_[k - 1].workers);
+  }
 }
 
 template <class R>
@@ -249,8 +307,11 @@ void Multigrid<R>::cycle(BasicFlowCase<R>& fine) {
   grids_[0].c = &fine;
   if (grids_.size() == 1) {
     outerIteration(fine, hooks_);
+    work_ += 1.0;
     return;
   }
+  if (!started_) fullMultigridStart();
+  started_ = true;
   visit(0);
 }
 

@@ -48,11 +48,26 @@ template <class R>
 class Multigrid {
  public:
   // The coarse grids of the fine case, its geometry and boundary values laid down; the
-  // cycle's work goes on WORKERS (none: the caller's thread alone).
-  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, Workers* workers = nullptr);
+  // cycle's work goes on WORKERS (none: the caller's thread alone). FROMSTART: the fine
+  // case is at its initial state, and the first cycle begins with a full-multigrid
+  // start: from the grid above the coarsest up, each coarse grid's own equations cycled
+  // from the solution of the grid below carried up to it; the fine grid starts from the
+  // solution of the grid below its own (whose error is the discretisation's) rather than
+  // from its initial fields. Only when every coarse grid but the coarsest has a cell
+  // Reynolds number low enough for the fine grid's scheme: a coarser grid's own solution
+  // is no start for the finer ones (Re 10000 on 514 x 514 nodes: 274 cycles from the
+  // start of all grids, 216 from that of the grids of at most 150, 33 from rest).
+  Multigrid(const BasicFlowCase<R>& fine, const BasicCaseHooks<R>& hooks, bool fromStart,
+            Workers* workers = nullptr);
   // One cycle in place of one outer iteration of the fine case, which is left with the
   // residual sums of its last smoothing step.
   void cycle(BasicFlowCase<R>& fine);
+  // Whether the cycle's smoother solves U, V and the pressure (false: a cycle of the
+  // fine grid alone, an outer iteration).
+  bool coupled() const { return grids_.size() > 1; }
+  // The smoothing work of the cycles so far, in fine-grid smoothing steps: a step on a
+  // coarser grid counts its share of the fine grid's cells.
+  double work() const { return work_; }
 
  private:
   struct Grid {
@@ -60,11 +75,17 @@ class Multigrid {
     std::unique_ptr<BasicFlowCase<R>> own;  // the coarse grids' cases; the finest is the caller's
     std::unique_ptr<BoxSystem<R>> box;      // the smoother's arrays
     Workers* workers = nullptr;             // the run's, or the caller's thread alone on small grids
-    NodeArray2<R> rU, rV, rM, rT;           // the residuals of the grid's current fields
+    // The residuals of the grid's current fields: in four of the smoother's arrays, free
+    // from the step before until the coarser grid's source is made from them.
+    NodeArray2<R>*rU = nullptr, *rV = nullptr, *rM = nullptr, *rT = nullptr;
     NodeArray2<R> U0, V0, P0, T0;           // a coarse grid's fields as restricted to it
+    double share = 1.0;                     // its cells over the fine grid's
+    bool settled = false;                   // a coarse grid whose cell Reynolds number takes the fine scheme
   };
   void visit(std::size_t k);
+  void fullMultigridStart();
   void residuals(Grid& g);
+  void smooth(Grid& g);
 
   const BasicCaseHooks<R>& hooks_;
   Workers alone_{1};  // the caller's thread alone
@@ -72,6 +93,8 @@ class Multigrid {
   std::vector<BoxLines<R>> rooms_;  // one per thread
   std::vector<Grid> grids_;
   int most_ = 0;
+  double work_ = 0.0;
+  bool started_;  // the full-multigrid start is done, or not wanted
 };
 
 }  // namespace kav

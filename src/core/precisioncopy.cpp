@@ -11,24 +11,24 @@
 namespace kav {
 namespace {
 
+// Array b as a converted, in its own storage where the shapes agree.
 template <class To, class From>
-NodeArray1<To> converted(const NodeArray1<From>& a) {
-  NodeArray1<To> b(a.size());
+void convertInto(NodeArray1<To>& b, const NodeArray1<From>& a) {
+  if (b.size() != a.size()) b = NodeArray1<To>(a.size());
   for (int i = 0; i < a.size(); ++i) b.data()[i] = static_cast<To>(a.data()[i]);
-  return b;
 }
 
 template <class To, class From>
-NodeArray2<To> converted(const NodeArray2<From>& a) {
-  NodeArray2<To> b(a.rows(), a.cols(), a.lane());
+void convertInto(NodeArray2<To>& b, const NodeArray2<From>& a) {
+  if (b.rows() != a.rows() || b.cols() != a.cols()) b = NodeArray2<To>(a.rows(), a.cols(), a.lane());
   const std::size_t n = static_cast<std::size_t>(a.rows()) * static_cast<std::size_t>(a.cols());
   for (std::size_t k = 0; k < n; ++k) b.data()[k] = static_cast<To>(a.data()[k]);
-  return b;
 }
 
 // Every member of the case: the groups without real values copied as they are, then
-// each array (as casearrays lists them) and real value handed to real(b's member, a's
-// member). A member added to a group with real values needs its line here.
+// each array (as casearrays lists them; the work arrays only when both hold them, else
+// b's are left as they are) and real value handed to real(b's member, a's member). A member
+// added to a group with real values needs its line here.
 template <class To, class From, class Real>
 void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   static_cast<PrefPt&>(b) = a;
@@ -40,7 +40,11 @@ void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   b.HISTORY = a.HISTORY;
   b.RECENT = a.RECENT;
   b.FINDINGS = a.FINDINGS;
-  forEachArray([&](Extent, auto& mb, const auto& ma) { real(mb, ma); }, b, a);
+  forEachArray(
+      [&](Extent e, auto& mb, const auto& ma) {
+        if (holdsWork(b, e) && holdsWork(a, e)) real(mb, ma);
+      },
+      b, a);
 
   b.AXISYM = a.AXISYM;
   b.NPTX = a.NPTX;
@@ -103,17 +107,20 @@ void eachMember(BasicFlowCase<To>& b, const BasicFlowCase<From>& a, Real real) {
   b.LAYOUT = a.LAYOUT;
 }
 
+// Case b as a converted. The precision is taken first: it decides the work b holds. What
+// b holds and a does not is at b's grid, as b had it or at zeros.
 template <class To, class From>
-BasicFlowCase<To> converted(const BasicFlowCase<From>& a) {
-  BasicFlowCase<To> b;
+void convertInto(BasicFlowCase<To>& b, const BasicFlowCase<From>& a) {
+  b.PRECISION = a.PRECISION;
+  b.MULTIGRID = a.MULTIGRID;
   eachMember(b, a, [](auto& mb, const auto& ma) {
     if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(ma)>>) {
       mb = static_cast<To>(ma);
     } else {
-      mb = converted<To>(ma);
+      convertInto(mb, ma);
     }
   });
-  return b;
+  holdWork(b, b.MULTIGRID);
 }
 
 // The double value w stays where the float x is its rounding, bit for bit: x is then
@@ -124,7 +131,7 @@ double carried(double w, float x) {
 
 void carriedArray(NodeArray1<double>& w, const NodeArray1<float>& x) {
   if (w.size() != x.size()) {
-    w = converted<double>(x);
+    convertInto(w, x);
     return;
   }
   for (int k = 0; k < x.size(); ++k) w.data()[k] = carried(w.data()[k], x.data()[k]);
@@ -132,7 +139,7 @@ void carriedArray(NodeArray1<double>& w, const NodeArray1<float>& x) {
 
 void carriedArray(NodeArray2<double>& w, const NodeArray2<float>& x) {
   if (w.rows() != x.rows() || w.cols() != x.cols()) {
-    w = converted<double>(x);
+    convertInto(w, x);
     return;
   }
   const std::size_t n = static_cast<std::size_t>(x.rows()) * static_cast<std::size_t>(x.cols());
@@ -141,8 +148,19 @@ void carriedArray(NodeArray2<double>& w, const NodeArray2<float>& x) {
 
 }  // namespace
 
-FlowCaseD widened(const FlowCase& c) { return converted<double>(c); }
-FlowCase narrowed(const FlowCaseD& c) { return converted<float>(c); }
+FlowCaseD widened(const FlowCase& c) {
+  FlowCaseD wide;
+  convertInto(wide, c);
+  return wide;
+}
+
+FlowCase narrowed(const FlowCaseD& c) {
+  FlowCase f;
+  convertInto(f, c);
+  return f;
+}
+
+void narrowInto(FlowCase& f, const FlowCaseD& c) { convertInto(f, c); }
 
 void carryChanges(FlowCaseD& wide, const FlowCase& c) {
   eachMember(wide, c, [](auto& w, const auto& x) {

@@ -6,8 +6,12 @@
 
 namespace kav {
 
+// The float case holds no work of the solve (core/casearrays.hpp): the widened case
+// makes its own when it solves.
 FlowCaseD widened(const FlowCase& c);
 FlowCase narrowed(const FlowCaseD& c);
+// narrowed(c) into f, in f's own arrays: no second float case beside f.
+void narrowInto(FlowCase& f, const FlowCaseD& c);
 
 // Takes into the double case what the float case c changed since it was narrowed from
 // it: every member without real values as c has it, and each real value c holds that

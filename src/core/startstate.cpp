@@ -8,9 +8,10 @@ namespace {
 
 template <class R>
 void freshFields(BasicFlowCase<R>& c) {
+  c.PCORR.fill(0.0F);  // where the case holds it
   for (int J = 1; J <= c.NPTY; ++J) {
     for (int I = 1; I <= c.NPTX; ++I) {
-      c.UVEL(I, J) = c.VVEL(I, J) = c.PRESS(I, J) = c.TEMP(I, J) = c.PCORR(I, J) = 0.0F;
+      c.UVEL(I, J) = c.VVEL(I, J) = c.PRESS(I, J) = c.TEMP(I, J) = 0.0F;
       c.DENS(I, J) = c.DENREF;
       c.VISC(I, J) = c.VISREF;
       c.DIFT(I, J) = c.VISREF / c.PRANDL;

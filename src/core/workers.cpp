@@ -19,6 +19,11 @@ void await(const std::atomic<T>& a, Done done) {
     a.wait(v, std::memory_order_acquire);
 }
 
+// The word of a step: its generation, its tasks and the next task to take.
+std::uint64_t stepWord(unsigned generation, int tasks, int next) {
+  return std::uint64_t(generation) << 32 | std::uint64_t(tasks) << 16 | std::uint64_t(next);
+}
+
 }  // namespace
 
 Workers::Workers(int threads) : parts_(kMostParts) {
@@ -33,21 +38,28 @@ Workers::~Workers() {
 }
 
 void Workers::dispatch(int tasks, Call call, void* ctx) {
-  call_ = call;
-  ctx_ = ctx;
-  tasks_ = tasks;
-  next_.store(0, std::memory_order_relaxed);
-  busy_.store(static_cast<int>(helpers_.size()), std::memory_order_relaxed);
-  generation_.fetch_add(1, std::memory_order_release);
+  const unsigned generation = generation_.load(std::memory_order_relaxed) + 1;
+  call_.store(call, std::memory_order_relaxed);
+  ctx_.store(ctx, std::memory_order_relaxed);
+  done_.store(0, std::memory_order_relaxed);
+  next_.store(stepWord(generation, tasks, 0), std::memory_order_release);
+  generation_.store(generation, std::memory_order_release);
   generation_.notify_all();
-  take(0);
-  await(busy_, [](int busy) { return busy == 0; });
+  take(0, generation);
+  await(done_, [tasks](int done) { return done == tasks; });
 }
 
-void Workers::take(int worker) {
-  for (int t = next_.fetch_add(1, std::memory_order_relaxed); t < tasks_;
-       t = next_.fetch_add(1, std::memory_order_relaxed))
-    call_(ctx_, t, worker);
+void Workers::take(int worker, unsigned generation) {
+  std::uint64_t word = next_.load(std::memory_order_acquire);
+  for (;;) {
+    const int tasks = int(word >> 16 & 0xFFFF), t = int(word & 0xFFFF);
+    if (unsigned(word >> 32) != generation || t >= tasks) return;
+    if (!next_.compare_exchange_weak(word, word + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+      continue;
+    call_.load(std::memory_order_relaxed)(ctx_.load(std::memory_order_relaxed), t, worker);
+    if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks) done_.notify_one();
+    word = next_.load(std::memory_order_acquire);
+  }
 }
 
 void Workers::helper(int worker) {
@@ -56,8 +68,7 @@ void Workers::helper(int worker) {
     await(generation_, [seen](unsigned g) { return g != seen; });
     seen = generation_.load(std::memory_order_acquire);
     if (stop_.load(std::memory_order_relaxed)) return;
-    take(worker);
-    if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1) busy_.notify_one();
+    take(worker, seen);
   }
 }
 

@@ -6,6 +6,7 @@
 // sum over tasks adds their parts in task order. A step hands out no allocation.
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -43,23 +44,26 @@ class Workers {
     return s;
   }
 
-  // The most tasks sum takes.
+  // The most tasks sum takes (and the most a step has: below 65536).
   static constexpr int kMostParts = 4096;
 
  private:
   using Call = void (*)(void*, int, int);
   void dispatch(int tasks, Call call, void* ctx);
-  void take(int worker);
+  void take(int worker, unsigned generation);
   void helper(int worker);
 
   std::vector<std::thread> helpers_;
   std::vector<double> parts_;  // exact for a float part, its own value for a double one
-  // The step handed out: written before generation_ moves on, read after it has.
-  Call call_ = nullptr;
-  void* ctx_ = nullptr;
-  int tasks_ = 0;
-  std::atomic<int> next_{0};      // the next task to take
-  std::atomic<int> busy_{0};      // the helpers still in the step
+  // The step handed out: its call, written before its generation is published and read
+  // by whoever has taken one of its tasks (the step cannot end before that task has).
+  std::atomic<Call> call_{nullptr};
+  std::atomic<void*> ctx_{nullptr};
+  // The step's generation, its number of tasks and the next task to take, in one word, so
+  // that a thread late for a step takes none of the next one's tasks: a step ends when
+  // its tasks are done, whether or not every helper has woken for it.
+  std::atomic<std::uint64_t> next_{0};
+  std::atomic<int> done_{0};  // the step's tasks done
   std::atomic<unsigned> generation_{0};
   std::atomic<bool> stop_{false};
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/replace.hpp"
+#include "core/casekind.hpp"
 #include "core/flowstate.hpp"
 #include "core/methodnames.hpp"
 #include "core/heatedwalls.hpp"
@@ -63,6 +64,7 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   p["utop"] = num(c.UTOP);
   p["renum"] = num(c.RENUM);
   p["grnum"] = num(c.GRNUM);
+  p["ranum"] = num(c.RANUM);
   p["prandl"] = num(c.PRANDL);
   p["scheme"] = std::string(nameOf(kSchemeNames, c.SCHEME));
   p["grid"] = std::string(nameOf(kGridNames, c.LAYOUT));
@@ -70,6 +72,9 @@ std::string summaryText(const FlowCase& c, const RunOutcome& outcome) {
   p["multigrid"] = c.MULTIGRID;
   p["steady"] = c.STEADY;
   p["axisym"] = c.AXISYM;
+  // The walls as a problem file gives them (the lid's), de Vahl Davis's side-heated
+  // square, or others: which published solutions can be this case's.
+  p["walls"] = sideHeatedSquare(c) ? "side_heated" : caseKind(c) == CaseKind::ProblemFile ? "lid" : "other";
   p["dtstep"] = num(c.DTSTEP);
   p["ntsmax"] = c.NTSMAX;
   p["incalu"] = c.INCALU;

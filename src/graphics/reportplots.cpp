@@ -267,15 +267,29 @@ DisplayList reportSketch(const SketchInput& s, const CavityFrame& cavity, const 
   cv.place(0, cavity.LBOX, 0, cavity.HBOX, true, kLeft + 0.3F, kRightPlain + 0.3F, kBottom + 0.2F, kTop + 0.3F);
   for (float x : s.x) cv.line(cv.px(x), cv.bottom(), cv.px(x), cv.top(), 0xBBBBBB, 0.005F);
   for (float y : s.y) cv.line(cv.left(), cv.py(y), cv.right(), cv.py(y), 0xBBBBBB, 0.005F);
-  cv.rect(cv.left(), cv.top(), cv.right(), cv.top() + 0.06F, 0x555555);  // the lid
+  // A moving wall is a dark strip: the lid's above the cavity, the others' inside it.
+  constexpr float kStrip = 0.06F;
+  if (s.northMoves) cv.rect(cv.left(), cv.top(), cv.right(), cv.top() + kStrip, 0x555555);
+  if (s.southMoves) cv.rect(cv.left(), cv.bottom(), cv.right(), cv.bottom() + kStrip, 0x555555);
+  if (s.westMoves) cv.rect(cv.left(), cv.bottom(), cv.left() + kStrip, cv.top(), 0x555555);
+  if (s.eastMoves) cv.rect(cv.right() - kStrip, cv.bottom(), cv.right(), cv.top(), 0x555555);
   cavityAxes(cv, cavity);
-  const float mid = (cv.left() + cv.right()) / 2;
-  cv.text(mid, cv.top() + 0.14F, kTickText,
-          std::string(s.topHot ? "hot" : "cold") + " lid, moving " + (s.lidToLeft ? "\u2190" : "\u2192"), 0.5F, 0.0F);
-  cv.text(cv.right() + 0.12F, (cv.bottom() + cv.top()) / 2, kTickText, "side walls insulated", 0.5F, 1.0F, 90.0F);
-  // Axisymmetric, the bottom is the axis, no wall.
-  cv.text(mid, cv.bottom() + 0.1F, kTickText,
-          cavity.axisym ? "axis" : std::string(s.topHot ? "cold" : "hot") + " wall", 0.5F, 0.0F);
+  const float mid = (cv.left() + cv.right()) / 2, middle = (cv.bottom() + cv.top()) / 2;
+  if (!s.north.empty()) cv.text(mid, cv.top() + 0.14F, kTickText, s.north, 0.5F, 0.0F);
+  if (!s.east.empty()) cv.text(cv.right() + 0.12F, middle, kTickText, s.east, 0.5F, 1.0F, 90.0F);
+  if (!s.west.empty()) cv.text(cv.left() + 0.1F, middle, kTickText, s.west, 0.5F, 1.0F, 90.0F);
+  if (!s.south.empty()) cv.text(mid, cv.bottom() + 0.1F, kTickText, s.south, 0.5F, 0.0F);
+  if (s.gravityX != 0.0F || s.gravityY != -1.0F) {
+    // Half an inch along gravity in the upper right, "g" behind its tail.
+    constexpr float kArrow = 0.5F, kHead = 0.1F, kHalf = 0.04F;
+    const float gx = s.gravityX, gy = s.gravityY;  // on the page, y up as in the cavity
+    const float cx = cv.left() + 0.8F * (cv.right() - cv.left()), cy = cv.bottom() + 0.75F * (cv.top() - cv.bottom());
+    const float x0 = cx - kArrow / 2 * gx, y0 = cy - kArrow / 2 * gy, x1 = cx + kArrow / 2 * gx, y1 = cy + kArrow / 2 * gy;
+    const float bx = x1 - kHead * gx, by = y1 - kHead * gy;
+    cv.line(x0, y0, bx, by, 0x222222, 0.014F);
+    cv.fill({x1, y1, bx - kHalf * gy, by + kHalf * gx, bx + kHalf * gy, by - kHalf * gx}, {3}, 0x222222);
+    cv.text(x0 - 0.12F * gx, y0 - 0.12F * gy, kTickText, "g", 0.5F, 0.5F);
+  }
   auto marker = [&](float x, float y, const std::string& name) {
     GItem d;
     d.kind = GItem::DISC;

@@ -47,13 +47,17 @@ DisplayList reportProfiles(const SampledField& f, const Quantity& q, const std::
 struct SketchInput {
   std::vector<float> x, y;      // the interior nodes' positions
   float monitorX = 0, monitorY = 0, pressureX = 0, pressureY = 0;
-  bool topHot = true;           // else the bottom wall is the hot one
-  bool lidToLeft = false;       // the lid moves towards -x
-  std::string values;           // the case's numbers in one line
+  // What each wall is, as its label says it; empty: no label. The east one's runs up
+  // beside the cavity, the west one's inside it.
+  std::string north = "hot lid, moving \u2192", south = "cold wall", west, east = "side walls insulated";
+  bool northMoves = true, southMoves = false, westMoves = false, eastMoves = false;  // each drawn as a lid
+  float gravityX = 0, gravityY = -1;  // the way gravity points: an arrow when not along -y
+  std::string values;                 // the case's numbers in one line
 };
 
-// The cavity at its proportions with its grid, the walls named, the monitoring and
-// fixed-pressure nodes marked, and the case's numbers above it.
+// The cavity at its proportions with its grid, the walls named (a moving one drawn as
+// a lid), gravity's way when turned, the monitoring and fixed-pressure nodes marked,
+// and the case's numbers above it.
 DisplayList reportSketch(const SketchInput& s, const CavityFrame& cavity, const ReportPage& page);
 
 }  // namespace kav

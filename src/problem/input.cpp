@@ -102,14 +102,6 @@ void readProblem(FlowCase& c, std::istream& in, const std::string& name) {
   applySettings(c, s);
 }
 
-std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name) {
-  const ProblemSettings s = readProblemSettings(in, name);
-  checkSettings(s);
-  std::vector<ValueLine> where;
-  for (int k = 0; k < settingCount(); ++k)
-    if (setting(k).line > 0) where.push_back({setting(k).name, s.origins[static_cast<std::size_t>(k)].line});
-  return where;
-}
 void INPUT(FlowCase& c) {
   // Opened without blocking and checked to be a regular file: a pipe, a folder or a
   // device of the name is refused by what it is.

@@ -2,8 +2,6 @@
 // The problem file PROB.INP: 128 lines in a fixed order, read into a case.
 #include <istream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/flowcasefwd.hpp"
 #include "problem/settings.hpp"
@@ -22,16 +20,5 @@ void readProblem(FlowCase& c, std::istream& in, const std::string& name);
 // The values of a problem file as they stand, each with its line, unchecked; a value
 // not of its kind (or a file that ends too soon) is a FileError naming the line.
 ProblemSettings readProblemSettings(std::istream& in, const std::string& name);
-
-// A value of the problem file: its name (as in the file's labels, NPTX, RENUM, ...)
-// and the 1-based line it was read from.
-struct ValueLine {
-  std::string_view name;
-  int line;
-};
-
-// Reads and checks a problem file as readProblem does, but changes no case: where each
-// value stands, in the order they are read, or the same FileError.
-std::vector<ValueLine> checkProblem(std::istream& in, const std::string& name);
 
 }  // namespace kav

@@ -1,8 +1,12 @@
 #include "problem/usrout.hpp"
 
+#include <cmath>
+#include <string>
+
 #include "common/textline.hpp"
 #include "common/unitnumbers.hpp"
 #include "common/runio.hpp"
+#include "core/casekind.hpp"
 #include "core/flowstate.hpp"
 #include "core/walls.hpp"
 #include "core/multigrid.hpp"
@@ -50,22 +54,51 @@ void methodLines(OutputUnits& units, const FlowCase& c) {
   }
 }
 
+// Every wall's velocity along it and what it holds or lets through.
+void wallLines(OutputUnits& units, const Walls& walls) {
+  const struct {
+    const char* name;
+    const Wall& wall;
+  } sides[] = {{"NORTH", walls.north}, {"SOUTH", walls.south}, {"WEST", walls.west}, {"EAST", walls.east}};
+  for (const auto& side : sides) {
+    const std::string name(side.name);
+    valueLine(units, (name + " WALL VELOCITY").c_str(), side.wall.velocity);
+    const bool held = side.wall.thermal == Thermal::Temperature;
+    valueLine(units, (name + (held ? " WALL TEMPERATURE" : " WALL HEAT FLUX")).c_str(), side.wall.value);
+  }
+}
+
+// The direction gravity points, degrees counter-clockwise from +x.
+float gravityAngle(const FlowCase& c) {
+  return static_cast<float>(std::atan2(static_cast<double>(c.GRAVY), static_cast<double>(c.GRAVX)) * 180.0 /
+                            3.14159265358979323846);
+}
+
 }  // namespace
 
 void USROUT(FlowCase& c, RunIO& io, int stage) {
   OutputUnits& units = io.units;
   if (stage == 1) {
+    const CaseKind kind = caseKind(c);
     TextLine L;
-    L.blanks(20).add("MIXED CONVECTION CAVITY");
+    L.blanks(20).add(caseHeading(kind));
     units.write(LUREP, L);
     units.write(LUREP, "");
     units.write(LUREP, "");
-    valueLine(units, "UTOP", c.UTOP);
-    valueLine(units, "REYNOLDS NUMBER", c.RENUM);
-    valueLine(units, "GRASHOFF NUMBER", c.GRNUM);
-    valueLine(units, "RALEIGH NUMBER", c.RANUM);
-    valueLine(units, "TOP TEMPERATURE", c.TTOP);
-    valueLine(units, "BOT TEMPERATURE", c.TBOT);
+    if (kind == CaseKind::ProblemFile) {
+      valueLine(units, "UTOP", c.UTOP);
+      valueLine(units, "REYNOLDS NUMBER", c.RENUM);
+      valueLine(units, "GRASHOFF NUMBER", c.GRNUM);
+      valueLine(units, "RALEIGH NUMBER", c.RANUM);
+      valueLine(units, "TOP TEMPERATURE", c.TTOP);
+      valueLine(units, "BOT TEMPERATURE", c.TBOT);
+    } else {
+      valueLine(units, "REYNOLDS NUMBER", c.RENUM);
+      valueLine(units, "GRASHOFF NUMBER", c.GRNUM);
+      valueLine(units, "RALEIGH NUMBER", c.RANUM);
+      wallLines(units, c.WALLS);
+      if (c.GRAVX != 0.0F || c.GRAVY != -1.0F) valueLine(units, "GRAVITY ANGLE (DEGREES)", gravityAngle(c));
+    }
     methodLines(units, c);
   } else if (stage == 4) {
     int IMID = c.NPTX / 2 + 1;

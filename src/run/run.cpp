@@ -22,7 +22,7 @@ class NarrowingMonitor final : public SolveMonitor {
   void iterated(const HistoryRow& row) override { inner_.iterated(row); }
   bool stopRequested() override { return inner_.stopRequested(); }
   void finished(SolveEnd end) override {
-    c_ = narrowed(wide_);
+    narrowInto(c_, wide_);
     inner_.finished(end);
   }
   void filesFailed(const FileErrors& failed) override { inner_.filesFailed(failed); }
@@ -74,7 +74,7 @@ SolveEnd Run::solve(SolveMonitor& monitor) {
     return CONTRO(*wide_, hooksD_, io_, narrowing, workers());
   } catch (...) {
     // As a single-precision solve would leave it: the state the solve had reached.
-    c_ = narrowed(*wide_);
+    narrowInto(c_, *wide_);
     throw;
   }
 }

@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
+#include "casefile/casefile.hpp"
 #include "common/complaint.hpp"
 #include "common/error.hpp"
 #include "common/freeformat.hpp"
@@ -63,34 +67,58 @@ Json summaryMember(const Json& summary, const char* group, const char* key) {
 }
 
 CaseMaker::CaseMaker(const fs::path& dir, const std::vector<std::string>& names) : dir_(dir), names_(names) {
-  const fs::path file = dir / kProblemFile;
-  const std::string text = readWholeFile(file.string());
-  std::istringstream in(text);
-  const std::vector<ValueLine> where = checkProblem(in, file.string());
-  eol_ = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-  std::istringstream split(text);
-  for (std::string l; std::getline(split, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines_.push_back(l);
+  std::error_code ec;
+  const fs::path caseFile = dir / kCaseProblemFile;
+  const bool ofCaseFile = fs::exists(caseFile, ec);
+  if (ofCaseFile && fs::exists(dir / kProblemFile, ec))
+    throw FileError(dir.string(), std::string("holds both ") + kProblemFile + " and " + kCaseProblemFile +
+                                      ": a study has one problem, keep one of them");
+  if (ofCaseFile) {
+    study_ = readCaseFile(caseFile.string());
+  } else {
+    const fs::path file = dir / kProblemFile;
+    const std::string text = readWholeFile(file.string());
+    std::istringstream in(text);
+    study_ = readProblemSettings(in, file.string());
+    eol_ = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    std::istringstream split(text);
+    for (std::string l; std::getline(split, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      lines_.push_back(l);
+    }
   }
-  for (const ValueLine& v : where) allLines_.emplace_back(std::string(v.name), v.line - 1);
+  checkSettings(study_);
+  caseFiles_ = ofCaseFile;
   for (const std::string& n : names) {
-    int line = -1;
-    for (const ValueLine& v : where)
-      if (v.name == n) line = v.line - 1;
-    if (line < 0 && findSetting(n))
-      throw std::invalid_argument(std::string(setting(*findSetting(n)).name) +
-                                  " has no line in PROB.INP, where the sweep puts its values");
-    if (line < 0)
+    const std::optional<int> k = findSetting(n);
+    if (!k)
       throw std::invalid_argument("unknown setting " + n + " (did you mean " +
                                   std::string(setting(nearestSetting(n)).name) + "?)");
-    for (int other : valueLines_)
-      if (other == line) throw std::invalid_argument(n + " is swept twice");
-    valueLines_.push_back(line);
+    if (std::find(settings_.begin(), settings_.end(), *k) != settings_.end())
+      throw std::invalid_argument(n + " is swept twice");
+    settings_.push_back(*k);
+    const int line = study_.origins[static_cast<size_t>(*k)].line;
+    caseFiles_ = caseFiles_ || setting(*k).line == 0;
+    valueLines_.push_back(line - 1);
   }
 }
 
+ProblemSettings CaseMaker::caseSettings(const SweepCase& c) const {
+  ProblemSettings s = study_;
+  std::vector<std::string> assignments;
+  for (size_t k = 0; k < names_.size(); ++k) assignments.push_back(names_[k] + "=" + c.values[k]);
+  try {
+    applyAssignments(s, assignments);
+  } catch (const FileError& e) {
+    throw FileError((fs::path(c.folder) / kCaseProblemFile).string(), e.reason());
+  }
+  return s;
+}
+
+const char* CaseMaker::problemFile() const { return caseFiles_ ? kCaseProblemFile : kProblemFile; }
+
 std::string CaseMaker::problemText(const SweepCase& c) const {
+  if (caseFiles_) return caseText(caseSettings(c));
   std::vector<std::string> lines = lines_;
   for (size_t k = 0; k < valueLines_.size(); ++k) {
     std::string& l = lines[static_cast<size_t>(valueLines_[k])];
@@ -104,25 +132,41 @@ std::string CaseMaker::problemText(const SweepCase& c) const {
 }
 
 std::string CaseMaker::value(const SweepCase& c, std::string_view name) const {
-  for (size_t k = 0; k < names_.size(); ++k)
-    if (names_[k] == name) return c.values[k];
-  for (const auto& [n, line] : allLines_)
-    if (n == name) return std::string(firstItem(lines_[static_cast<size_t>(line)]));
-  return "";
+  const std::optional<int> k = findSetting(name);
+  if (!k) return "";
+  for (size_t j = 0; j < settings_.size(); ++j)
+    if (settings_[j] == *k) return c.values[j];
+  return std::visit(
+      [](const auto& v) -> std::string {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, float>) return formatSweepValue(v);
+        else if constexpr (std::is_same_v<T, int>) return std::to_string(v);
+        else if constexpr (std::is_same_v<T, bool>) return v ? "T" : "F";
+        else return v.str();
+      },
+      settingValue(study_.values, *k));
 }
 
 void CaseMaker::checkAll(const std::vector<SweepCase>& cases, const CaseCheck& check) const {
   for (const SweepCase& c : cases) {
-    std::istringstream in(problemText(c));
-    check(in, (fs::path(c.folder) / kProblemFile).string());
+    const std::string name = (fs::path(c.folder) / problemFile()).string();
+    const std::string text = problemText(c);
+    if (caseFiles_) {
+      check(parseCase(text, name), name);
+    } else {
+      std::istringstream in(text);
+      check(readProblemSettings(in, name), name);
+    }
   }
 }
 
 bool CaseMaker::current(const SweepCase& c, const std::vector<std::string>& batch) const {
   const fs::path folder = dir_ / c.folder;
   std::error_code ec;
-  if (!fs::is_regular_file(folder / kProblemFile, ec) || readWholeFile((folder / kProblemFile).string()) != problemText(c))
-    return false;
+  const fs::path file = folder / problemFile();
+  if (!fs::is_regular_file(file, ec) || readWholeFile(file.string()) != problemText(c)) return false;
+  // A case file beside the problem file would be the one the run reads.
+  if (!caseFiles_ && fs::exists(folder / kCaseProblemFile, ec)) return false;
   const Json record = readJson(folder / kCaseRecord);
   return record.is_object() && record.contains("batch") && record["batch"] == Json(batch);
 }
@@ -132,12 +176,15 @@ void CaseMaker::write(const SweepCase& c, const std::vector<std::string>& batch)
   std::error_code ec;
   fs::create_directory(folder, ec);
   if (ec) throw FileError(folder.string(), ec.message());
-  for (const char* old : {kSummaryFile, kFailedFile, kRunRecord, kResumeField, kCaseRecord}) fs::remove(folder / old, ec);
+  // The other kind of problem file is an older study's.
+  const char* other = caseFiles_ ? kProblemFile : kCaseProblemFile;
+  for (const char* old : {kSummaryFile, kFailedFile, kRunRecord, kResumeField, kCaseRecord, other})
+    fs::remove(folder / old, ec);
   Json record;
   Json& values = record["values"];
   for (size_t k = 0; k < names_.size(); ++k) values[names_[k]] = c.values[k];
   record["batch"] = batch;
-  replaceFile((folder / kProblemFile).string(), problemText(c));
+  replaceFile((folder / problemFile()).string(), problemText(c));
   replaceFile((folder / kCaseRecord).string(), record.dump(2) + "\n");
 }
 
@@ -171,11 +218,13 @@ std::string caseStatus(const CaseResult& r) {
 }
 
 std::vector<std::string> caseRunOptions(const fs::path& folder, const std::vector<std::string>& batch) {
-  std::vector<std::string> words = batch;
+  std::error_code ec;
+  std::vector<std::string> words;
+  if (fs::is_regular_file(folder / kCaseProblemFile, ec)) words = {"--case", kCaseProblemFile};
+  words.insert(words.end(), batch.begin(), batch.end());
   const std::string saved = savedField(batch);
   if (saved.empty()) words.insert(words.end(), {"--save", kResumeField});
   const RunRecord run = readRunRecord(folder);
-  std::error_code ec;
   if (!run.resumeFrom.empty() && fs::is_regular_file(folder / run.resumeFrom, ec))
     words.insert(words.end(), {"--load", run.resumeFrom});
   return words;

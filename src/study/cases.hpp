@@ -1,22 +1,23 @@
 #pragma once
-// The case folders of a parameter study: each one's PROB.INP (the study's own with
-// the case's values put in) and the record of its set-up, and what a case has left
-// behind: its run summary or the record of its failure, and how often, where and how
-// long it ran.
+// The case folders of a parameter study: each one's problem (the study's own with the
+// case's values put in) and the record of its set-up, and what a case has left behind:
+// its run summary or the record of its failure, and how often, where and how long it
+// ran.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
-#include <istream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "problem/settings.hpp"
 #include "study/values.hpp"
 
 namespace kav {
 
+// A study's problem, or a case's, as a case file: held instead of PROB.INP.
+inline constexpr const char* kCaseProblemFile = "case.toml";
 inline constexpr const char* kSummaryFile = "summary.json";
 inline constexpr const char* kFailedFile = "failed.txt";  // why a case failed, one line
 inline constexpr const char* kCaseOutput = "run.log";      // the batch run's standard output
@@ -25,25 +26,31 @@ inline constexpr const char* kCaseRecord = "case.json";    // the values and bat
 inline constexpr const char* kRunRecord = "run.json";      // tries, host, wall time, the field to continue from
 inline constexpr const char* kResumeField = "resume.fld";  // the field of a solve that was stopped
 
-// What a case's problem file must pass before any case runs: the reader's checks and
-// whatever the batch options ask of it (the grid within the capacity, ...). Throws
-// FileError naming name, the case's file.
-using CaseCheck = std::function<void(std::istream& problem, const std::string& name)>;
+// What a case's problem must pass before any case runs, its values as its file reads
+// back: the reader's checks and whatever the batch options ask of it (the grid within
+// the capacity, ...). Throws FileError naming name, the case's file.
+using CaseCheck = std::function<void(const ProblemSettings& problem, const std::string& name)>;
 // The check for a case's batch options (the front end knows what they mean). Throws
 // std::invalid_argument for options that are no batch options.
 using CheckMaker = std::function<CaseCheck(const std::vector<std::string>& batch)>;
 
-// The study's problem file with the values put in.
+// The study's problem with the values put in. A study holds PROB.INP or a case file
+// (case.toml). Each case gets the study's PROB.INP with its values on their own lines
+// while every swept setting has a line there; else it gets a case file: the study's
+// problem with the values set by name, as --set sets them.
 class CaseMaker {
  public:
-  // Reads and checks dir/PROB.INP and finds the line of each swept name; throws
-  // FileError for a bad file, std::invalid_argument for a name the file does not hold.
+  // Reads and checks the study's problem and finds each swept setting; throws FileError
+  // for a bad file or a study holding both, std::invalid_argument for a name no setting
+  // has or one swept twice.
   CaseMaker(const std::filesystem::path& dir, const std::vector<std::string>& names);
 
-  // The problem file of a case: every line as in the study's, the first item of
-  // each swept value line replaced by the case's value. The one place where the
-  // values go into a case.
+  // The problem of a case, the text of its file (problemFile()). The one place where
+  // the values go into a case.
   std::string problemText(const SweepCase& c) const;
+
+  // The name of each case's problem file in its folder: PROB.INP or case.toml.
+  const char* problemFile() const;
 
   // Checks the problem file of every case; throws FileError naming the case for the
   // first bad one.
@@ -57,19 +64,24 @@ class CaseMaker {
   // (of another problem or other options) go.
   void write(const SweepCase& c, const std::vector<std::string>& batch) const;
 
-  // The case's value of any name of the problem file: its own if swept, else the
-  // study's; empty for a name the file does not hold.
+  // The case's value of any setting: its own if swept, else the study's; empty for a
+  // name no setting has.
   std::string value(const SweepCase& c, std::string_view name) const;
 
   const std::vector<std::string>& names() const { return names_; }
 
  private:
+  // The study's problem with the case's values set, as the case file holds it.
+  ProblemSettings caseSettings(const SweepCase& c) const;
+
   std::filesystem::path dir_;
   std::vector<std::string> names_;
-  std::vector<std::string> lines_;  // without their line ends
-  std::string eol_;                 // the study's line end, LF or CR LF
-  std::vector<int> valueLines_;     // 0-based line of each swept name
-  std::vector<std::pair<std::string, int>> allLines_;  // every value's name and 0-based line
+  ProblemSettings study_;           // the study's problem as read
+  std::vector<int> settings_;       // the setting of each swept name
+  bool caseFiles_ = false;          // each case's problem is a case file
+  std::vector<std::string> lines_;  // the study's PROB.INP without its line ends
+  std::string eol_;                 // its line end, LF or CR LF
+  std::vector<int> valueLines_;     // 0-based line of each swept name there
 };
 
 enum class CaseState { Pending, Done, Failed, Interrupted };
@@ -103,8 +115,9 @@ std::string caseStatus(const CaseResult& r);
 // Whether the case still has to run.
 inline bool toRun(const CaseResult& r) { return r.state != CaseState::Done; }
 
-// The batch options of the case's next run: the study's, then the saving of the field
-// for a solve that is stopped and, when an earlier one was, the loading of its field.
+// The batch options of the case's next run: its case file when it holds one, the
+// study's, then the saving of the field for a solve that is stopped and, when an
+// earlier one was, the loading of its field.
 std::vector<std::string> caseRunOptions(const std::filesystem::path& folder, const std::vector<std::string>& batch);
 
 // Clears what an earlier attempt left before the case runs again.

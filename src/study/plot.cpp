@@ -23,7 +23,7 @@ SweepPlotRequest parseSweepPlot(std::string_view arg) {
                                 std::string(arg));
   SweepPlotRequest r{std::string(arg.substr(0, colon)), std::string(arg.substr(colon + 1, eq - colon - 1)),
                      std::string(arg.substr(eq + 1))};
-  for (char& c : r.x) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  r.x = sweptName(r.x);
   if (!knownPictureType(r.file))
     throw std::invalid_argument("--plot: the file must end in .png, .svg or .pdf, not " + r.file);
   return r;

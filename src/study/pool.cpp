@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <map>
 
+#include "common/cores.hpp"
 #include "common/error.hpp"
 #include "study/cases.hpp"
 
@@ -77,6 +79,14 @@ CaseEnd endOf(const Running& r, int status, bool stopping, int timeout) {
 }
 
 }  // namespace
+
+std::vector<std::string> withCoreShare(const std::vector<std::string>& batch, int jobs) {
+  const auto has = [&](const char* word) { return std::find(batch.begin(), batch.end(), word) != batch.end(); };
+  if (!has("--multigrid") || has("--threads")) return batch;
+  std::vector<std::string> run = batch;
+  run.insert(run.end(), {"--threads", std::to_string(std::max(1, usableCores() / std::max(1, jobs)))});
+  return run;
+}
 
 std::string programPath() {
   std::error_code ec;
@@ -176,6 +186,7 @@ PoolEnd runPool(const std::vector<fs::path>& folders, const std::vector<std::str
       }
     }
   };
+  const std::vector<std::string> run = withCoreShare(batch, settings.jobs);
   bool stopping = false;
   progress.update(counts);
   while (running.size() > 0 || (!stopping && next < folders.size())) {
@@ -187,7 +198,7 @@ PoolEnd runPool(const std::vector<fs::path>& folders, const std::vector<std::str
         Running r;
         r.index = k;
         r.started = Clock::now();
-        running[startCase(folders[k], batch)] = r;
+        running[startCase(folders[k], run)] = r;
       } catch (const FileError& e) {
         fail(k, e);
       }

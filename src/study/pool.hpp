@@ -22,6 +22,11 @@ std::vector<std::string> caseCommand(const std::string& folder, const std::vecto
 // Starts the case's next batch run in folder (the options of caseRunOptions), its
 // output and errors going to files there, with the signals as a fresh process has
 // them. Throws FileError when it cannot start.
+// The batch options of a case run jobs at a time: a multigrid case not told its threads
+// takes its share of the cores rather than every core, which jobs of such cases side by
+// side would oversubscribe.
+std::vector<std::string> withCoreShare(const std::vector<std::string>& batch, int jobs);
+
 pid_t startCase(const std::filesystem::path& folder, const std::vector<std::string>& batch);
 
 // Runs one case to its end, SIGINT and SIGTERM passed on to it, stopped after timeout

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 #include <stdexcept>
-#include <thread>
 
 #include "common/complaint.hpp"
+#include "common/cores.hpp"
 #include "common/error.hpp"
 #include "common/unitnumbers.hpp"
 #include "study/lock.hpp"
@@ -276,7 +276,7 @@ SweepResult runSweep(const SweepRequest& o) {
     counts.failed = 0;
   }
 
-  const int jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const int jobs = o.jobs > 0 ? o.jobs : usableCores();
   if (!o.sbatch && !interrupted)
     progress.say(plural(cases.size(), "case", "cases") + ", " + std::to_string(cases.size() - due.size()) +
                  " done before: " + std::to_string(due.size()) + " to run, " + std::to_string(jobs) + " at a time");
@@ -346,7 +346,8 @@ int runCase(const fs::path& given, const std::vector<std::string>& batch, int ti
   const fs::path study = folder.parent_path();
   const auto parts = parseCaseFolder(folder.filename().string());
   std::error_code ec;
-  const bool ofStudy = parts && fs::is_regular_file(study / kProblemFile, ec);
+  const bool ofStudy =
+      parts && (fs::is_regular_file(study / kProblemFile, ec) || fs::is_regular_file(study / kCaseProblemFile, ec));
   if (!ofStudy && !fs::is_directory(folder, ec)) throw FileError(given.string(), "no such case folder");
   if (ofStudy) {
     std::vector<std::string> names;

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "problem/settings.hpp"
+
 namespace kav {
 namespace {
 
@@ -108,6 +110,11 @@ std::vector<std::string> expandRange(std::string_view range) {
   return values;
 }
 
+std::string sweptName(std::string_view name) {
+  const std::optional<int> k = findSetting(name);
+  return upper(k ? setting(*k).name : name);
+}
+
 SweptGroup parseSweptGroup(std::string_view arg) {
   const size_t eq = arg.find('=');
   if (eq == std::string_view::npos || eq == 0 || eq + 1 >= arg.size())
@@ -116,7 +123,7 @@ SweptGroup parseSweptGroup(std::string_view arg) {
   g.given = std::string(arg);
   for (std::string_view n : split(arg.substr(0, eq), ',')) {
     if (n.empty()) throw std::invalid_argument("expected NAME,NAME=VALUES, not " + std::string(arg));
-    g.names.push_back(upper(n));
+    g.names.push_back(sweptName(n));
     for (size_t k = 0; k + 1 < g.names.size(); ++k)
       if (g.names[k] == g.names.back()) throw std::invalid_argument(g.given + ": " + g.names[k] + " is named twice");
   }
@@ -191,9 +198,9 @@ std::optional<std::vector<std::pair<std::string, std::string>>> parseCaseFolder(
     if (eq == std::string_view::npos || eq == 0 || eq + 1 >= part.size()) return std::nullopt;
     const std::string_view name = part.substr(0, eq);
     for (char c : name)
-      if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') return std::nullopt;
     if (!folderSafe(part.substr(eq + 1))) return std::nullopt;
-    parts.emplace_back(upper(name), canonicalValue(part.substr(eq + 1)));
+    parts.emplace_back(sweptName(name), canonicalValue(part.substr(eq + 1)));
   }
   std::sort(parts.begin(), parts.end());
   return parts;

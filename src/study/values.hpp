@@ -15,7 +15,7 @@ namespace kav {
 // Names that vary together: each row holds one value for each name. A number is kept
 // in its canonical form (formatSweepValue), so that 100, 1e2 and 100.0 are one value.
 struct SweptGroup {
-  std::vector<std::string> names;  // value names of the problem file, upper case
+  std::vector<std::string> names;  // as sweptName gives them
   std::vector<std::vector<std::string>> rows;
   std::string given;  // as given on the command line, for messages
 };
@@ -25,6 +25,10 @@ struct SweepCase {
   std::vector<std::string> values;
   std::string folder;  // caseFolder of the names and values
 };
+
+// A swept name as the study knows it: a setting's name in upper case, however it was
+// spelt (fluid.RENUM is RENUM), any other name in upper case.
+std::string sweptName(std::string_view name);
 
 // Parses NAME=VALUES or NAME,NAME=VALUES; equal values are one. Throws
 // std::invalid_argument saying what is wrong.

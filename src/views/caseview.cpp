@@ -1,5 +1,6 @@
 #include "views/caseview.hpp"
 
+#include "core/casekind.hpp"
 #include "core/flowstate.hpp"
 
 namespace kav {
@@ -9,7 +10,8 @@ CaseView caseView(const FlowCase& c) {
           c.UVEL, c.VVEL, c.PRESS, c.TEMP,  c.DENS,   c.VISC,  c.STRFN,
           c.TITLU.full(), c.TITLV.full(), c.TITLP.full(), c.TITLT.full(),
           c.IMON, c.JMON, c.IPREF, c.JPREF,
-          c.LBOX, c.HBOX, c.UTOP,  c.TTOP,  c.TBOT,   c.RENUM, c.GRNUM, c.RANUM};
+          c.LBOX, c.HBOX, c.UTOP,  c.TTOP,  c.TBOT,   c.RENUM, c.GRNUM, c.RANUM,
+          c.WALLS, c.GRAVX, c.GRAVY, caseTitle(caseKind(c))};
 }
 
 }  // namespace kav

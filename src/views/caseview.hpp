@@ -6,6 +6,7 @@
 
 #include "common/fixedarray.hpp"
 #include "core/flowcasefwd.hpp"
+#include "core/walls.hpp"
 
 namespace kav {
 
@@ -25,9 +26,13 @@ struct CaseView {
   const Field& VISC;
   const Field& STRFN;
   std::string_view TITLU, TITLV, TITLP, TITLT;
-  // The sketch: monitoring and reference-pressure nodes, cavity and lid values.
+  // The sketch: monitoring and reference-pressure nodes, cavity and lid values, the
+  // walls, the direction of gravity and what the case is.
   int IMON, JMON, IPREF, JPREF;
   float LBOX, HBOX, UTOP, TTOP, TBOT, RENUM, GRNUM, RANUM;
+  Walls WALLS;
+  float GRAVX, GRAVY;
+  std::string_view CASE;  // "Mixed convection in a rectangular cavity", ...
 };
 
 // The view of the case as it is now; counts and values are copied, so a view is

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/casekind.hpp"
 #include "core/flowstate.hpp"
 #include "core/quantities.hpp"
 #include "core/streamfunction.hpp"
 #include "views/caseview.hpp"
 #include "views/viewplots.hpp"
+#include "views/wallnames.hpp"
 
 namespace kav {
 namespace {
@@ -98,8 +100,32 @@ SketchInput sketchInput(const FlowCase& c) {
   for (int J = 2; J <= c.NPTY - 1; ++J) s.y.push_back(c.YNODE(J));
   s.monitorX = c.XNODE(c.IMON), s.monitorY = c.YNODE(c.JMON);
   s.pressureX = c.XNODE(c.IPREF), s.pressureY = c.YNODE(c.JPREF);
-  s.topHot = c.TTOP > c.TBOT;
-  s.lidToLeft = c.UTOP < 0;
+  const Walls& W = c.WALLS;
+  if (caseKind(c) == CaseKind::ProblemFile) {
+    // As the problem file's cases have always been drawn.
+    const bool topHot = c.TTOP > c.TBOT;
+    s.north = std::string(topHot ? "hot" : "cold") + " lid, moving " + (c.UTOP < 0 ? "\u2190" : "\u2192");
+    s.south = topHot ? "cold wall" : "hot wall";
+  } else {
+    const struct {
+      const Wall& wall;
+      std::string& label;
+      bool& moves;
+      const char *forward, *back;  // the arrows of its two ways
+    } sides[] = {{W.north, s.north, s.northMoves, "\u2192", "\u2190"},
+                 {W.south, s.south, s.southMoves, "\u2192", "\u2190"},
+                 {W.west, s.west, s.westMoves, "\u2191", "\u2193"},
+                 {W.east, s.east, s.eastMoves, "\u2191", "\u2193"}};
+    for (const auto& side : sides) {
+      side.moves = side.wall.velocity != 0.0F;
+      side.label = wallHeatWords(W, side.wall);
+      if (side.moves) side.label += std::string(", moving ") + (side.wall.velocity > 0 ? side.forward : side.back);
+    }
+  }
+  // Axisymmetric, the bottom is the axis, no wall.
+  if (c.AXISYM) s.south = "axis";
+  s.gravityX = c.GRAVX;
+  s.gravityY = c.GRAVY;
   char buf[200];
   std::snprintf(buf, sizeof buf, "L = %.3g m, H = %.3g m, lid %.3g m/s, Re = %.3g, Gr = %.3g, Ra = %.3g, %d \u00D7 %d nodes",
                 static_cast<double>(c.LBOX), static_cast<double>(c.HBOX), static_cast<double>(c.UTOP),

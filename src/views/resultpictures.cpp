@@ -27,8 +27,9 @@ struct Scaled {
       value.push_back(q.value * scale);
     }
   }
-  // One published maximum, in alpha/L as the natural-convection case's velocities are.
-  Scaled(const published::Located& m, float side) : s{m.at * side}, value{m.value} {}
+  // One published maximum, in alpha/L as the natural-convection case's velocities are,
+  // and the minimum the cavity's symmetry about its centre makes of it.
+  Scaled(const published::Located& m, float side) : s{m.at * side, (1.0F - m.at) * side}, value{m.value, -m.value} {}
 };
 
 // The residual history as four series; upper: the screen's names.
@@ -66,7 +67,8 @@ struct CentreLines {
     if (c.AXISYM || c.LBOX != c.HBOX) return;
     if (sideHeatedSquare(c)) {
       // The side-heated cavity's benchmarks give the largest u on x = L/2 and v on
-      // y = H/2 and where they are: a point each, for the sources that give the place.
+      // y = H/2 and where they are, for the sources that give the place: a point each,
+      // and the least, turned about the centre.
       auto maxima = [&](const char* label, const published::HeatedCavity* r) {
         if (!r || std::isnan(r->uMax.at) || std::isnan(r->vMax.at)) return;
         const Scaled& a = keep.emplace_back(r->uMax, c.HBOX);
@@ -124,7 +126,7 @@ DisplayList centreLinesReport(const FlowCase& c, const ReportPage& page) {
   const std::string speed = " (" + f.unit + "/s)";
   std::string caption = "u on the vertical centre line x = L/2, v on the horizontal one y = H/2";
   if (!lines.uRef.empty() && sideHeatedSquare(c)) {
-    caption = "u on x = L/2, v on y = H/2 (alpha/L); the published maxima where they are";
+    caption = "u on x = L/2, v on y = H/2 (alpha/L); the published maxima and, by symmetry, minima";
   } else if (!lines.uRef.empty()) {
     // The published profiles are of u/U and v/U, drawn times the lid's speed; the line
     // under the heading has room for that in its short form.

@@ -89,6 +89,38 @@ TEST(SettingsBatch, TheNaturalConvectionExample) {
   EXPECT_EQ(test::readFile(dir.path() / "NATURAL.").find("Infinity"), std::string::npos);
 }
 
+// The report's heading says what the case is, and a case beyond the problem file's
+// lists every wall; a second run writes over the report it left.
+TEST(SettingsBatch, TheReportSaysWhatTheCaseIs) {
+  const struct {
+    const char* sets;
+    const char* heading;
+    const char* line;  // the first value line, or one that must be there
+  } cases[] = {
+      {"", "MIXED CONVECTION CAVITY", "               UTOP                              :  1.000E+00"},
+      {"--set walls.west.temperature=0.5", "MIXED CONVECTION CAVITY", "WEST WALL TEMPERATURE             :  5.000E-01"},
+      {"--set walls.north.heat_flux=0", "MIXED CONVECTION CAVITY", "NORTH WALL HEAT FLUX              :  0.000E+00"},
+      {"--set gravity.angle=0", "MIXED CONVECTION CAVITY", "GRAVITY ANGLE (DEGREES)           :  0.000E+00"},
+      {"--set GRNUM=0 --set walls.south.velocity=-1", "WALL-DRIVEN CAVITY", "SOUTH WALL VELOCITY               : -1.000E+00"},
+      {"--set UTOP=0 --set RAYLEIGH=1e3", "NATURAL CONVECTION CAVITY", "NORTH WALL VELOCITY               :  0.000E+00"},
+  };
+  for (const auto& c : cases) {
+    test::ScratchDir dir;
+    test::writeLines(dir.path() / "PROB.INP", test::exampleLines("mixed-convection"));
+    for (int run = 0; run < 2; ++run) {
+      const test::RunResult r =
+          test::runKavitron(dir.path(), std::string("--batch --quiet --set MAXIT=1 ") + c.sets);
+      EXPECT_EQ(r.status, 3) << c.sets << r.err;
+    }
+    const std::string report = test::readFile(dir.path() / "MIXED.");
+    EXPECT_EQ(report.substr(0, 20 + std::string(c.heading).size() + 6),
+              std::string(20, ' ') + c.heading + "\r\n\r\n\r\n")
+        << c.sets;
+    EXPECT_NE(report.find(c.line), std::string::npos) << c.sets;
+    EXPECT_EQ(report.find("TOP TEMPERATURE") == std::string::npos, *c.sets != '\0') << c.sets;
+  }
+}
+
 TEST(SettingsBatch, WriteCaseRefusesWhatItMustNotWriteOver) {
   test::ScratchDir dir;
   test::writeLines(dir.path() / "PROB.INP", test::exampleLines("lid-driven"));

@@ -150,6 +150,25 @@ TEST_F(ControTest, TimeStepsAtTheLimitAreCountedOverTheRun) {
   EXPECT_EQ(solve(1.0E30F), (std::vector<int>{converged, 2, 2, 0}));
 }
 
+// A solve holds the work of the solvers its equations go through as they stand when it
+// starts (the screen may change them between two solves), and lets go of the rest.
+TEST_F(ControTest, ASolveHoldsTheWorkOfTheSolversItUses) {
+  load("lid-driven", {{51, "3"}});
+  LoggingMonitor monitor;
+  EXPECT_EQ(CONTRO(c, kLogged, io, monitor), SolveEnd::IterationLimit);
+  EXPECT_EQ(c.SIPWORK.UE.rows(), 0);
+  EXPECT_EQ(c.LINEWORK.PI.rows(), 12);
+  c.ISOLU = c.ISOLV = c.ISOLP = 2;
+  EXPECT_EQ(CONTRO(c, kLogged, io, monitor), SolveEnd::IterationLimit);
+  EXPECT_EQ(c.SIPWORK.AD.rows(), 12);
+  EXPECT_EQ(c.LINEWORK.PI.rows(), 0);
+  EXPECT_LT(c.RESU, 1.0F);
+  c.ISOLU = c.ISOLV = c.ISOLP = 1;
+  EXPECT_EQ(CONTRO(c, kLogged, io, monitor), SolveEnd::IterationLimit);
+  EXPECT_EQ(c.SIPWORK.AD.rows(), 0);
+  EXPECT_EQ(c.LINEWORK.TJ.cols(), 12);
+}
+
 // Files that cannot be written once the end is told are told to the monitor after it,
 // each tried whatever became of the others, and the solve still ends as it did.
 TEST_F(ControTest, EndOfRunFilesThatFailAreToldAfterTheEnd) {

@@ -18,6 +18,10 @@ class SolverTest : public ::testing::Test {
   void SetUp() override {
     c.NPTX = c.NPTY = N;
     c.NPTXM1 = c.NPTYM1 = N - 1;
+    // U by lines and T by the strongly implicit solver: the case holds both solvers' work.
+    c.INCALU = c.INCALT = true;
+    c.ISOLU = 1;
+    c.ISOLT = 2;
     sizeArrays(c, N, N);
   }
 

@@ -58,9 +58,9 @@ TEST_F(ResultsTest, SummaryParsesBackWithItsKeysInOrder) {
   };
   EXPECT_EQ(keys(j), (std::vector<std::string>{"program", "version", "case", "outcome", "quantities"}));
   EXPECT_EQ(keys(j["case"]),
-            (std::vector<std::string>{"nptx", "npty", "lbox", "hbox", "utop", "renum", "grnum", "prandl", "scheme",
-                                      "grid", "precision", "multigrid", "steady", "axisym", "dtstep", "ntsmax", "incalu", "incalv",
-                                      "incalp", "incalt", "sormax", "maxit"}));
+            (std::vector<std::string>{"nptx", "npty", "lbox", "hbox", "utop", "renum", "grnum", "ranum", "prandl",
+                                      "scheme", "grid", "precision", "multigrid", "steady", "axisym", "walls", "dtstep",
+                                      "ntsmax", "incalu", "incalv", "incalp", "incalt", "sormax", "maxit"}));
   EXPECT_EQ(keys(j["outcome"]),
             (std::vector<std::string>{"status", "exit_status", "iterations", "time_steps", "time_steps_unconverged",
                                       "residual_u", "residual_v", "residual_mass", "residual_energy",

@@ -97,12 +97,17 @@ TEST_F(GridTest, UniformLayoutCentresEveryCellAndLeavesTheFactors) {
 // another grid those (as Reset in the problem menu reads it), a grid beyond the
 // capacity the capacity's (the grid check then refuses it).
 TEST_F(GridTest, EveryArrayFollowsTheGridNotTheCapacity) {
-  // Each grid array in a lane of its own, below those of a multigrid cycle's arrays.
+  // Each grid array the case holds in a lane of its own, below those of a multigrid
+  // cycle's arrays; the work of a solver no equation goes through is not held.
   auto expectExtents = [this](int nx, int ny) {
     std::set<int> lanes;
     forEachArray(
-        [nx, ny, &lanes](Extent e, const auto& a) {
+        [this, nx, ny, &lanes](Extent e, const auto& a) {
           if constexpr (requires { a.rows(); }) {
+            if (!holdsWork(c, e)) {
+              EXPECT_EQ(a.rows() * a.cols(), 0);
+              return;
+            }
             EXPECT_EQ(a.rows(), nx);
             EXPECT_EQ(a.cols(), ny);
             EXPECT_TRUE(lanes.insert(a.lane()).second) << a.lane();
@@ -129,6 +134,20 @@ TEST_F(GridTest, EveryArrayFollowsTheGridNotTheCapacity) {
       EXPECT_NEAR(0.5F * (c.XNODE(t.nx) + c.XNODE(t.nx - 1)), c.LBOX, 1e-6);  // laid out once sized
     }
   }
+  // The example's equations go through the line solver; solved in double, the float case
+  // holds no work at all, and multigrid holds no line solver's work nor the cells'
+  // residuals without the energy equation.
+  EXPECT_EQ(c.LINEWORK.PI.rows(), 48);
+  EXPECT_EQ(c.SIPWORK.UE.rows(), 0);
+  c.PRECISION = Precision::Double;
+  sizeArrays(c, 20, 20);
+  EXPECT_EQ(c.COEFP.rows() + c.LINEWORK.PI.rows() + c.LINEWORK.ABSRES.rows(), 0);
+  EXPECT_EQ(c.UVEL.rows(), 20);
+  c.PRECISION = Precision::Single;
+  c.MULTIGRID = true;
+  sizeArrays(c, 20, 20);
+  EXPECT_EQ(c.COEFP.rows(), 20);
+  EXPECT_EQ(c.LINEWORK.PI.rows() + c.LINEWORK.ABSRES.rows(), 0);
 }
 
 TEST_F(GridTest, TooManyNodesStayInsideTheArrays) {

@@ -2,10 +2,14 @@
 // the batch options), what a run leaves behind and what the next run continues from.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
+#include "casefile/casefile.hpp"
 #include "common/error.hpp"
 #include "common/unitnumbers.hpp"
 #include "core/flowstate.hpp"
@@ -56,7 +60,10 @@ TEST_F(SweepCaseFiles, EveryCaseIsCheckedBeforeAnyFolderIsMade) {
       {"NPTX=30,3e1,3.55e1", "expected an integer for NPTX, found \"35.5\""},  // 3e1 is 30 and reads
   };
   FlowCase scratch;
-  const CaseCheck reader = [&](std::istream& in, const std::string& name) { readProblem(scratch, in, name); };
+  const CaseCheck reader = [&](const ProblemSettings& s, const std::string&) {
+    checkSettings(s);
+    applySettings(scratch, s);
+  };
   for (const auto& c : cases) {
     const std::vector<SweptGroup> groups = {parseSweptGroup("RENUM=100"), parseSweptGroup(c.arg)};
     const CaseMaker maker(dir.path(), sweptNames(groups));
@@ -68,19 +75,95 @@ TEST_F(SweepCaseFiles, EveryCaseIsCheckedBeforeAnyFolderIsMade) {
     }
     EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"PROB.INP"});
   }
-  // A name the problem file does not hold: unknown, or a setting without a line there.
+  // A name no setting has, and one setting under two of its names.
   const struct {
-    const char* name;
+    std::vector<std::string> names;
     const char* said;
-  } names[] = {{"RENUMM", "unknown setting RENUMM (did you mean RENUM?)"},
-               {"RAYLEIGH", "RAYLEIGH has no line in PROB.INP, where the sweep puts its values"}};
+  } names[] = {{{"RENUMM"}, "unknown setting RENUMM (did you mean RENUM?)"},
+               {{"RENUM", "FLUID.RENUM"}, "FLUID.RENUM is swept twice"}};
   for (const auto& n : names) {
     try {
-      CaseMaker(dir.path(), {n.name});
-      ADD_FAILURE() << n.name;
+      CaseMaker(dir.path(), n.names);
+      ADD_FAILURE() << n.names.front();
     } catch (const std::invalid_argument& e) {
       EXPECT_STREQ(e.what(), n.said);
     }
+  }
+}
+
+// A setting without a line in PROB.INP, or a study whose problem is a case file: each
+// case gets a case file, the study's problem with its values set as --set sets them,
+// which reads back to the bits of that problem.
+TEST_F(SweepCaseFiles, SettingsWithoutALineGoIntoCaseFiles) {
+  const fs::path example = fs::path(KAV_SOURCE_DIR) / "examples" / "natural-convection.toml";
+  const struct {
+    bool caseStudy;  // the study holds the natural-convection case file, else mixed-convection's PROB.INP
+    const char* arg;
+  } cases[] = {
+      {false, "RAYLEIGH=1e4"},
+      {false, "walls.west.temperature=0.5"},
+      {false, "GRAVITY.ANGLE=0"},
+      {true, "RAYLEIGH=1e3"},
+      {true, "PRANDL=7"},
+      {true, "walls.west.heat_flux=2"},  // over the study's temperature: the later source wins
+  };
+  for (const auto& c : cases) {
+    test::ScratchDir study;
+    ProblemSettings expected;
+    if (c.caseStudy) {
+      fs::copy_file(example, study.path() / kCaseProblemFile);
+      expected = readCaseFile(example.string());
+    } else {
+      test::writeLines(study.path() / kProblemFile, test::exampleLines("mixed-convection"), "\r\n");
+      expected = test::exampleSettings("mixed-convection");
+    }
+    const SweptGroup group = parseSweptGroup(c.arg);
+    const CaseMaker maker(study.path(), group.names);
+    EXPECT_STREQ(maker.problemFile(), kCaseProblemFile) << c.arg;
+    const SweepCase one = sweepCases({group})[0];
+    const fs::path folder = study.path() / one.folder;
+    fs::create_directory(folder);
+    test::writeLines(folder / kProblemFile, {"an older study's"});
+    maker.write(one, {"--multigrid"});
+    EXPECT_TRUE(maker.current(one, {"--multigrid"})) << c.arg;
+    EXPECT_EQ(test::listFolder(folder), (std::vector<std::string>{"case.json", "case.toml"})) << c.arg;
+    EXPECT_EQ(caseRunOptions(folder, {"--multigrid"}),
+              (Values{"--case", "case.toml", "--multigrid", "--save", "resume.fld"}));
+
+    applyAssignments(expected, {c.arg});
+    checkSettings(expected);
+    FlowCase want, got;
+    applySettings(want, expected);
+    const ProblemSettings written = readCaseFile((folder / kCaseProblemFile).string());
+    checkSettings(written);
+    applySettings(got, written);
+    EXPECT_EQ(std::memcmp(&got.WALLS, &want.WALLS, sizeof want.WALLS), 0) << c.arg;
+    const auto bits = [](const FlowCase& f) {
+      return std::vector<std::uint32_t>{std::bit_cast<std::uint32_t>(f.RANUM), std::bit_cast<std::uint32_t>(f.GRNUM),
+                                        std::bit_cast<std::uint32_t>(f.PRANDL), std::bit_cast<std::uint32_t>(f.RENUM),
+                                        std::bit_cast<std::uint32_t>(f.VISREF), std::bit_cast<std::uint32_t>(f.GRAVX),
+                                        std::bit_cast<std::uint32_t>(f.GRAVY)};
+    };
+    EXPECT_EQ(bits(got), bits(want)) << c.arg;
+    EXPECT_EQ(got.NPTX, want.NPTX);
+  }
+  // A case's value that its setting cannot take names the case's file.
+  test::ScratchDir study;
+  fs::copy_file(example, study.path() / kCaseProblemFile);
+  const SweptGroup bad = parseSweptGroup("NPTX=20,2.5");
+  try {
+    CaseMaker(study.path(), bad.names).checkAll(sweepCases({bad}), [](const ProblemSettings&, const std::string&) {});
+    ADD_FAILURE() << "NPTX=2.5 was taken";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "NPTX=2.5/case.toml: expected an integer for NPTX, found \"2.5\"");
+  }
+  // A study has one problem.
+  test::writeLines(study.path() / kProblemFile, test::exampleLines("lid-driven"));
+  try {
+    CaseMaker(study.path(), {"RENUM"});
+    ADD_FAILURE() << "a study of two problems was taken";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("holds both PROB.INP and case.toml"), std::string::npos) << e.what();
   }
 }
 
@@ -97,6 +180,9 @@ TEST_F(SweepCaseFiles, ACaseIsItsValuesAndItsBatchOptions) {
   EXPECT_TRUE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));  // the same: the result stands
   EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, {"--scheme", "central"}));
   EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, {}));
+  test::writeLines(folder / kCaseProblemFile, {"# another study's"});  // the run would read it
+  EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));
+  fs::remove(folder / kCaseProblemFile);
   fs::remove(folder / kCaseRecord);  // a folder of a version that kept no record
   EXPECT_FALSE(CaseMaker(dir.path(), sweptNames(groups)).current(c, quick));
 

@@ -37,6 +37,11 @@ Json lidCase(double Re) {
                      R"(, "grnum": 0.0, "axisym": false, "steady": true})");
 }
 
+Json heatedCase(double Ra) {
+  return Json::parse(R"({"lbox": 1.0, "hbox": 1.0, "utop": 0.0, "ranum": )" + std::to_string(Ra) +
+                     R"(, "walls": "side_heated", "axisym": false, "steady": true})");
+}
+
 TEST(ConvergePublished, TheBenchmarksOfTheDataFile) {
   const struct {
     Json c;
@@ -52,6 +57,14 @@ TEST(ConvergePublished, TheBenchmarksOfTheDataFile) {
       {lidCase(7500), "psi_min_x", 0.5117, "Ghia, Ghia & Shin 1982"},  // Erturk gives no centre
       {lidCase(1000), "u_min", NAN, ""},
       {lidCase(1234), "psi_min", NAN, ""},
+      {heatedCase(1e6), "Nu_hot", 8.8252, "Le Quere 1991"},  // spectral before the grids
+      {heatedCase(1e6), "u_max_y", 0.85036, "Hortmann, Peric & Scheuerer 1990"},  // Le Quere gives no place
+      {heatedCase(1e5), "Nu_cold", 4.52164, "Hortmann, Peric & Scheuerer 1990"},
+      {heatedCase(1e4), "Nu_hot_max_at", 0.143, "de Vahl Davis 1983"},
+      {heatedCase(1e3), "v_max", 3.697, "de Vahl Davis 1983"},
+      {heatedCase(1e5), "psi_centre", -9.111, "de Vahl Davis 1983"},  // clockwise
+      {heatedCase(1e5), "psi_min", NAN, ""},
+      {heatedCase(2e5), "Nu_hot", NAN, ""},
   };
   for (const auto& c : cases) {
     const std::optional<PublishedValue> p = publishedValue(c.c, c.quantity);
@@ -62,7 +75,7 @@ TEST(ConvergePublished, TheBenchmarksOfTheDataFile) {
   }
   // Another cavity than the benchmark's has none.
   for (const auto& [key, v] : {std::pair{"grnum", Json(1e4)}, {"utop", Json(-1.0)}, {"lbox", Json(2.0)},
-                               {"axisym", Json(true)}, {"steady", Json(false)}}) {
+                               {"axisym", Json(true)}, {"steady", Json(false)}, {"walls", Json("other")}}) {
     Json c = lidCase(1000);
     c[key] = v;
     EXPECT_FALSE(publishedValue(c, "psi_min")) << key;

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/tmux_pane.hpp"
 #include "study/sweep_fixture.hpp"
@@ -37,6 +36,14 @@ class SweepE2E : public ::testing::Test {
     for (size_t c = 0; c < rows[0].size(); ++c)
       if (rows[0][c] == name) return k < rows.size() && c < rows[k].size() ? rows[k][c] : "(no cell)";
     return "(no column " + name + ")";
+  }
+  // Whether the case in folder name is solving: it has begun its report, which a run
+  // writes aside and renames when it ends (a case stopped before that is still pending).
+  bool solving(const std::string& name) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(study / name, ec))
+      if (e.path().filename().string().rfind("RESULT..~", 0) == 0) return true;
+    return false;
   }
 };
 
@@ -183,6 +190,26 @@ TEST_F(SweepE2E, ACaseIsItsValuesAndItsOptions) {
   EXPECT_TRUE(fs::exists(study / "NPTX=12,RENUM=100" / "summary.json"));
 }
 
+// A setting the problem file has no line for is swept by name: each case is a case file,
+// which solves to the bits of the study's problem with the value given by --set.
+TEST_F(SweepE2E, ASettingWithoutALineSweepsByName) {
+  test::RunResult r = sweep("walls.south.velocity=0,-0.5");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const fs::path moving = study / "WALLS.SOUTH.VELOCITY=-0.5";
+  EXPECT_EQ(test::listFolder(moving).front(), "RESULT.");
+  EXPECT_TRUE(fs::exists(moving / "case.toml"));
+  EXPECT_FALSE(fs::exists(moving / "PROB.INP"));
+  const fs::path alone = scratch.path() / "alone";
+  fs::create_directory(alone);
+  test::writeLines(alone / "PROB.INP", smallProblem());
+  r = test::runKavitron(alone, "--batch --quiet --set walls.south.velocity=-0.5 --save F.FLD");
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = test::runKavitron(moving, "--batch --quiet --case case.toml --save F.FLD");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::readFile(moving / "F.FLD"), test::readFile(alone / "F.FLD"));
+  EXPECT_NE(cell(1, "psi_min"), cell(2, "psi_min"));  // the moving bottom made another flow
+}
+
 bool anyProcessIn(const fs::path& dir) {
   for (const auto& p : fs::directory_iterator("/proc")) {
     const std::string cmdline = test::readFile(p.path() / "cmdline");
@@ -316,11 +343,10 @@ TEST_F(SweepE2E, CtrlCStopsEveryRunningCaseAndKeepsTheFinished) {
   const std::string err = (scratch.path() / "err.txt").string();
   const pid_t pid = test::startKavitron({"sweep", "-C", study.string(), "MAXIT=5,900000,1000000", "--jobs", "2"}, err);
   ASSERT_GT(pid, 0);
-  // Both long cases under way once the short one has finished and freed its place.
+  // Both long cases solving once the short one has finished and freed its place.
   ASSERT_TRUE(test::waitUntil([&] {
-    return fs::exists(study / "MAXIT=5/summary.json") && fs::exists(study / "MAXIT=1000000/errors.log");
-  }, 20s));
-  std::this_thread::sleep_for(300ms);
+    return fs::exists(study / "MAXIT=5/summary.json") && solving("MAXIT=900000") && solving("MAXIT=1000000");
+  }, 60s));
   ASSERT_TRUE(anyProcessIn(study));
   EXPECT_EQ(test::interrupt(pid), 130) << test::readFile(err);
   EXPECT_FALSE(anyProcessIn(study));
@@ -341,8 +367,7 @@ TEST_F(SweepE2E, AStoppedCaseGoesOnFromItsField) {
   const std::string err = (scratch.path() / "err.txt").string();
   const pid_t pid = test::startKavitron(args, err);
   ASSERT_GT(pid, 0);
-  ASSERT_TRUE(test::waitUntil([&] { return fs::exists(study / "RENUM=1000/errors.log"); }, 20s));
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(test::waitUntil([&] { return solving("RENUM=1000"); }, 60s));
   EXPECT_EQ(test::interrupt(pid), 130) << test::readFile(err);
   ASSERT_EQ(cell(1, "status"), "interrupted");
   const int stoppedAt = std::stoi(cell(1, "iterations"));
@@ -367,8 +392,7 @@ TEST_F(SweepE2E, AnEditedStudyRunsEveryCaseAgain) {
   const std::string err = (scratch.path() / "err.txt").string();
   const pid_t pid = test::startKavitron({"sweep", "-C", study.string(), "NPTX=10,12", "--jobs", "1"}, err);
   ASSERT_GT(pid, 0);
-  test::waitUntil([&] { return !fs::exists(study / "NPTX=10/summary.json"); }, 20s);
-  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(test::waitUntil([&] { return solving("NPTX=10"); }, 60s));
   EXPECT_EQ(test::interrupt(pid), 130) << test::readFile(err);
   EXPECT_EQ(cell(1, "status"), "interrupted");
   EXPECT_EQ(cell(2, "status"), "pending");

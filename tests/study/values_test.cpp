@@ -114,6 +114,9 @@ TEST(SweepValues, FolderNamesOfAnyVersionRead) {
   using Parts = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(parseCaseFolder("RENUM=1e2,GRNUM=1000.0"), (Parts{{"GRNUM", "1000"}, {"RENUM", "100"}}));
   EXPECT_EQ(parseCaseFolder("STEADY=t"), (Parts{{"STEADY", "T"}}));
+  // A setting by another of its names, or one named with its table, is the setting.
+  EXPECT_EQ(parseCaseFolder("fluid.renum=100,walls.west.heat_flux=1"),
+            (Parts{{"RENUM", "100"}, {"WALLS.WEST.HEAT_FLUX", "1"}}));
   for (const char* notCase : {"slurm-logs", "RENUM=", "RENUM=1,GRNUM", "A B=1", "=1"})
     EXPECT_FALSE(parseCaseFolder(notCase)) << notCase;
   EXPECT_EQ(caseFolder({"RENUM", "GRNUM"}, {"100", "1000"}), "GRNUM=1000,RENUM=100");

@@ -232,14 +232,15 @@ TEST(CentreLinePicture, CarriesThePublishedPointsOfItsReynoldsNumber) {
 }
 
 // De Vahl Davis's side-heated cavity: the largest u on x = L/2 and v on y = H/2 of de
-// Vahl Davis (open circles) and of Hortmann, Peric & Scheuerer (discs), one point a
-// panel each and one in the key; none at another Prandtl number or with the walls
-// swapped, of which the sources say nothing.
+// Vahl Davis (open circles) and of Hortmann, Peric & Scheuerer (discs), with the least
+// that the symmetry about the centre makes of them: two points a panel each and one in
+// the key; none at another Prandtl number or with the walls swapped, of which the
+// sources say nothing.
 TEST(CentreLinePicture, TheSideHeatedCavityCarriesThePublishedMaxima) {
   const struct {
     std::vector<std::string> more;
     size_t markers;
-  } cases[] = {{{}, 3}, {{"PRANDL=0.7"}, 0}, {{"walls.west.temperature=0", "walls.east.temperature=1"}, 0}};
+  } cases[] = {{{}, 5}, {{"PRANDL=0.7"}, 0}, {{"walls.west.temperature=0", "walls.east.temperature=1"}, 0}};
   const test::ScratchDir dir;
   for (const auto& k : cases) {
     std::vector<std::string> sets = {"UTOP=0", "RAYLEIGH=1e5", "INCALT=T", "walls.west.temperature=1",

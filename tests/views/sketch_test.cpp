@@ -107,6 +107,8 @@ class Sketch : public test::PlotTest {
     c.LBOX = 2;
     c.HBOX = 1;
     c.UTOP = 1;
+    c.WALLS.north = {1, Thermal::Temperature, 0};  // as a problem file gives them: the lid and the bottom held
+    c.WALLS.south = {0, Thermal::Temperature, 0};
     c.RENUM = 100;
     c.GRNUM = 1.0E5F;
     c.RANUM = 7.1E4F;
@@ -155,8 +157,8 @@ TEST_F(Sketch, WallLabelsFollowTheTemperatures) {
     const char *lid, *floor;
   } cases[] = {{1, 0, "Hot  Wall", "Cold Wall"}, {0, 1, "Cold Wall", "Hot  Wall"}, {1, 1, "Cold Wall", "Cold Wall"}};
   for (const auto& walls : cases) {
-    c.TTOP = walls.top;
-    c.TBOT = walls.bottom;
+    c.TTOP = c.WALLS.north.value = walls.top;
+    c.TBOT = c.WALLS.south.value = walls.bottom;
     SUMDATA(dev, caseView(c));
     auto t = texts();
     ASSERT_GE(t.size(), 2U);
@@ -176,6 +178,61 @@ TEST_F(Sketch, WallLabelsFollowTheTemperatures) {
   EXPECT_NEAR(insulation[0].x0 + 0.2F * w, 1.5F - 0.225F, 1e-5);
   EXPECT_NEAR(insulation[1].x0, 9.5F + 0.225F, 1e-5);
   EXPECT_FLOAT_EQ(insulation[0].y0, 2.25F + 2.4F);
+}
+
+// Beyond the problem file's walls: each wall's label says its heat, a moving one its
+// way, gravity turned from -y is an arrow, and the title what the case is.
+TEST_F(Sketch, EveryWallSaysItsHeatAndItsWay) {
+  using T = Thermal;
+  const struct {
+    Wall north, south, west, east;
+    const char *northSays, *southSays, *westSays, *eastSays;
+    std::vector<const char*> moving;
+    const char* title;
+  } cases[] = {
+      {{0, T::HeatFlux, 0}, {0, T::HeatFlux, 0}, {0, T::Temperature, 1}, {0, T::Temperature, 0},
+       "Insulation", "Insulation", "Hot  Wall", "Cold Wall", {}, "Natural convection in a rectangular cavity"},
+      {{1, T::Temperature, 0.5F}, {0, T::Temperature, 1}, {0, T::HeatFlux, 2}, {0, T::Temperature, 0},
+       "Warm Wall", "Hot  Wall", "Heat In", "Cold Wall", {"Moving -->"}, "Mixed convection in a rectangular cavity"},
+      {{0, T::HeatFlux, -1}, {0, T::HeatFlux, 0}, {-2, T::HeatFlux, 0}, {3, T::HeatFlux, 0},
+       "Heat Out", "Insulation", "Insulation", "Insulation", {"Moving", "Moving", "Down", "Up"},
+       "Mixed convection in a rectangular cavity"},
+  };
+  for (const auto& t : cases) {
+    c.WALLS.north = t.north;
+    c.WALLS.south = t.south;
+    c.WALLS.west = t.west;
+    c.WALLS.east = t.east;
+    SUMDATA(dev, caseView(c));
+    auto at = [&](float x, float y) {
+      for (const GItem& it : texts())
+        if (near(it.x0, x) && near(it.y0, y)) return it.text;
+      return std::string("(none)");
+    };
+    EXPECT_EQ(at(5.5F, 7.45F), t.northSays) << t.northSays;
+    EXPECT_EQ(at(5.5F, 2.05F), t.southSays) << t.northSays;
+    float w = 0;
+    GTEXTW(w, t.westSays);
+    const float westWall = c.WALLS.west.velocity != 0 ? 0.075F : 0.025F;
+    EXPECT_EQ(at(1.5F - westWall - 0.2F - 0.2F * w, 4.65F), t.westSays) << t.northSays;
+    const float eastWall = c.WALLS.east.velocity != 0 ? 0.075F : 0.025F;
+    EXPECT_EQ(at(9.5F + eastWall + 0.2F, 4.65F), t.eastSays) << t.northSays;
+    std::vector<std::string> moving;
+    for (const GItem& it : texts())
+      if (it.text.find("Moving") != std::string::npos || it.text == "Up" || it.text == "Down") moving.push_back(it.text);
+    EXPECT_EQ(moving, std::vector<std::string>(t.moving.begin(), t.moving.end())) << t.northSays;
+    EXPECT_EQ(cellAt(1, 2), std::string("CASE: ") + t.title);
+    EXPECT_TRUE(textsSaying("g").empty());
+  }
+  // Gravity along +x: the arrow's shaft points that way, "g" behind its tail.
+  c.GRAVX = 1;
+  c.GRAVY = 0;
+  SUMDATA(dev, caseView(c));
+  EXPECT_EQ(textsSaying("g").size(), 1U);
+  EXPECT_EQ(select([](const GItem& l) {
+              return l.kind == GItem::LINE && near(l.y0, l.y1) && near(l.x1 - l.x0, 0.8F) && near(l.y0, 2.25F + 3.5F);
+            }).size(),
+            1U);
 }
 
 TEST_F(Sketch, MarkersOnTheirNodesEvenWhenTheySharePlace) {
@@ -216,7 +273,7 @@ TEST_F(Sketch, ProblemValuesInTheTextRows) {
 }
 
 TEST_F(Sketch, ALidMovingTowardsMinusXPointsThatWayAndKeepsItsSign) {
-  c.UTOP = -2.5F;
+  c.UTOP = c.WALLS.north.velocity = -2.5F;
   SUMDATA(dev, caseView(c));
   EXPECT_TRUE(textsSaying("Moving -->").empty());
   auto moving = textsSaying("<-- Moving");
