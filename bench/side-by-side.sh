@@ -115,7 +115,9 @@ wait_for_quiet() {
 median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
 first_cores() { local IFS=,; echo "${cores[*]:0:$1}"; }
 threads_flag=no
-"$kav" --help | grep -q -- '--threads' && threads_flag=yes
+# grep reads all the help: with -q it may stop before kavitron has written it, whose
+# broken pipe would then fail the pipeline.
+"$kav" --help | grep -- '--threads' >/dev/null && threads_flag=yes
 
 # One KAVITRON run in DIR on N threads: "seconds kilobytes iterations status".
 kavitron_run() {
