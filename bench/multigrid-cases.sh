@@ -12,10 +12,13 @@
 #   stretch-S-N-ReR    the same packed at the walls, XSTRCH = YSTRCH = S
 #   iwatsu-N-ReR-GrG   the mixed-convection example's cavity (hot moving lid, cold
 #                      bottom, insulated sides, Pr 0.71), uniform nodes
+#   side-N-RaR         de Vahl Davis's side-heated cavity (examples/natural-convection.toml),
+#                      Ra 1e3 ... 1e8, uniform nodes
 # Double precision where single precision's residual sums stop above SORMAX (measured
-# with this cycle): 514 x 514 nodes, the lid-driven Re 100 on 258 x 258 (2.5E-5), and the
-# mixed-convection cases but Re 1000 on 130 x 130 (the energy residual near 1.1E-5 to
-# 1.3E-4).
+# with this cycle): 514 x 514 nodes, the lid-driven Re 100 on 258 x 258 (2.5E-5) and Re
+# 10000 on 130 x 130 (1.8E-5), the mixed-convection cases but Re 1000 on 130 x 130 (the
+# energy residual near 1.1E-5 to 1.3E-4), and the side-heated cavity below Ra 1e6 (the
+# energy residual near 2E-5 to 2.9E-5).
 set -euo pipefail
 build=${1:-build}
 jobs=${2:-4}
@@ -32,7 +35,7 @@ cases() {
   for n in 130 258 514; do
     for re in 100 400 1000 3200 5000 7500 10000; do
       p=single
-      if [ "$n" -ge 514 ] || { [ "$n" = 258 ] && [ "$re" = 100 ]; }; then p=double; fi
+      if [ "$n" -ge 514 ] || [ "$n-$re" = 258-100 ] || [ "$n-$re" = 130-10000 ]; then p=double; fi
       echo "lid-$n-Re$re lid-driven $n $re 0 uniform 2.0 $p"
     done
   done
@@ -48,18 +51,31 @@ cases() {
       for gr in 1e2 1e4 1e6; do echo "iwatsu-$n-Re$re-Gr$gr mixed-convection $n $re $gr uniform 2.0 $p"; done
     done
   done
+  for n in 130 258; do
+    for ra in 1e3 1e4 1e5 1e6 1e7 1e8; do
+      p=single
+      case $ra in 1e3 | 1e4 | 1e5) p=double ;; esac
+      echo "side-$n-Ra$ra natural-convection $n $ra 0 uniform 2.0 $p"
+    done
+  done
 }
 
-# One case in its own folder: the example with its nodes, Re, Gr and stretching put in,
-# the monitoring and reference nodes at the centre.
+# One case in its own folder: the example with its nodes, Re (or, for the side-heated
+# cavity, Ra), Gr and stretching put in, the monitoring and reference nodes at the centre.
 run() {
   local name=$1 example=$2 n=$3 re=$4 gr=$5 grid=$6 s=$7 precision=$8 m=$(($3 / 2))
+  local options=(--max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid --threads "$threads")
   mkdir -p "$work/$name"
-  sed -e "19s/.*/$n/;21s/.*/$n/;23s/.*/$s/;25s/.*/$s/;44s/.*/$re/;51s/.*/$maxit/" \
-    -e "106s/.*/$m/;108s/.*/$m/;110s/.*/1000000/" "$src/examples/$example.inp" > "$work/$name/PROB.INP"
-  [ "$gr" != 0 ] && sed -i -e "46s/.*/$gr/" "$work/$name/PROB.INP"
-  "$kav" -C "$work/$name" --max-nodes "$n" --scheme quick --grid "$grid" --precision "$precision" --multigrid --threads "$threads" \
-    --batch --quiet --summary summary.json > /dev/null 2>&1 || true
+  if [ "$example" = natural-convection ]; then
+    "$kav" -C "$work/$name" --case "$src/examples/$example.toml" "${options[@]}" --set RAYLEIGH="$re" \
+      --set NPTX="$n" --set NPTY="$n" --set IMON="$m" --set JMON="$m" --set MAXIT="$maxit" \
+      --batch --quiet --summary summary.json > /dev/null 2>&1 || true
+  else
+    sed -e "19s/.*/$n/;21s/.*/$n/;23s/.*/$s/;25s/.*/$s/;44s/.*/$re/;51s/.*/$maxit/" \
+      -e "106s/.*/$m/;108s/.*/$m/;110s/.*/1000000/" "$src/examples/$example.inp" > "$work/$name/PROB.INP"
+    [ "$gr" != 0 ] && sed -i -e "46s/.*/$gr/" "$work/$name/PROB.INP"
+    "$kav" -C "$work/$name" "${options[@]}" --batch --quiet --summary summary.json > /dev/null 2>&1 || true
+  fi
   if [ -f "$work/$name/summary.json" ]; then
     jq -r --arg name "$name" --arg p "$precision" '"| \($name) | \($p) | \(.outcome.status) | \(.outcome.iterations) | \(
       .outcome.wall_time_s * 100 | round / 100) | \(.outcome.largest_residual) |"' "$work/$name/summary.json"

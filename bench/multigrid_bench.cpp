@@ -15,7 +15,8 @@
 //                   the coarse grids' making).
 // Run by hand:
 //   kavitron_bench --benchmark_filter=MultigridWork
-// KAV_MG_TRACE=1 in the environment prints each cycle's residual and work.
+// KAV_MG_TRACE=1 in the environment prints each cycle's residual and work; the cycles'
+// growth with the grid: MultigridGridGrowth (below).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -120,6 +121,31 @@ BENCHMARK(BM_MultigridWork)
     ->ArgsProduct({{100, 1000}, {66, 130, 258, 514, 1026}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The cycles to SORMAX 1.0E-5 at Re (the argument) on 66, 130, 258 and 514 nodes each
+// way, and the largest ratio of one grid's cycles to those of the grid of half its cells
+// (a cycle whose work does not grow faster than the grid's keeps it near 1):
+//   kavitron_bench --benchmark_filter=MultigridGridGrowth
+void BM_MultigridGridGrowth(benchmark::State& state) {
+  const test::ScratchDir scratch;
+  const int Re = static_cast<int>(state.range(0));
+  double growth = 0.0;
+  bool converged = true;
+  for (auto _ : state) {
+    int coarser = 0;
+    for (int n : {66, 130, 258, 514}) {
+      const CycleRun run = solveCavity(Re, n, 200);
+      converged = converged && run.converged;
+      state.counters["cycles_" + std::to_string(n)] = run.cycles;
+      if (coarser > 0) growth = std::max(growth, double(run.cycles) / coarser);
+      coarser = run.cycles;
+    }
+  }
+  state.counters["largest_growth"] = growth;
+  state.counters["converged"] = converged ? 1 : 0;
+  state.SetLabel("Re " + std::to_string(Re) + ", 66 to 514 nodes");
+}
+BENCHMARK(BM_MultigridGridGrowth)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace kav

@@ -266,18 +266,24 @@ BENCHMARK(BM_FineGridRe1000)->Arg(10000)->Arg(1020)->Iterations(1)->Unit(benchma
 // The benchmark-grade solve: N x N nodes at the centres of equal cells (--grid
 // uniform), Re from the first argument, to SORMAX 1.0E-5: the time, and the distance to
 // the published centre lines as counters — Ghia, Ghia & Shin (1982) at Re 100 and 400,
-// Botella & Peyret (1998) at Re 1000 (u on x = 0.5, v on y = 0.5, interior stations),
-// and at Re 1000 the primary vortex against Botella & Peyret's psi_min.
-// The third argument 1: each iteration a multigrid cycle (--multigrid); the fourth the
-// scheme (2 QUICK, 1 central).
+// Botella & Peyret (1998) at Re 1000, Erturk, Corke & Gokcol (2005) from Re 2500 (u on
+// x = 0.5, v on y = 0.5, interior stations) — and psi_min, against Botella & Peyret's at
+// Re 1000, Erturk's and Bruneau & Saad's where they give one. The third argument 1: each
+// iteration a multigrid cycle (--multigrid); the fourth the scheme (2 QUICK, 1 central).
+// From 514 x 514 nodes in double precision: single precision's sums stop above SORMAX.
 void BM_UniformCells(benchmark::State& state) {
   const test::ScratchDir scratch;
   const int Re = static_cast<int>(state.range(0));
   const int n = static_cast<int>(state.range(1));
   const bool multigrid = state.range(2) != 0;
   const auto scheme = static_cast<Convection>(state.range(3));
+  const bool inDouble = n >= 514;
+  const published::Profiles* p = Re == 1000  ? published::botellaPeyret(float(Re))
+                                 : Re >= 2500 ? published::erturk(float(Re))
+                                              : published::ghia(float(Re));
   float du = 0, dv = 0, psi = 0;
   int iterations = 0;
+  bool converged = false;
   for (auto _ : state) {
     state.PauseTiming();
     const std::string nodes = std::to_string(n), monitor = std::to_string(n / 2);
@@ -288,25 +294,33 @@ void BM_UniformCells(benchmark::State& state) {
                                         {51, "100000"}, {106, monitor}, {108, monitor}, {110, "1000000"}});
     c.SCHEME = scheme;
     c.MULTIGRID = multigrid;
+    c.PRECISION = inDouble ? Precision::Double : Precision::Single;
     state.ResumeTiming();
-    test::solve(c);
+    converged = (inDouble ? test::solveAsRun(c) : test::solve(c)) == SolveEnd::Converged;
     state.PauseTiming();
     iterations = c.NITER;
-    const published::Profiles* p = Re == 1000 ? published::botellaPeyret(c.RENUM) : published::ghia(c.RENUM);
     du = largestDeviation(uCentreLine(c), p->u);
     dv = largestDeviation(vCentreLine(c), p->v);
     psi = cavityQuantities(c).psiMin.value;
     state.ResumeTiming();
   }
   state.counters["outer_iterations"] = iterations;
+  state.counters["converged"] = converged ? 1 : 0;
   state.counters["max_du"] = du;
   state.counters["max_dv"] = dv;
-  if (Re == 1000)
-    state.counters["psi_min_error_pct"] = 100.0F * std::fabs(psi / published::botellaPeyretVortex(1000)->psi - 1.0F);
+  state.counters["psi_min"] = psi;
+  const auto psiError = [&](const char* name, const published::Vortex* v) {
+    if (v != nullptr) state.counters[name] = 100.0F * std::fabs(psi / v->psi - 1.0F);
+  };
+  psiError("psi_min_error_pct", Re == 1000 ? published::botellaPeyretVortex(1000) : nullptr);
+  psiError("psi_min_vs_Erturk_pct", Re > 1000 ? published::erturkVortex(float(Re)) : nullptr);
+  psiError("psi_min_vs_BS_pct", Re > 1000 ? published::bruneauSaadVortex(float(Re)) : nullptr);
   state.SetLabel(std::to_string(n) + " x " + std::to_string(n) + " uniform cells, " +
-                 std::string(nameOf(kSchemeNames, scheme)) +
-                 (multigrid ? ", multigrid" : "") + ", Re " + std::to_string(Re) +
-                 (Re == 1000 ? ", against Botella & Peyret 1998" : ", against Ghia, Ghia & Shin 1982"));
+                 std::string(nameOf(kSchemeNames, scheme)) + (multigrid ? ", multigrid" : "") +
+                 (inDouble ? ", double" : "") + ", Re " + std::to_string(Re) +
+                 (Re == 1000   ? ", against Botella & Peyret 1998"
+                  : Re >= 2500 ? ", against Erturk, Corke & Gokcol 2005"
+                               : ", against Ghia, Ghia & Shin 1982"));
 }
 constexpr int kQuick = static_cast<int>(Convection::Quick), kCentral = static_cast<int>(Convection::Central);
 BENCHMARK(BM_UniformCells)
@@ -319,6 +333,8 @@ BENCHMARK(BM_UniformCells)
     ->Args({400, 130, 1, kQuick})
     ->Args({1000, 130, 1, kQuick})
     ->Args({1000, 258, 1, kQuick})
+    ->Args({5000, 514, 1, kQuick})
+    ->Args({10000, 514, 1, kQuick})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

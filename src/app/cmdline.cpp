@@ -47,7 +47,7 @@ std::string usageText() {
          "\n"
          "  -C DIR      work in DIR instead of the current folder\n"
          "  --max-nodes N\n"
-         "              the grid capacity: up to N nodes in each direction (4..2049, default 48)\n"
+         "              the grid capacity: up to N nodes in each direction (4..4098, default 48)\n"
          "  --scheme S  convection scheme of U, V and T: hybrid (default), central or quick;\n"
          "              central and quick are second order, by deferred correction\n"
          "  --grid G    the nodes: stretched by the problem file's factors (default), or\n"

@@ -16,6 +16,13 @@ namespace {
 // factors were within a few hundredths of each other from 0.5 to 0.7; 0.7 diverged at
 // Re 3200-10000 with the lines in one direction only.
 constexpr double kMomentumRelaxation = 0.6;
+// With buoyancy, 0.4: the lift enters the momentum equations from the temperature at
+// the step's start, and the energy equation answers the new velocities only after the
+// lines. The side-heated cavity at Ra 1E7 (130 x 130 nodes, down to 64 x 64 cells)
+// swung near 5E-3 for 1500 cycles at 0.6 and converged in 28 cycles at 0.5 and 22 at
+// 0.4, at Ra 1E6 in 5; the mixed-convection cases took as many cycles as at 0.6. The
+// lid-driven cavity keeps 0.6: at 0.4 Re 7500 on 130 x 130 no longer converged.
+constexpr double kBuoyantMomentumRelaxation = 0.4;
 // Lines per chunk of the chunk-zebra ordering (130 x 130 nodes: with 1 or 4 in the
 // columns, mixed convection at Re 1000, Gr 1E4 or the 1.1-stretched cavity at Re 10000
 // no longer converged).
@@ -349,7 +356,7 @@ BoxLines<R>::BoxLines(int cells) {
 template <class R>
 void boxSmoothing(BasicFlowCase<R>& c, const BasicCaseHooks<R>& hooks, BoxSystem<R>& s, Workers& w,
                   std::vector<BoxLines<R>>& rooms) {
-  const R alpha = R(kMomentumRelaxation);
+  const R alpha = R(c.INCALT && hooks.BUOYANCY(c) != R(0.0F) ? kBuoyantMomentumRelaxation : kMomentumRelaxation);
   assembleUEquation(c, hooks, &w);
   c.RESU = sumRowBlocks<R>(w, 2, c.NPTYM1, [&](int J0, int J1) {
     return takeEquation<true>(c, c.UVEL, c.DCOEFU, 3, J0, J1, 1, 0, &s.uN, &s.uS, &s.uE, &s.uW, s.uP, s.uB, s.uD,

@@ -27,9 +27,12 @@ constexpr double kCoarsestWork = 8.0;
 // The largest cell Rayleigh number of a coarse grid the buoyant cycle uses: of the
 // stably layered mixed-convection cavity (hot lid, Pr 0.71) at Gr 1E6 the grids of
 // 16 x 16 cells (cell Rayleigh number 173) and at Gr 1E5 those of 8 x 8 (139) never
-// settled under the coarser grids' corrections; with none above 25 every case of
-// Re 100-1000 and Gr 1E2-3E5 converged in 9-16 cycles.
-constexpr double kLargestCellRayleigh = 25.0;
+// settled under the coarser grids' corrections, nor did the side-heated cavity's of
+// 32 x 32 at Ra 1E7 (305); with the buoyant smoothing's relaxation (boxsmoother) its
+// grid of 64 x 64 cells (38) did. At 25 the side-heated cavity at Ra 1E7 on 130 x 130
+// nodes kept no coarse grid and took 5730 cycles, against 22 at 80 (between the
+// largest seen to converge and the mixed cavity's least seen not to).
+constexpr double kLargestCellRayleigh = 80.0;
 // The largest cell Reynolds number (density x the fastest boundary or field speed x the
 // widest cell / viscosity) of a coarse grid that takes the fine grid's scheme; above it,
 // and on the coarsest grid, the hybrid scheme. The second-order coarse grids are what

@@ -52,11 +52,11 @@ TEST_F(BatchTest, BadProblemFileGivesOneMessageStatusOneAndWritesNothing) {
        "kavitron: Edit PROB.INP to fix this and re-run KAVITRN.\n"
        "kavitron: Max gridsize : [ 48 x  48]\n"
        "kavitron: the problem has 60 x 49 nodes; this run holds 48 x 48: add --max-nodes 60\n"},
-      {{{19, "3000"}},
+      {{{19, "5000"}},
        "kavitron: Grid points in X is larger than MAX allowed.\n"
        "kavitron: Edit PROB.INP to fix this and re-run KAVITRN.\n"
        "kavitron: Max gridsize : [ 48 x  48]\n"
-       "kavitron: the problem has 3000 x 48 nodes; no run holds more than 2049 x 2049\n"},
+       "kavitron: the problem has 5000 x 48 nodes; no run holds more than 4098 x 4098\n"},
   };
   for (const auto& c : cases) {
     problem("lid-driven", c.edits);
@@ -438,7 +438,7 @@ TEST_F(BatchTest, MaxNodesSetsTheCapacity) {
             "kavitron: BIG.SAV: was saved on a 100 x 70 grid; the problem has 48 x 48 nodes, and this run holds "
             "64 x 64: add --max-nodes 100\n");
 
-  for (const char* bad : {"--max-nodes 3", "--max-nodes 2050", "--max-nodes x", "--max-nodes", "--scheme upwind",
+  for (const char* bad : {"--max-nodes 3", "--max-nodes 4099", "--max-nodes x", "--max-nodes", "--scheme upwind",
                           "--grid even", "--grid", "--precision half", "--precision"})
     EXPECT_EQ(test::runKavitron(dir.path(), std::string(bad) + " --batch").status, 2) << bad;
 }
@@ -478,8 +478,8 @@ TEST_F(BatchTest, BadCommandLinesGiveOneLineAHintAndStatusTwo) {
       {"--solves 2", "kavitron: --quiet, --load, --save, --solves, --export, --plot, --plot-style, --plot-size, "
                      "--summary, --vtk and --csv go with --batch\nTry 'kavitron --help'.\n"},
       {"--batch --solves 0", "kavitron: --solves needs a whole number of at least 1, not 0\nTry 'kavitron --help'.\n"},
-      {"--max-nodes 2050 --batch",
-       "kavitron: --max-nodes needs a whole number from 4 to 2049, not 2050\nTry 'kavitron --help'.\n"},
+      {"--max-nodes 4099 --batch",
+       "kavitron: --max-nodes needs a whole number from 4 to 4098, not 4099\nTry 'kavitron --help'.\n"},
       {"--multigrid --threads 0 --batch",
        "kavitron: --threads needs a whole number from 1 to 256, not 0\nTry 'kavitron --help'.\n"},
       {"--multigrid --threads 2x --batch",

@@ -48,7 +48,7 @@ float largestDifference(const FlowCase& a, const FlowCase& b, Field FlowCase::*f
 // cavity on a grid halved a different number of times each way (9 against 288), buoyancy
 // with the energy equation on a stretched grid, whose grid of 4 x 4 cells the buoyancy
 // leaves out (7 against 732), and at Richardson number 3 on 66 x 66 nodes, where 0.1.0's
-// cycle swung without end (6 against 2857).
+// cycle swung without end (7 against 2857, down to 8 x 8 cells).
 TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
   const Edits tight{{51, "20000"}, {53, "1.0E-8"}, {106, "9"}, {108, "9"}};
   const std::vector<CycledCase> cases{
@@ -59,7 +59,7 @@ TEST(MultigridTest, ReachesTheSingleGridFieldsInAFractionOfTheIterations) {
       {"mixed convection, hybrid, stretched", "mixed-convection", {{19, "34"}, {21, "34"}}, Convection::Hybrid,
        GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS"},
       {"mixed convection, Gr 3E4, 66 x 66", "mixed-convection", {{19, "66"}, {21, "66"}, {46, "3.0E4"}},
-       Convection::Hybrid, GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 3 GRIDS"},
+       Convection::Hybrid, GridLayout::Stretched, "MULTIGRID                         : FAS W(1,1) CYCLE, 4 GRIDS"},
   };
   for (const CycledCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -141,25 +141,35 @@ TEST(MultigridTest, GridsHalveWhileBothCellCountsAreEvenWithFourLeft) {
 // Natural convection: the lift of the side-heated cavity (Ra nu alpha / L^3 per unit of
 // temperature) keeps out of the cycle the coarse grids whose cells' Rayleigh number
 // would stir them, as the mixed cavity's does; down to 4 x 4 cells the cycle swung at Ra
-// 1E5 and never converged, and it converges in a few cycles.
+// 1E5 and never converged, and it converges in a few cycles. At Ra 1E7 the grid of 64 x
+// 64 cells (cell Rayleigh number 38) is kept, and the buoyant smoothing's relaxation
+// holds it: the cycle swung near 5E-3 for 1500 cycles at the lid-driven cavity's.
 TEST(MultigridTest, TheSideHeatedCavityCycles) {
-  const test::ScratchDir scratch;
-  FlowCase c;
-  c.MAXNODES = 66;
-  c.LAYOUT = GridLayout::Uniform;
-  c.SCHEME = Convection::Quick;
-  c.MULTIGRID = true;
-  test::loadExample(c, "lid-driven", {{19, "66"}, {21, "66"}, {106, "33"}, {108, "33"}, {51, "40"}, {41, "T"}},
-                    {"UTOP=0", "RAYLEIGH=1e5", "walls.west.temperature=1", "walls.east.temperature=0",
-                     "walls.north.heat_flux=0", "walls.south.heat_flux=0"});
-  EXPECT_FLOAT_EQ(BUOYANCY(c), 1e5F * 0.71F);  // Ra Pr, the cavity of side 1 held 1 apart
-  EXPECT_EQ(test::solve(c), SolveEnd::Converged);
-  EXPECT_LT(c.NITER, 20);
-  EXPECT_LT(multigridGrids(c, BUOYANCY(c)), multigridGrids(c.NPTX, c.NPTY));  // the walls 1 apart
+  const struct {
+    const char *nodes, *middle, *Ra;
+    int grids, cycles;
+  } table[]{{"66", "33", "RAYLEIGH=1e5", 3, 20}, {"130", "65", "RAYLEIGH=1e7", 2, 40}};
+  for (const auto& t : table) {
+    SCOPED_TRACE(t.Ra);
+    const test::ScratchDir scratch;
+    FlowCase c;
+    c.MAXNODES = 130;
+    c.LAYOUT = GridLayout::Uniform;
+    c.SCHEME = Convection::Quick;
+    c.MULTIGRID = true;
+    test::loadExample(c, "lid-driven",
+                      {{19, t.nodes}, {21, t.nodes}, {106, t.middle}, {108, t.middle}, {51, "100"}, {41, "T"}},
+                      {"UTOP=0", t.Ra, "walls.west.temperature=1", "walls.east.temperature=0",
+                       "walls.north.heat_flux=0", "walls.south.heat_flux=0"});
+    EXPECT_FLOAT_EQ(BUOYANCY(c), c.RANUM * 0.71F);  // Ra Pr, the cavity of side 1 held 1 apart
+    EXPECT_EQ(test::solve(c), SolveEnd::Converged);
+    EXPECT_LT(c.NITER, t.cycles);
+    EXPECT_EQ(multigridGrids(c, BUOYANCY(c)), t.grids);
+  }
 }
 
 // The buoyant cavity (hot lid, Pr 0.71, 130 x 130 uniform cells from 1/128 to 1/4 wide)
-// leaves out the grids whose cells' Rayleigh number Gr Pr h^3 is above 25: none at Gr
+// leaves out the grids whose cells' Rayleigh number Gr Pr h^3 is above 80: none at Gr
 // 1E2 (1.1 on the coarsest), the 4 x 4 cells at Gr 1E4 (111), all from 16 x 16 on at
 // Gr 1E6 (173); at Gr 1E9 not even the 64 x 64 cells (2700) are used.
 TEST(MultigridTest, BuoyancyLeavesOutTheCoarseGridsWhoseCellsItWouldStir) {
