@@ -1,28 +1,38 @@
 #!/usr/bin/env bash
-# Sets up the lid-driven cavity for OpenFOAM's simpleFoam, the side-by-side reference
-# of the Re 100 solve: the unit square, 46 x 46 x 1 cells (what 48 x 48 nodes with
-# both wall nodes hold), nu = 0.01 with the lid at 1 m/s, Gauss linear, and every
-# residual down to 1e-5. Debian's openfoam package, for the measurement only.
+# Sets up the lid-driven cavity for OpenFOAM's simpleFoam, the side-by-side reference:
+# the unit square of CELLS x CELLS x 1 cells (what CELLS + 2 nodes each way with both wall
+# nodes hold), nu = NU with the lid at 1 m/s, Gauss linear, from rest, stopping when
+# every initial residual is below TOL. Debian's openfoam package, for the measurement
+# only (bench/side-by-side.sh says what a parallel run needs besides).
 #
-# usage: [CELLS=N] [NU=nu] bench/simplefoam-cavity.sh DIR [simplec|simple|tutorial]
-#   then time: WM_PROJECT_DIR=/usr/share/openfoam simpleFoam -case DIR
-# CELLS (default 46) cells each way, NU (default 0.01) the viscosity: CELLS=128 NU=0.001
-#   is the Re 1000 case of 130 x 130 nodes.
-# simplec (the default): the lid-driven example's own method and relaxation, the
-#   consistent (SIMPLEC) variant with U 0.7 and p 1;
-# simple: the classic SIMPLE with U 0.7 and p 0.3;
-# tutorial: OpenFOAM's own steady tutorials' choice, consistent with 0.9 for all.
+# usage: [VAR=VALUE]... bench/simplefoam-cavity.sh DIR
+#   then: WM_PROJECT_DIR=/usr/share/openfoam simpleFoam -case DIR
+#   or, NP > 1: decomposePar -case DIR; mpirun -np NP simpleFoam -parallel -case DIR
+# CELLS    cells each way (default 128)
+# NU       the viscosity (default 0.001: Re 1000)
+# TOL      residualControl of p and U (default 1e-5)
+# MAXITER  the iteration limit (default 20000)
+# URF_U    U's relaxation factor (default 0.98); p is not relaxed (1)
+# P_SOLVER p's linear solver, an fvSolution dictionary's body (default: GAMG, the
+#          settings bench/side-by-side.sh found fastest, to TOL / 100)
+# U_SOLVER U's linear solver (default: PBiCGStab with DILU, to TOL / 1000); a linear
+#          solver stops at once where its equation's residual starts below its
+#          tolerance, so the tolerances follow TOL
+# NP       processes: a decomposeParDict of NP subdomains, simple decomposition into
+#          a x b rectangles as square as NP allows (default 1: none)
+# The method is the consistent SIMPLE (SIMPLEC), which needs no pressure relaxation.
 set -euo pipefail
-dir=${1:?usage: $0 DIR [simplec|simple|tutorial]}
-mode=${2:-simplec}
-cells=${CELLS:-46}
-nu=${NU:-0.01}
-case $mode in
-  simplec) consistent=yes relax='fields { p 1; } equations { U 0.7; }' ;;
-  simple) consistent=no relax='fields { p 0.3; } equations { U 0.7; }' ;;
-  tutorial) consistent=yes relax='equations { U 0.9; ".*" 0.9; }' ;;
-  *) echo "unknown mode $mode" >&2; exit 2 ;;
-esac
+dir=${1:?usage: $0 DIR}
+cells=${CELLS:-128}
+nu=${NU:-0.001}
+tol=${TOL:-1e-5}
+maxiter=${MAXITER:-20000}
+urf_u=${URF_U:-0.98}
+p_tol=$(awk -v t="$tol" 'BEGIN { printf "%g", t / 100 }')
+u_tol=$(awk -v t="$tol" 'BEGIN { printf "%g", t / 1000 }')
+p_solver=${P_SOLVER:-solver GAMG; smoother GaussSeidel; nCellsInCoarsestLevel 10; tolerance $p_tol; relTol 0.1;}
+u_solver=${U_SOLVER:-solver PBiCGStab; preconditioner DILU; tolerance $u_tol; relTol 0.1;}
+np=${NP:-1}
 export WM_PROJECT_DIR=${WM_PROJECT_DIR:-/usr/share/openfoam}
 mkdir -p "$dir/system" "$dir/constant" "$dir/0"
 header() {
@@ -44,20 +54,22 @@ boundary
 mergePatchPairs ();
 X
 } >"$dir/system/blockMeshDict"
+# Binary output: the final fields of a fine grid are written in a fraction of the time
+# ASCII takes; bench/cavity_accuracy.py reads both.
 {
   header dictionary controlDict
-  cat <<'X'
+  cat <<X
 application simpleFoam;
 startFrom startTime;
 startTime 0;
 stopAt endTime;
-endTime 20000;
+endTime $maxiter;
 deltaT 1;
 writeControl timeStep;
-writeInterval 100000;
+writeInterval $maxiter;
 purgeWrite 0;
-writeFormat ascii;
-writePrecision 6;
+writeFormat binary;
+writePrecision 12;
 writeCompression off;
 timeFormat general;
 timePrecision 6;
@@ -85,20 +97,31 @@ X
   cat <<X
 solvers
 {
-    p { solver GAMG; smoother GaussSeidel; tolerance 1e-7; relTol 0.1; }
-    U { solver smoothSolver; smoother symGaussSeidel; tolerance 1e-8; relTol 0.1; }
+    p { $p_solver }
+    U { $u_solver }
 }
 SIMPLE
 {
     nNonOrthogonalCorrectors 0;
-    consistent $consistent;
+    consistent yes;
     pRefCell 0;
     pRefValue 0;
-    residualControl { p 1e-5; U 1e-5; }
+    residualControl { p $tol; U $tol; }
 }
-relaxationFactors { $relax }
+relaxationFactors { fields { p 1; } equations { U $urf_u; } }
 X
 } >"$dir/system/fvSolution"
+# The most nearly square a x b = NP, a the larger, along x.
+b=1
+for ((k = 1; k * k <= np; ++k)); do ((np % k == 0)) && b=$k; done
+{
+  header dictionary decomposeParDict
+  cat <<X
+numberOfSubdomains $np;
+method simple;
+coeffs { n ($((np / b)) $b 1); }
+X
+} >"$dir/system/decomposeParDict"
 {
   header dictionary transportProperties
   printf 'transportModel Newtonian;\nnu %s;\n' "$nu"
@@ -134,3 +157,4 @@ boundaryField
 X
 } >"$dir/0/p"
 blockMesh -case "$dir" >"$dir/blockMesh.log"
+if ((np > 1)); then decomposePar -case "$dir" >"$dir/decomposePar.log"; fi

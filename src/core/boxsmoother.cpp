@@ -30,6 +30,11 @@ constexpr int kChunk = 8;
 // The energy equation's line-solver passes per step: at Re 1000 (130 x 130 nodes, Gr
 // 1E2) one pass left it converging at 0.6 per cycle (18 cycles to 1E-8), two at 0.2 (11).
 constexpr int kTemperaturePasses = 2;
+// The columns a chunk's lines read: its own, the one before and the two after.
+constexpr int kCopyWidth = kChunk + 3;
+// The arrays a column line reads (the fields and the coefficients).
+constexpr int kCopyArrays = 23;
+constexpr int kCopyAhead = 16;
 
 // Takes the assembled equation of PHI into the box system's arrays, its pressure term
 // (DCOEF times the pressure difference across the face, as the assembly added it) out
@@ -102,17 +107,18 @@ KAV_VECTOR_CLONES void faceCoefficients(const BasicFlowCase<R>& c, BoxSystem<R>&
 // depends on the coefficients alone: a becomes a', m0 and m1 are its multipliers, Rd =
 // 1 / det D'_k. It is made afresh as each line is solved, with the line's residuals,
 // which read the same coefficients: cheaper than arrays of the factors written once a
-// step and read back on every pass. Every array shares the case's layout; the arrays are
-// walked through plain pointers and one offset, sa apart along a line and sb across.
+// step and read back on every pass. The arrays are walked through plain pointers and
+// one offset, sa apart along a line and sb across, all in one layout.
 //
 // Chunk-zebra: chunks of kChunk lines of alternating colour, those of one colour
 // independent of each other (a line reads the lines beside it, which belong to the
 // other colour's chunks or to its own chunk); within a chunk the lines go one after
-// another, forward in the first pass over both colours and back in the second. The
-// p-th lines of several chunks of one colour are solved side by side, a step along all
-// of them at a time: a column's cells lie a row apart in memory, the same cell of the
-// next chunk's column beside it in the row. Each line's arithmetic is as if it were
-// solved alone, so neither the lines side by side nor the threads change a bit.
+// another, forward in the first pass over both colours and back in the second. A chunk
+// of rows is solved in the case's arrays. A column's cells lie a row apart there, each
+// a page away from the last at 512 nodes: a chunk of columns is solved in a copy of the
+// columns it reads, each column's cells one after another, and its fields are copied
+// back. A copy changes no value, and neither the order of the chunks nor the threads a
+// bit.
 template <class R, bool Columns>
 struct Frame {
   BasicFlowCase<R>& c;
@@ -120,7 +126,7 @@ struct Frame {
   const int na = Columns ? c.NPTYM1 : c.NPTXM1;
   const int nb = Columns ? c.NPTXM1 : c.NPTYM1;
   const std::ptrdiff_t ni = c.UVEL.rows();
-  const std::ptrdiff_t sa = Columns ? ni : 1, sb = Columns ? 1 : ni;
+  std::ptrdiff_t sa = Columns ? ni : 1, sb = Columns ? 1 : ni;
   R* A = (Columns ? c.VVEL : c.UVEL).data();
   R* B = (Columns ? c.UVEL : c.VVEL).data();
   R* P = c.PRESS.data();
@@ -163,122 +169,166 @@ struct Frame {
   // The pressure cell's coefficient of the line's system: its B faces' mass flows.
   R cellS(std::ptrdiff_t k) const { return mB[k + sb] * DB[k + sb] * bX[k + sb] + mB[k] * DB[k] * bX[k]; }
 
-  // Lines js[0 .. L-1], side by side; the cells m = i - 2 = 0..n-1, the first without
-  // an A face of its own (its lower face is the wall). Room holds, per cell and line
-  // (m * kBoxLanes + l), the residuals of the B faces below and above, the solution and
-  // the back substitution's factors.
-  KAV_VECTOR_CLONES void lines(const int* js, int L, BoxLines<R>& room) {
+  // Line j, its cell i = 2 at offset k0; the cells m = i - 2 = 0..n-1, the first without
+  // an A face of its own (its lower face is the wall). Room holds, per cell, the
+  // residuals of the B faces below and above, the solution and the back substitution's
+  // factors.
+  KAV_VECTOR_CLONES void line(int j, std::ptrdiff_t k0, BoxLines<R>& room) const {
     const int n = na - 1;
-    constexpr int W = kBoxLanes;
     R *rLo = room.rLo.data(), *rHi = room.rHi.data(), *x0 = room.x0.data(), *x1 = room.x1.data();
     R *q0 = room.q0.data(), *q1 = room.q1.data();
-    std::ptrdiff_t k0[W];
-    bool below[W], above[W];  // the line has B faces of its own below, above (not walls)
+    const bool below = j >= 3, above = j + 1 <= nb;  // B faces of its own below, above (not walls)
     // The elimination of the block before: its S, a', 1 / det, and its right-hand side
     // after the forward step (g0) and as made (g1).
-    R Sq[W], Afq[W], Rdq[W], g0q[W], g1q[W];
-    for (int l = 0; l < L; ++l) {
-      k0[l] = at(2, js[l]);
-      below[l] = js[l] >= 3;
-      above[l] = js[l] + 1 <= nb;
-    }
+    R Sq, Afq, Rdq, g0q, g1q;
     // Forward: the factors, the residuals and right-hand side, the forward step, and
     // each block's solve from its right-hand side.
-    for (int l = 0; l < L; ++l) {
-      const std::ptrdiff_t k = k0[l];
+    {
+      const std::ptrdiff_t k = k0;
       const R S = cellS(k), Rd = 1.0F / S;
-      const R lo = below[l] ? residualB(k) : R(0.0F), hi = above[l] ? residualB(k + sb) : R(0.0F);
+      const R lo = below ? residualB(k) : R(0.0F), hi = above ? residualB(k + sb) : R(0.0F);
       R g1 = (fas ? fas[k] : R(0.0F)) - massOut(k) - mB[k + sb] * hi * bX[k + sb] + mB[k] * lo * bX[k];
       const R u2 = mA[k + sa];
-      rLo[l] = lo;
-      rHi[l] = hi;
-      Sq[l] = S;
-      Afq[l] = 1.0F;
-      Rdq[l] = Rd;
-      g0q[l] = 0.0F;
-      g1q[l] = g1;
-      q0[l] = 0.0F;
-      q1[l] = u2 * Rd;
-      x1[l] = g1 * Rd;
-      x0[l] = 0.0F;
+      rLo[0] = lo;
+      rHi[0] = hi;
+      Sq = S;
+      Afq = 1.0F;
+      Rdq = Rd;
+      g0q = 0.0F;
+      g1q = g1;
+      q0[0] = 0.0F;
+      q1[0] = u2 * Rd;
+      x1[0] = g1 * Rd;
+      x0[0] = 0.0F;
     }
     for (int m = 1; m < n; ++m) {
-      for (int l = 0; l < L; ++l) {
-        const std::ptrdiff_t k = k0[l] + m * sa, q = k - sa;  // q: the cell below
-        const bool inside = m >= 2;  // the cell below has an A face of its own
-        const R bq = inside ? DA[q] : R(0.0F), cq = inside ? -mA[q] : R(0.0F), u0q = inside ? -aHi[q] : R(0.0F);
-        const R Sk = cellS(k);
-        const R l0 = -aLo[k], l1 = -DA[k];
-        const R m0 = (l0 * Sq[l] - l1 * cq) * Rdq[l];
-        const R m1 = (l1 * Afq[l] - l0 * bq) * Rdq[l];
-        const R ak = aD[k] - m0 * u0q - m1 * mA[k];
-        const R Rd = 1.0F / (ak * Sk + DA[k] * mA[k]);
-        const R lo = below[l] ? residualB(k) : R(0.0F), hi = above[l] ? residualB(k + sb) : R(0.0F);
-        const R g1 = (fas ? fas[k] : R(0.0F)) - massOut(k) - mB[k + sb] * hi * bX[k + sb] + mB[k] * lo * bX[k];
-        R g0 = residualA(k);
-        g0 -= m1 * g1q[l];
-        g0 -= m0 * g0q[l];
-        const R b = DA[k], cc = -mA[k], u0 = -aHi[k], u2 = mA[k + sa];
-        const std::ptrdiff_t r = m * W + l;
-        rLo[r] = lo;
-        rHi[r] = hi;
-        x0[r] = (Sk * g0 - b * g1) * Rd;
-        x1[r] = (ak * g1 - cc * g0) * Rd;
-        q0[r] = (Sk * u0 - b * u2) * Rd;
-        q1[r] = (ak * u2 - cc * u0) * Rd;
-        Sq[l] = Sk;
-        Afq[l] = ak;
-        Rdq[l] = Rd;
-        g0q[l] = g0;
-        g1q[l] = g1;
-      }
+      const std::ptrdiff_t k = k0 + m * sa, q = k - sa;  // q: the cell below
+      const bool inside = m >= 2;  // the cell below has an A face of its own
+      const R bq = inside ? DA[q] : R(0.0F), cq = inside ? -mA[q] : R(0.0F), u0q = inside ? -aHi[q] : R(0.0F);
+      const R Sk = cellS(k);
+      const R l0 = -aLo[k], l1 = -DA[k];
+      const R m0 = (l0 * Sq - l1 * cq) * Rdq;
+      const R m1 = (l1 * Afq - l0 * bq) * Rdq;
+      const R ak = aD[k] - m0 * u0q - m1 * mA[k];
+      const R Rd = 1.0F / (ak * Sk + DA[k] * mA[k]);
+      const R lo = below ? residualB(k) : R(0.0F), hi = above ? residualB(k + sb) : R(0.0F);
+      const R g1 = (fas ? fas[k] : R(0.0F)) - massOut(k) - mB[k + sb] * hi * bX[k + sb] + mB[k] * lo * bX[k];
+      R g0 = residualA(k);
+      g0 -= m1 * g1q;
+      g0 -= m0 * g0q;
+      const R b = DA[k], cc = -mA[k], u0 = -aHi[k], u2 = mA[k + sa];
+      rLo[m] = lo;
+      rHi[m] = hi;
+      x0[m] = (Sk * g0 - b * g1) * Rd;
+      x1[m] = (ak * g1 - cc * g0) * Rd;
+      q0[m] = (Sk * u0 - b * u2) * Rd;
+      q1[m] = (ak * u2 - cc * u0) * Rd;
+      Sq = Sk;
+      Afq = ak;
+      Rdq = Rd;
+      g0q = g0;
+      g1q = g1;
     }
     // Back: x = D'^-1 (g - U x_next), x_next entering through the next block's A face
     // alone (the last block's is the wall): x0 -= q0 * next, x1 -= q1 * next; then the
     // line's unknowns and its cells' B faces take their changes.
     for (int m = n - 1; m >= 0; --m) {
-      for (int l = 0; l < L; ++l) {
-        const std::ptrdiff_t k = k0[l] + m * sa, r = m * W + l;
-        if (m + 1 < n) {
-          const R next = x0[r + W];
-          x0[r] -= q0[r] * next;
-          x1[r] -= q1[r] * next;
-        }
-        if (m == 0) x0[r] = 0.0F;
-        const R dp = x1[r];
-        A[k] += x0[r];
-        // The B faces' inverse diagonals, 0 on the walls.
-        const R iLo = below[l] ? R(1.0F) / bD[k] : R(0.0F);
-        const R iHi = above[l] ? R(1.0F) / bD[k + sb] : R(0.0F);
-        B[k] += (rLo[r] - DB[k] * dp) * iLo;
-        B[k + sb] += (rHi[r] + DB[k + sb] * dp) * iHi;
-        P[k] += dp;
+      const std::ptrdiff_t k = k0 + m * sa;
+      if (m + 1 < n) {
+        const R next = x0[m + 1];
+        x0[m] -= q0[m] * next;
+        x1[m] -= q1[m] * next;
       }
+      if (m == 0) x0[m] = 0.0F;
+      const R dp = x1[m];
+      A[k] += x0[m];
+      // The B faces' inverse diagonals, 0 on the walls.
+      const R iLo = below ? R(1.0F) / bD[k] : R(0.0F);
+      const R iHi = above ? R(1.0F) / bD[k + sb] : R(0.0F);
+      B[k] += (rLo[m] - DB[k] * dp) * iLo;
+      B[k + sb] += (rHi[m] + DB[k + sb] * dp) * iHi;
+      P[k] += dp;
     }
   }
 
-  // The lines of the chunks of one colour, in groups of kBoxLanes chunks side by side on
-  // the workers: forward (each chunk's lines from its first), back (from its last), or
-  // both, one after the other.
+  // Every array a chunk's lines read, f(pointer, lo, hi) with the columns they read of
+  // it, j0 + lo .. j0 + hi for the kChunk lines from j0: the fields' on both sides of the
+  // lines, the coefficients of the faces along the lines on the lines alone, those of the
+  // faces across on the lines and the face after the last.
+  template <class F>
+  void eachArray(F&& f) {
+    f(A, -1, kChunk);
+    f(P, -1, kChunk);
+    f(B, -1, kChunk + 1);
+    for (const R** p : {&aLo, &aHi, &aDn, &aUp, &aP, &aB, &aD, &DA, &mA}) f(*p, 0, kChunk - 1);
+    for (const R** p : {&bLo, &bHi, &bDn, &bUp, &bP, &bB, &DB, &mB, &bD, &bX}) f(*p, 0, kChunk);
+    if (fas) f(fas, 0, kChunk - 1);
+  }
+
+  // The columns of the chunk from line j0 on that its lines read, copied into ROOM, in
+  // each array's room for columns jlo = j0 - 1 .. jlo + kCopyWidth - 1 one after another,
+  // so that a line's walk is a walk through memory; returns the frame reading the copy.
+  Frame copyIn(int j0, BoxLines<R>& room) const {
+    static_assert(Columns);
+    Frame f = *this;
+    const std::ptrdiff_t rows = na + 1;
+    const int jlo = j0 - 1;
+    R* to = room.columns.data();
+    f.eachArray([&](auto& p, int lo, int hi) {
+      const R* from = p;
+      R* out = to - jlo * rows;
+      const int j1 = j0 + lo, jhi = std::min(j0 + hi, nb + 1);
+      for (int i = 1; i <= rows; ++i) {
+        // A row's values lie a page past the last's, beyond the reach of the hardware's
+        // prefetch: asked for a few rows ahead, they are in cache when they are copied.
+        if (i + kCopyAhead <= rows)
+          for (int j = j1; j <= jhi; j += 4) __builtin_prefetch(from + at(i + kCopyAhead, j));
+        for (int j = j1; j <= jhi; ++j) out[j * rows + i - 1] = from[at(i, j)];
+      }
+      p = to;
+      to += kCopyWidth * rows;
+    });
+    f.sa = 1;
+    f.sb = rows;
+    return f;
+  }
+
+  // The fields the lines of the chunk from line j0 wrote in the copy F, back in place: A
+  // and P on the lines' cells, B on their faces across.
+  void copyOut(const Frame& f, int j0) {
+    const std::ptrdiff_t rows = na + 1, base = -(j0 - 1) * rows;
+    const int jlast = std::min(j0 + kChunk - 1, nb);
+    for (int i = 2; i <= na; ++i) {
+      for (int j = j0; j <= jlast; ++j) {
+        A[at(i, j)] = f.A[base + j * rows + i - 1];
+        P[at(i, j)] = f.P[base + j * rows + i - 1];
+      }
+      for (int j = j0; j <= jlast + 1; ++j) B[at(i, j)] = f.B[base + j * rows + i - 1];
+    }
+  }
+
+  // The chunks of one colour on the workers, each chunk's lines forward (from its first),
+  // back (from its last), or both, one after the other. A chunk of columns is solved in
+  // a copy of the columns it reads.
   void colour(int colour, bool forward, bool back, Workers& w, std::vector<BoxLines<R>>& rooms) {
     const int chunks = (nb - 2) / kChunk + 1;
     const int own = (chunks - colour + 1) / 2;  // chunks colour, colour + 2, ...
-    const int perTask = Columns ? std::clamp((own + w.threads() - 1) / w.threads(), 1, kBoxLanes) : 1;
-    w.run((own + perTask - 1) / perTask, [&](int t, int worker) {
-      const int first = t * perTask, last = std::min(own, first + perTask);
-      int js[kBoxLanes];
+    w.run(own, [&](int t, int worker) {
+      BoxLines<R>& room = rooms[static_cast<std::size_t>(worker)];
+      const int j0 = 2 + (colour + 2 * t) * kChunk;
+      const Frame copy = [&] {
+        if constexpr (Columns) return copyIn(j0, room);
+        else return *this;
+      }();
       auto pass = [&](int p) {
-        int L = 0;
-        for (int a = first; a < last; ++a) {
-          const int j = 2 + (colour + 2 * a) * kChunk + p;
-          if (j <= nb) js[L++] = j;
-        }
-        if (L > 0) lines(js, L, rooms[static_cast<std::size_t>(worker)]);
+        const int j = j0 + p;
+        if (j <= nb) copy.line(j, Columns ? (p + 1) * (na + 1) + 1 : at(2, j), room);
       };
       if (forward)
         for (int p = 0; p < kChunk; ++p) pass(p);
       if (back)
         for (int p = kChunk - 1; p >= 0; --p) pass(p);
+      if constexpr (Columns) copyOut(copy, j0);
     });
   }
 
@@ -299,7 +349,8 @@ BoxSystem<R>::BoxSystem(int nx, int ny, int lane) {
 
 template <class R>
 BoxLines<R>::BoxLines(int cells) {
-  for (std::vector<R>* a : {&rLo, &rHi, &x0, &x1, &q0, &q1}) a->resize(static_cast<std::size_t>(cells) * kBoxLanes);
+  for (std::vector<R>* a : {&rLo, &rHi, &x0, &x1, &q0, &q1}) a->resize(static_cast<std::size_t>(cells));
+  columns.resize(static_cast<std::size_t>(kCopyArrays) * kCopyWidth * static_cast<std::size_t>(cells));
 }
 
 template <class R>

@@ -30,14 +30,12 @@ struct BoxSystem {
   BoxSystem(int nx, int ny, int lane);
 };
 
-// The lines one worker solves side by side: at most kBoxLanes.
-inline constexpr int kBoxLanes = 8;
-
-// One worker's room for its lines of up to CELLS cells: the residuals of the faces across
-// them, their solution and the back substitution's factors, per cell and line.
+// One worker's room for a line of up to CELLS cells: the residuals of the faces across
+// it, its solution and the back substitution's factors, per cell; and the copy of the
+// chunk of columns it solves.
 template <class R>
 struct BoxLines {
-  std::vector<R> rLo, rHi, x0, x1, q0, q1;
+  std::vector<R> rLo, rHi, x0, x1, q0, q1, columns;
   explicit BoxLines(int cells);
 };
 
