@@ -16,7 +16,7 @@
 #                      Ra 1e3 ... 1e8, uniform nodes
 # Double precision where single precision's residual sums stop above SORMAX (measured
 # with this cycle): 514 x 514 nodes, the lid-driven Re 100 on 258 x 258 (2.5E-5) and Re
-# 10000 on 130 x 130 (1.8E-5), the mixed-convection cases but Re 1000 on 130 x 130 (the
+# 10000 on 130 x 130 (1.8E-5), the 1.02-stretched Re 10000 on 258 x 258 (1.2E-5), the mixed-convection cases but Re 1000 on 130 x 130 (the
 # energy residual near 1.1E-5 to 1.3E-4), and the side-heated cavity below Ra 1e6 (the
 # energy residual near 2E-5 to 2.9E-5).
 set -euo pipefail
@@ -41,7 +41,11 @@ cases() {
   done
   for s in 1.02 1.1 2.0; do
     for n in 130 258; do
-      for re in 1000 10000; do echo "stretch-$s-$n-Re$re lid-driven $n $re 0 stretched $s single"; done
+      for re in 1000 10000; do
+        p=single
+        if [ "$s" = 1.02 ] && [ "$n" = 258 ] && [ "$re" = 10000 ]; then p=double; fi
+        echo "stretch-$s-$n-Re$re lid-driven $n $re 0 stretched $s $p"
+      done
     done
   done
   for n in 130 258; do
@@ -88,4 +92,4 @@ export kav src work maxit threads
 
 echo "| case | precision | status | cycles | time (s) | largest residual |"
 echo "|---|---|---|---|---|---|"
-cases | grep -E -- "$pattern" | xargs -P "$jobs" -L 1 bash -c 'run "$@"' _ | sort -V
+cases | grep -E -- "$pattern" | xargs -r -P "$jobs" -L 1 bash -c 'run "$@"' _ | sort -V
