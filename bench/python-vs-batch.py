@@ -76,11 +76,13 @@ def compare(label, folder, args, options):
 
 
 def threads(folder):
+    # One thread each, so that what is measured is the GIL let go, not the cores shared.
     case = kavitron.Case.from_file(folder / "PROB.INP")
-    one = python_times(case, multigrid=True)[1]
+    one = python_times(case, multigrid=True, threads=1)[1]
     best = float("inf")
     for _ in range(repeats):
-        workers = [threading.Thread(target=case.solve, kwargs=dict(max_nodes=130, multigrid=True)) for _ in range(4)]
+        workers = [threading.Thread(target=case.solve, kwargs=dict(max_nodes=130, multigrid=True, threads=1))
+                   for _ in range(4)]
         started = time.perf_counter()
         for w in workers:
             w.start()
