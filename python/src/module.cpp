@@ -165,7 +165,8 @@ PYBIND11_MODULE(_kavitron, m) {
       "history, and the writers of the program's outputs. Fields are numpy arrays of shape (ny, nx),\n"
       "indexed [j, i], each a copy: u[j, i] is at (xu[i], y[j]), v[j, i] at (x[i], yv[j]), the\n"
       "others at (x[i], y[j]). Values are single precision (a double-precision solve rounded).")
-      .def_property_readonly("outcome", &outcomeOf, "How the solve ended (an Outcome).")
+      .def_property_readonly(
+          "outcome", [](const Result& r) { return outcomeOf(r); }, "How the solve ended (an Outcome).")
       .def_property_readonly(
           "summary", [](const Result& r) { return py::module_::import("json").attr("loads")(r.summaryText()); },
           "The summary as --summary writes it, as a dict: the case, the outcome, the quantities.")

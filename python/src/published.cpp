@@ -103,28 +103,33 @@ py::dict heated(const char* source, const std::array<pub::HeatedCavity, N>& rows
 }  // namespace
 
 void bindPublished(py::module_& m) {
+  // Each lookup a plain function of its Reynolds or Rayleigh number, bound from one table.
+  struct Lookup {
+    const char* name;
+    const char* arg;
+    py::dict (*find)(double);
+  };
+  const Lookup lookups[] = {
+      {"ghia", "re", [](double re) { return lidDriven("ghia", pub::kGhia, pub::kGhiaVortex, re); }},
+      {"erturk", "re", [](double re) { return lidDriven("erturk", pub::kErturk, pub::kErturkVortex, re); }},
+      {"botella_peyret", "re",
+       [](double re) { return lidDriven("botella_peyret", pub::kBotellaPeyret, pub::kBotellaPeyretVortex, re); }},
+      {"bruneau_saad", "re",
+       [](double re) {
+         const pub::Vortex* v = pub::atReynolds(pub::kBruneauSaadVortex, static_cast<float>(re));
+         if (!v)
+           none("bruneau_saad", "re", numbers(pub::kBruneauSaadVortex, [](const pub::Vortex& e) { return e.Re; }), re);
+         py::dict d;
+         d["re"] = v->Re;
+         putVortex(d, v);
+         return d;
+       }},
+      {"de_vahl_davis", "ra", [](double ra) { return heated("de_vahl_davis", pub::kDeVahlDavis, ra); }},
+      {"hortmann", "ra", [](double ra) { return heated("hortmann", pub::kHortmann, ra); }},
+      {"le_quere", "ra", [](double ra) { return heated("le_quere", pub::kLeQuere, ra); }},
+  };
   py::module_ p = m.def_submodule("_published");
-  p.def("ghia", [](double re) { return lidDriven("ghia", pub::kGhia, pub::kGhiaVortex, re); }, py::arg("re"));
-  p.def("erturk", [](double re) { return lidDriven("erturk", pub::kErturk, pub::kErturkVortex, re); },
-        py::arg("re"));
-  p.def("botella_peyret",
-        [](double re) { return lidDriven("botella_peyret", pub::kBotellaPeyret, pub::kBotellaPeyretVortex, re); },
-        py::arg("re"));
-  p.def(
-      "bruneau_saad",
-      [](double re) {
-        const pub::Vortex* v = pub::atReynolds(pub::kBruneauSaadVortex, static_cast<float>(re));
-        if (!v) none("bruneau_saad", "re", numbers(pub::kBruneauSaadVortex, [](const pub::Vortex& e) { return e.Re; }),
-                     re);
-        py::dict d;
-        d["re"] = v->Re;
-        putVortex(d, v);
-        return d;
-      },
-      py::arg("re"));
-  p.def("de_vahl_davis", [](double ra) { return heated("de_vahl_davis", pub::kDeVahlDavis, ra); }, py::arg("ra"));
-  p.def("hortmann", [](double ra) { return heated("hortmann", pub::kHortmann, ra); }, py::arg("ra"));
-  p.def("le_quere", [](double ra) { return heated("le_quere", pub::kLeQuere, ra); }, py::arg("ra"));
+  for (const Lookup& l : lookups) p.def(l.name, l.find, py::arg(l.arg));
 }
 
 }  // namespace kavpy
